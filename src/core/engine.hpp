@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game_data.hpp"
+#include "models.hpp"
+#include "rng.hpp"
+
+namespace saikoro {
+
+// The rules of a run. The engine holds no run state: only the run's random
+// source and the chosen die preset. Every operation takes the current state
+// and returns the next one; an operation that does not apply returns its
+// input unchanged. Rules never throw (the random source of a test may).
+class GameEngine {
+ public:
+  GameEngine(std::unique_ptr<Rng> rng, const DicePreset& preset)
+      : m_rng(std::move(rng)), m_preset(preset) {}
+
+  Rng& rng() const { return *m_rng; }
+  const DicePreset& preset() const { return m_preset; }
+
+  // Dice faces and rolls (dice.cpp).
+  static bool hasEffect(const GameState& state, EventEffectType effect);
+  std::vector<int> facesForRoll(const GameState& state) const;
+  int rollFace(const std::vector<int>& faces) const;
+  int rollForesightNext(const GameState& state) const;
+
+  // ROLL (roll.cpp).
+  GameState onRoll(const GameState& state) const;
+
+  // STOP and victory (stop.cpp).
+  GameState onStop(const GameState& state) const;
+  ItemType randomItemType() const;
+
+  // Floors and battle start (floors.cpp).
+  static EnemyState enemyFromTemplate(const EnemyTemplate& enemy);
+  EnemyState enemyForFloor(int floor) const;
+  GameState startBattle(const GameState& state) const;
+  GameState bossPrepHeal(const GameState& state) const;
+  GameState leaveShop(const GameState& state) const;
+
+  // Rewards and die growth (rewards.cpp).
+  GameState selectReward(const GameState& state, int index) const;
+  GameState advanceFromReward(const GameState& state) const;
+  static DiceState initialDiceState(const DicePreset& preset);
+  static DiceState evolveDice(const DiceState& dice);
+  DiceState adjustDice(const DiceState& dice) const;
+
+  // Shop (shop.cpp).
+  GameState startShop(const GameState& state) const;
+  ShopOffers generateShopOffers(const GameState& state) const;
+  // Picks a key by weight with one nextInt(1000000) draw; keys in order.
+  std::string_view pickWeighted(
+      const std::vector<std::pair<std::string_view, double>>& weights) const;
+  // Buys the offer at `offerIndex` of the shop's offers.
+  GameState buy(const GameState& state, int offerIndex) const;
+  GameState rerollShop(const GameState& state) const;
+
+  // Events (events.cpp).
+  GameState startEvent(const GameState& state) const;
+  GameState chooseEvent(const GameState& state, int index) const;
+
+ private:
+  // The enemy's attack after a bust or a STOP that leaves it alive
+  // (enemy_turn.cpp). `reason` is shown in the turn's heading line.
+  GameState enemyTurn(const GameState& state, std::string_view reason) const;
+
+  std::unique_ptr<Rng> m_rng;
+  DicePreset m_preset;
+};
+
+}  // namespace saikoro

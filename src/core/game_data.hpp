@@ -1,0 +1,216 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "enums.hpp"
+
+// The game's constant tables. Several are keyed by display text (the shop
+// finds an item by its Japanese name, events are read from their texts), so
+// every text here is part of the rules and must stay exactly as it is.
+namespace saikoro {
+
+struct DicePreset {
+  std::string_view id;
+  std::string_view name;
+  std::string_view description;
+  std::array<int, 6> faces;
+};
+
+struct EnemyTemplate {
+  std::string_view id;
+  std::string_view name;
+  int hp;
+  int attack;
+  bool isBoss;
+  bool isMidBoss;
+  std::optional<std::string_view> ability;
+};
+
+struct ItemSpecX {
+  std::string_view name;
+  std::string_view category;
+  std::string_view timing;
+  std::string_view effect;
+  std::string_view drawback;
+  int price;
+};
+
+struct ShopRow {
+  std::string_view category;
+  double categoryWeight;
+  std::string_view itemName;
+  double itemWeight;
+  std::optional<std::string_view> note;
+};
+
+struct Skill {
+  SkillType type;
+  std::string_view name;
+  std::string_view description;
+  int cooldown;
+  bool isPassive;
+};
+
+struct EventChoice {
+  std::string_view key;
+  std::string_view label;
+  std::string_view benefit;
+  std::string_view cost;  // "-" means none
+};
+
+struct EventSpec {
+  std::string_view title;
+  std::string_view description;
+  std::array<EventChoice, 3> choices;
+};
+
+// The five die presets, in the order the preset screen lists them.
+inline constexpr std::array<DicePreset, 5> dicePresets{{
+    {"normal", "ノーマル", "基準・偏りなし", {1, 2, 3, 4, 5, 6}},
+    {"stable", "安定型", "中間値が厚い・事故りにくい", {1, 3, 3, 4, 5, 5}},
+    {"attack", "攻撃型", "最大値8を含む高火力", {1, 1, 3, 5, 6, 8}},
+    {"gamble", "博打型", "完全二極・最大振れ幅", {1, 1, 1, 8, 8, 8}},
+    {"test", "テスト用", "全て6・検証用", {6, 6, 6, 6, 6, 6}},
+}};
+
+inline constexpr std::array<EnemyTemplate, 5> normalEnemies{{
+    {"n1", "序盤A", 15, 5, false, false, std::nullopt},
+    {"n2", "序盤B", 20, 5, false, false, std::nullopt},
+    {"n3", "中盤A", 25, 7, false, false, std::nullopt},
+    {"n4", "中盤B", 30, 7, false, false, std::nullopt},
+    {"n5", "終盤", 35, 9, false, false, std::nullopt},
+}};
+
+inline constexpr std::array<EnemyTemplate, 4> bosses{{
+    {"boss1", "防御型", 55, 10, true, false, "一定以下ダメージ無効 / 初撃軽減"},
+    {"boss2", "回避型", 50, 10, true, false, "回避率あり（高ダメほど回避率上昇）"},
+    {"boss3", "妨害型", 60, 10, true, false, "出目順固定（123123...）"},
+    {"boss4", "メタボス", 65, 12, true, false, "4の倍数到達時、次の1回だけ面が123123"},
+}};
+
+// The mid-bosses of floors 3 and 5, in that order.
+inline constexpr std::array<EnemyTemplate, 2> midBosses{{
+    {"m1", "中ボス", 40, 9, false, true, std::nullopt},
+    {"m2", "強中ボス", 45, 10, false, true, std::nullopt},
+}};
+
+// Item display names, by ItemType in declaration order.
+inline constexpr std::array<std::string_view, 8> itemNames{
+    "再振りトークン", "セーフティネット", "倍化装置",   "限界突破",
+    "全賭けスイッチ", "回復パック",       "増設装甲", "浄化装置",
+};
+
+// Item specifications, keyed by display name, in table order.
+inline constexpr std::array<ItemSpecX, 8> itemSpecs{{
+    {"再振りトークン", "操作", "振る前（1ターン1個）", "直前の出目を無効にして振り直す", "-", 8},
+    {"セーフティネット", "操作", "振る前（1ターン1個）", "この戦闘で最初の『1』を無視", "-", 10},
+    {"倍化装置", "OTK", "振る前（1ターン1個）", "次に止めた時、与えるダメージ×2",
+     "次の敵ターン被ダメ+50%", 15},
+    {"限界突破", "OTK", "振る前（1ターン1個）",
+     "このターン、1が出ても即終了せず、その直後にもう1回だけ振れる（2回目は通常）",
+     "最大HP-5（ラン内）", 15},
+    {"全賭けスイッチ", "OTK", "振る前（1ターン1個）", "この戦闘中、バーストしても蓄積が0にならない",
+     "即時HP-10（最大HPは減らない）", 15},
+    {"回復パック", "耐久", "いつでも（戦闘中可）", "HP+10", "-", 8},
+    {"増設装甲", "耐久", "いつでも", "最大HP+5（現在HPも+5）", "最大+15（上限到達で除外）", 15},
+    {"浄化装置", "調整", "いつでも", "デバフを1つ解除（ショップ解除と同等）", "-", 12},
+}};
+
+// Shop weights, used only by the shop's offer generation.
+inline constexpr std::array<ShopRow, 8> shopRows{{
+    {"操作", 0.3, "再振りトークン", 0.4, std::nullopt},
+    {"操作", 0.3, "セーフティネット", 0.6, std::nullopt},
+    {"OTK", 0.25, "倍化装置", 0.35, std::nullopt},
+    {"OTK", 0.25, "限界突破", 0.35, std::nullopt},
+    {"OTK", 0.25, "全賭けスイッチ", 0.3, std::nullopt},
+    {"耐久", 0.25, "回復パック", 0.6, std::nullopt},
+    {"耐久", 0.25, "増設装甲", 0.4, "最大HP+15到達で除外"},
+    {"調整", 0.2, "浄化装置", 1.0, "将来アイテム追加で分割可"},
+}};
+
+// Skills, keyed by SkillType, in declaration order (the order skills are
+// listed and drawn in).
+inline constexpr std::array<Skill, 5> skills{{
+    {SkillType::lifeInsurance, "生命保険", "1戦闘につき1回のみ1が出ても無視する", 0, true},
+    {SkillType::safety, "ご安全に", "3回以下で止めると被ダメ-20%", 0, true},
+    {SkillType::littleExtra, "少しの追加", "各ロールに+1（CD: 2戦闘）", 2, false},
+    {SkillType::lastStand, "背水の陣", "HP≤30%で与ダメ+30%、被ダメ+20%", 0, true},
+    {SkillType::calculator, "計算者", "ロール回数4・5の倍数時、次の出目を表示", 0, true},
+}};
+
+// Timed effects' short names and icons, by EventEffectType.
+inline constexpr std::array<std::string_view, 7> effectNames{
+    "歪み", "反動", "先読み", "集中", "加護", "脆弱", "不整合",
+};
+inline constexpr std::array<std::string_view, 7> effectIcons{
+    "🌀", "💢", "🔮", "🎯", "✨", "💔", "⚡",
+};
+inline constexpr std::array<std::string_view, 7> effectDescriptions{
+    "歪み：1が2個追加される（バーストしやすい）",
+    "反動：ロール時HP-1、止める時HP-2",
+    "先読み：次の出目を事前表示",
+    "集中：与ダメージ+20%",
+    "加護：次の敵攻撃を無効化（1回のみ）",
+    "脆弱：被ダメージ+25%",
+    "不整合：1が3個追加される（さらにバーストしやすい）",
+};
+
+inline constexpr std::array<EventSpec, 5> events{{
+    {"ひび割れた祭壇",
+     "薄暗い空間に、古い祭壇が鎮座している。サイコロの目のような模様が、鈍く光っている。",
+     {{
+         {"A", "力を引き出す", "集中+1（上限未満なら）", "歪み付与（任意の1面を1に）"},
+         {"B", "慎重に祈る", "何も起きない", "-"},
+         {"C", "破壊する", "20G獲得", "反動+10%（段階加算）"},
+     }}},
+    {"歪んだ占い師",
+     "ローブをまとった人物が、あなたのサイコロをじっと見つめる。「未来は…代償次第だ」",
+     {{
+         {"A", "未来を覗く", "先読みを獲得（未取得時のみ）", "-"},
+         {"B", "安全な助言を求める", "5G獲得", "-"},
+         {"C", "無視して立ち去る", "何も起きない", "-"},
+     }}},
+    {"血の契約書",
+     "机の上に置かれた一枚の契約書。赤い文字で、条件が書かれている。",
+     {{
+         {"A", "署名する", "全賭けスイッチ獲得", "即時HP-10"},
+         {"B", "条件を緩める", "限界突破獲得", "最大HP-5（ラン内）"},
+         {"C", "破り捨てる", "何も起きない", "-"},
+     }}},
+    {"放棄された工房",
+     "壊れた装置と、使えそうな部品が散らばっている。",
+     {{
+         {"A", "装甲を組み直す", "増設装甲獲得", "-"},
+         {"B", "使える部品だけ持ち去る", "10G獲得", "-"},
+         {"C", "無理に動かす", "15G獲得", "脆弱+25%"},
+     }}},
+    {"静かな泉",
+     "澄んだ水が静かに湧き出ている。触れれば、何かが変わそうだ。",
+     {{
+         {"A", "水を飲む", "HP+10", "-"},
+         {"B", "サイコロを浸す", "加護を獲得", "-"},
+         {"C", "水を汲んで売る", "10G獲得", "不整合付与（発動回数+1）"},
+     }}},
+}};
+
+std::string_view itemName(ItemType item);
+
+// The first item whose display name equals `name` exactly, or absent.
+std::optional<ItemType> itemTypeFromName(std::string_view name);
+
+// The specification of the item with that display name, or absent.
+std::optional<ItemSpecX> findItemSpec(std::string_view name);
+
+const Skill& skillOf(SkillType type);
+
+std::string_view effectName(EventEffectType effect);
+std::string_view effectIcon(EventEffectType effect);
+std::optional<std::string_view> effectDescription(EventEffectType effect);
+
+// The two faces a die of `presetId` gains when it evolves to `newFaceCount`
+// faces, or absent when the table has no entry (the test preset, 6 faces).
+std::optional<std::array<int, 2>> evolutionFaces(std::string_view presetId, int newFaceCount);
+
+}  // namespace saikoro

@@ -1,0 +1,31 @@
+#include "initial_state.hpp"
+
+#include <fmt/format.h>
+
+#include "engine.hpp"
+
+namespace saikoro {
+
+GameState initialState(const DicePreset& preset) {
+  Inventory inventory;
+  for (ItemType item : allValues<ItemType>()) {
+    inventory = inventory.set(item, 0);
+  }
+
+  GameState state;
+  state.view = ViewState::battle;
+  state.floor = 1;
+  state.gold = 0;
+  state.player = PlayerState{40, 40};
+  state.enemy = GameEngine::enemyFromTemplate(normalEnemies[0]);
+  // The safety net is armed only when the run starts holding one: never.
+  state.battle = BattleFlags::initial(inventory.valueOr(ItemType::safetyNet, 0) > 0);
+  state.inventory = inventory;
+  state.presetName = preset.name;
+  state.log = RunLog()
+                  .appended(fmt::format("🧾 RUN開始：プリセット「{}」", preset.name))
+                  .appended(fmt::format("⚔️ BATTLE START：敵「{}」", state.enemy.name));
+  return state;
+}
+
+}  // namespace saikoro

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game_data.hpp"
+#include "models.hpp"
+
+namespace saikoro {
+
+// The first state of a run with `preset`: floor 1 in battle against n1,
+// 40 of 40 hit points, no gold, every item at 0, the two opening lines.
+// Draws nothing.
+GameState initialState(const DicePreset& preset);
+
+}  // namespace saikoro

@@ -1,0 +1,222 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "enums.hpp"
+#include "immutable_list.hpp"
+#include "ordered_map.hpp"
+#include "run_log.hpp"
+
+namespace saikoro {
+
+// The records of one run. Every record is an immutable value: a change makes
+// a new record through copyWith, which shares every list and map it keeps.
+// Texts held as string_view point into the game's constant tables.
+
+using Inventory = OrderedMap<ItemType, int>;
+using Effects = OrderedMap<EventEffectType, int>;
+using SkillCooldowns = OrderedMap<SkillType, int>;
+using SkillList = ImmutableList<SkillType>;
+using Boosts = OrderedMap<int, int>;  // face position -> boost
+
+struct PlayerState {
+  int hp = 40;
+  int maxHp = 40;
+
+  // No clamping here: every caller clamps hp itself.
+  PlayerState copyWith(int newHp, std::optional<int> newMaxHp = std::nullopt) const {
+    return PlayerState{newHp, newMaxHp.value_or(maxHp)};
+  }
+  bool operator==(const PlayerState&) const = default;
+};
+
+struct EnemyState {
+  std::string_view id;
+  std::string_view name;
+  int hp = 0;
+  int maxHp = 0;
+  int attack = 0;
+  bool isBoss = false;
+  bool isMidBoss = false;
+  std::optional<std::string_view> ability;
+
+  EnemyState copyWith(int newHp) const {
+    EnemyState next = *this;
+    next.hp = newHp;
+    return next;
+  }
+  bool operator==(const EnemyState&) const = default;
+};
+
+struct BattleFlagsChanges;
+
+struct BattleFlags {
+  int accumulatedDamage = 0;
+  std::optional<int> lastRoll;
+  bool safetyNetActive = false;
+  bool safetyNetConsumed = false;
+  bool doublerActive = false;
+  bool limitBreakActive = false;
+  bool limitBreakConsumed = false;
+  bool allInActive = false;
+  Effects effects;
+  std::optional<int> foresightNext;
+  std::optional<int> hpBeforeTurn;
+  bool safetySkillActive = false;
+  bool littleExtraActive = false;
+  int rollCountThisBattle = 0;
+  bool lifeInsuranceUsed = false;
+  bool boss1FirstHitTaken = false;
+  int boss3RollIndex = 0;
+  bool boss4NextFixed = false;
+
+  // The flags at the start of a battle: everything fresh except what the
+  // caller carries over.
+  static BattleFlags initial(bool safetyNetActive, Effects effects = {},
+                             std::optional<int> foresightNext = std::nullopt);
+
+  BattleFlags copyWith(const BattleFlagsChanges& changes) const;
+  bool operator==(const BattleFlags&) const = default;
+};
+
+// The arguments of BattleFlags::copyWith: a field left absent keeps its old
+// value. The clear flags win over a value given for the same field.
+struct BattleFlagsChanges {
+  std::optional<int> accumulatedDamage{};
+  std::optional<int> lastRoll{};
+  std::optional<bool> safetyNetActive{};
+  std::optional<bool> safetyNetConsumed{};
+  std::optional<bool> doublerActive{};
+  std::optional<bool> limitBreakActive{};
+  std::optional<bool> limitBreakConsumed{};
+  std::optional<bool> allInActive{};
+  std::optional<Effects> effects{};
+  std::optional<int> foresightNext{};
+  std::optional<int> hpBeforeTurn{};
+  std::optional<bool> safetySkillActive{};
+  std::optional<bool> littleExtraActive{};
+  std::optional<int> rollCountThisBattle{};
+  std::optional<bool> lifeInsuranceUsed{};
+  std::optional<bool> boss1FirstHitTaken{};
+  std::optional<int> boss3RollIndex{};
+  std::optional<bool> boss4NextFixed{};
+  bool clearLastRoll = false;
+  bool clearForesightNext = false;
+  bool clearHpBeforeTurn = false;
+};
+
+struct DiceState {
+  int faceCount = 6;
+  ImmutableList<int> baseFaces;
+  Boosts boosts;
+  std::string_view presetId;
+
+  // Each base face plus its boost, in position order.
+  std::vector<int> getEffectiveFaces() const;
+
+  DiceState copyWith(std::optional<ImmutableList<int>> newBaseFaces,
+                     std::optional<Boosts> newBoosts = std::nullopt) const {
+    return DiceState{faceCount, newBaseFaces.value_or(baseFaces), newBoosts.value_or(boosts),
+                     presetId};
+  }
+  bool operator==(const DiceState&) const = default;
+};
+
+struct EventState {
+  int eventIndex = 0;
+  bool resolved = false;
+
+  // The same event, resolved.
+  EventState copyWith() const { return EventState{eventIndex, true}; }
+  bool operator==(const EventState&) const = default;
+};
+
+struct ShopOffer {
+  std::optional<ItemType> itemType;
+  std::optional<SkillType> skillType;
+  std::string name;
+  int price = 0;
+
+  bool operator==(const ShopOffer&) const = default;
+};
+
+struct RewardChoice {
+  RewardChoiceType type = RewardChoiceType::skipReward;
+  std::string label;
+  std::optional<int> amount;
+  std::optional<SkillType> skillType;
+
+  bool operator==(const RewardChoice&) const = default;
+};
+
+using ShopOffers = ImmutableList<ShopOffer>;
+using RewardChoices = ImmutableList<RewardChoice>;
+
+struct GameStateChanges;
+
+struct GameState {
+  static constexpr int kMaxFloor = 6;
+
+  ViewState view = ViewState::battle;
+  std::optional<RunOutcome> outcome;
+  int floor = 1;
+  int maxFloor = kMaxFloor;
+  int gold = 0;
+  PlayerState player;
+  EnemyState enemy;
+  BattleFlags battle;
+  Inventory inventory;
+  bool usedItemThisTurn = false;
+  std::string_view presetName;
+  ShopOffers shopOffers;
+  std::optional<EventState> eventState;
+  bool pendingDeath = false;
+  RunLog log;
+  std::optional<DiceState> diceState;
+  SkillList equippedSkills;
+  SkillList ownedSkills;
+  SkillCooldowns skillCooldowns;
+  std::optional<RewardChoices> pendingRewardChoices;
+  int shopRerollCount = 0;
+
+  // A copy with the given fields replaced. maxFloor is always 6 and the
+  // preset name is always kept.
+  GameState copyWith(const GameStateChanges& changes) const;
+
+  // A copy with `line` appended to the log.
+  GameState withLine(std::string line) const;
+
+  bool operator==(const GameState&) const = default;
+};
+
+// The arguments of GameState::copyWith: a field left absent keeps its old
+// value. outcome and diceState cannot be cleared; eventState and the pending
+// reward choices only through their clear flags, which win over a value.
+struct GameStateChanges {
+  std::optional<ViewState> view{};
+  std::optional<RunOutcome> outcome{};
+  std::optional<int> floor{};
+  std::optional<int> gold{};
+  std::optional<PlayerState> player{};
+  std::optional<EnemyState> enemy{};
+  std::optional<BattleFlags> battle{};
+  std::optional<Inventory> inventory{};
+  std::optional<bool> usedItemThisTurn{};
+  std::optional<ShopOffers> shopOffers{};
+  std::optional<EventState> eventState{};
+  std::optional<bool> pendingDeath{};
+  std::optional<RunLog> log{};
+  std::optional<DiceState> diceState{};
+  std::optional<SkillList> equippedSkills{};
+  std::optional<SkillList> ownedSkills{};
+  std::optional<SkillCooldowns> skillCooldowns{};
+  std::optional<RewardChoices> pendingRewardChoices{};
+  std::optional<int> shopRerollCount{};
+  bool clearEventState = false;
+  bool clearPendingRewardChoices = false;
+};
+
+}  // namespace saikoro

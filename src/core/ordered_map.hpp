@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace saikoro {
+
+// An immutable map that keeps insertion order: a running entry keeps its
+// place when its value changes, and a new entry goes last. The game's maps
+// are tiny (at most eight keys), so a shared vector of pairs serves best.
+template <class K, class V>
+class OrderedMap {
+ public:
+  using Entry = std::pair<K, V>;
+  using const_iterator = typename std::vector<Entry>::const_iterator;
+
+  OrderedMap() : m_entries(emptyEntries()) {}
+  OrderedMap(std::initializer_list<Entry> entries)
+      : m_entries(std::make_shared<const std::vector<Entry>>(entries)) {}
+
+  std::size_t size() const { return m_entries->size(); }
+  bool empty() const { return m_entries->empty(); }
+  const_iterator begin() const { return m_entries->begin(); }
+  const_iterator end() const { return m_entries->end(); }
+
+  std::optional<V> get(const K& key) const {
+    for (const Entry& e : *m_entries) {
+      if (e.first == key) {
+        return e.second;
+      }
+    }
+    return std::nullopt;
+  }
+
+  V valueOr(const K& key, V fallback) const { return get(key).value_or(std::move(fallback)); }
+  bool contains(const K& key) const { return get(key).has_value(); }
+
+  // A new map with `key` set to `value`.
+  OrderedMap set(const K& key, V value) const {
+    std::vector<Entry> next = *m_entries;
+    for (Entry& e : next) {
+      if (e.first == key) {
+        e.second = std::move(value);
+        return OrderedMap(std::move(next));
+      }
+    }
+    next.emplace_back(key, std::move(value));
+    return OrderedMap(std::move(next));
+  }
+
+  // A new map without `key`.
+  OrderedMap erased(const K& key) const {
+    std::vector<Entry> next;
+    next.reserve(m_entries->size());
+    for (const Entry& e : *m_entries) {
+      if (!(e.first == key)) {
+        next.push_back(e);
+      }
+    }
+    return OrderedMap(std::move(next));
+  }
+
+  friend bool operator==(const OrderedMap& a, const OrderedMap& b) {
+    return a.m_entries == b.m_entries || *a.m_entries == *b.m_entries;
+  }
+
+ private:
+  explicit OrderedMap(std::vector<Entry> entries)
+      : m_entries(std::make_shared<const std::vector<Entry>>(std::move(entries))) {}
+
+  static const std::shared_ptr<const std::vector<Entry>>& emptyEntries() {
+    static const auto empty = std::make_shared<const std::vector<Entry>>();
+    return empty;
+  }
+
+  std::shared_ptr<const std::vector<Entry>> m_entries;
+};
+
+}  // namespace saikoro

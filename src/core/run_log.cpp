@@ -1,0 +1,31 @@
+#include "run_log.hpp"
+
+#include <algorithm>
+
+namespace saikoro {
+
+RunLog::RunLog() : m_buffer(std::make_shared<std::deque<std::string>>()) {}
+
+RunLog RunLog::appended(std::string line) const {
+  if (m_size == m_buffer->size()) {
+    m_buffer->push_back(std::move(line));
+    return RunLog(m_buffer, m_size + 1);
+  }
+  // A newer log already wrote past our end: branch off with our own copy.
+  auto branch = std::make_shared<std::deque<std::string>>(
+      m_buffer->begin(), m_buffer->begin() + static_cast<std::ptrdiff_t>(m_size));
+  branch->push_back(std::move(line));
+  return RunLog(std::move(branch), m_size + 1);
+}
+
+bool operator==(const RunLog& a, const RunLog& b) {
+  if (a.m_size != b.m_size) {
+    return false;
+  }
+  if (a.m_buffer == b.m_buffer) {
+    return true;
+  }
+  return std::equal(a.begin(), a.end(), b.begin());
+}
+
+}  // namespace saikoro

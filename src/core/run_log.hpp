@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace saikoro {
+
+// The run log: an append-only list of lines, oldest first.
+//
+// Every log shares one growing buffer with the logs it was made from; a log
+// only sees the first `size()` lines of it. Appending to the newest log adds
+// the line to the shared buffer in place, so the cost never depends on the
+// log's length, and every older log keeps seeing exactly the lines it had.
+// Appending to an older log (a branch) copies its lines into a buffer of its
+// own first. The buffer is a deque, so a line never moves once written and a
+// reference to it stays valid.
+class RunLog {
+ public:
+  class const_iterator;
+
+  RunLog();
+
+  std::size_t size() const { return m_size; }
+  bool empty() const { return m_size == 0; }
+  const std::string& operator[](std::size_t i) const { return (*m_buffer)[i]; }
+  const std::string& back() const { return (*m_buffer)[m_size - 1]; }
+  const_iterator begin() const;
+  const_iterator end() const;
+
+  // A new log with `line` appended; this log is unchanged.
+  RunLog appended(std::string line) const;
+
+  friend bool operator==(const RunLog& a, const RunLog& b);
+
+ private:
+  RunLog(std::shared_ptr<std::deque<std::string>> buffer, std::size_t size)
+      : m_buffer(std::move(buffer)), m_size(size) {}
+
+  std::shared_ptr<std::deque<std::string>> m_buffer;
+  std::size_t m_size = 0;
+};
+
+class RunLog::const_iterator {
+ public:
+  using iterator_category = std::bidirectional_iterator_tag;
+  using value_type = std::string;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const std::string*;
+  using reference = const std::string&;
+
+  const_iterator() = default;
+  const_iterator(const RunLog* log, std::size_t index) : m_log(log), m_index(index) {}
+
+  reference operator*() const { return (*m_log)[m_index]; }
+  pointer operator->() const { return &(*m_log)[m_index]; }
+  const_iterator& operator++() {
+    ++m_index;
+    return *this;
+  }
+  const_iterator operator++(int) {
+    const_iterator before = *this;
+    ++m_index;
+    return before;
+  }
+  const_iterator& operator--() {
+    --m_index;
+    return *this;
+  }
+  difference_type operator-(const const_iterator& other) const {
+    return static_cast<difference_type>(m_index) - static_cast<difference_type>(other.m_index);
+  }
+  bool operator==(const const_iterator& other) const { return m_index == other.m_index; }
+
+ private:
+  const RunLog* m_log = nullptr;
+  std::size_t m_index = 0;
+};
+
+inline RunLog::const_iterator RunLog::begin() const { return const_iterator(this, 0); }
+inline RunLog::const_iterator RunLog::end() const { return const_iterator(this, m_size); }
+
+}  // namespace saikoro
