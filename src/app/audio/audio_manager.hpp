@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/enums.hpp"
+
+namespace saikoro {
+
+class PlayerService;
+
+// The game's one process-wide audio manager: background music that follows
+// the run screen's view, and short sound effects. Every operation returns at
+// once and prepares the two players on first use; a failure is written to
+// the console as one line and the game goes on.
+class AudioManager {
+ public:
+  AudioManager() = delete;
+
+  // Installs the player service every later operation uses (the SDL2_mixer
+  // one in the game, a recording fake in tests) and forgets all state.
+  static void useService(std::unique_ptr<PlayerService> service);
+
+  static void init();
+  static void playSfx(std::string_view name);
+  static void syncBgmForView(ViewState view);
+  static void stopBgm();
+  static void stopSfx();
+  static void stopAll();
+
+  // The track last started and not stopped since, if any.
+  static std::optional<std::string> currentBgm();
+};
+
+}  // namespace saikoro
