@@ -6,10 +6,32 @@ namespace saikoro {
 namespace {
 
 template <class T>
-void take(T& field, const std::optional<T>& given) {
+void take(T& field, std::optional<T>& given) {
   if (given) {
-    field = *given;
+    field = std::move(*given);
   }
+}
+
+// The given value, moved out of the changes, or else the old one. Every
+// field of a new state is made once: a copy of a shared list costs an atomic
+// count, so none is copied only to be replaced.
+template <class T>
+T chosen(std::optional<T>& given, const T& old) {
+  if (given) {
+    return std::move(*given);
+  }
+  return old;
+}
+
+template <class T>
+std::optional<T> chosen(std::optional<T>& given, const std::optional<T>& old, bool clear) {
+  if (clear) {
+    return std::nullopt;
+  }
+  if (given) {
+    return std::move(given);
+  }
+  return old;
 }
 
 }  // namespace
@@ -23,7 +45,7 @@ BattleFlags BattleFlags::initial(bool safetyNetActive, Effects effects,
   return flags;
 }
 
-BattleFlags BattleFlags::copyWith(const BattleFlagsChanges& c) const {
+BattleFlags BattleFlags::copyWith(BattleFlagsChanges c) const {
   BattleFlags next = *this;
   take(next.accumulatedDamage, c.accumulatedDamage);
   if (c.lastRoll) {
@@ -70,50 +92,35 @@ std::vector<int> DiceState::getEffectiveFaces() const {
   return faces;
 }
 
-GameState GameState::copyWith(const GameStateChanges& c) const {
-  GameState next = *this;
-  take(next.view, c.view);
-  if (c.outcome) {
-    next.outcome = c.outcome;
-  }
-  take(next.floor, c.floor);
-  take(next.gold, c.gold);
-  take(next.player, c.player);
-  take(next.enemy, c.enemy);
-  take(next.battle, c.battle);
-  take(next.inventory, c.inventory);
-  take(next.usedItemThisTurn, c.usedItemThisTurn);
-  take(next.shopOffers, c.shopOffers);
-  if (c.eventState) {
-    next.eventState = c.eventState;
-  }
-  take(next.pendingDeath, c.pendingDeath);
-  take(next.log, c.log);
-  if (c.diceState) {
-    next.diceState = c.diceState;
-  }
-  take(next.equippedSkills, c.equippedSkills);
-  take(next.ownedSkills, c.ownedSkills);
-  take(next.skillCooldowns, c.skillCooldowns);
-  if (c.pendingRewardChoices) {
-    next.pendingRewardChoices = c.pendingRewardChoices;
-  }
-  take(next.shopRerollCount, c.shopRerollCount);
-  if (c.clearEventState) {
-    next.eventState.reset();
-  }
-  if (c.clearPendingRewardChoices) {
-    next.pendingRewardChoices.reset();
-  }
-  next.maxFloor = kMaxFloor;
-  return next;
+GameState GameState::copyWith(GameStateChanges c) const {
+  return GameState{
+      .view = chosen(c.view, view),
+      .outcome = chosen(c.outcome, outcome, false),
+      .floor = chosen(c.floor, floor),
+      .maxFloor = kMaxFloor,
+      .gold = chosen(c.gold, gold),
+      .player = chosen(c.player, player),
+      .enemy = chosen(c.enemy, enemy),
+      .battle = chosen(c.battle, battle),
+      .inventory = chosen(c.inventory, inventory),
+      .usedItemThisTurn = chosen(c.usedItemThisTurn, usedItemThisTurn),
+      .presetName = presetName,
+      .shopOffers = chosen(c.shopOffers, shopOffers),
+      .eventState = chosen(c.eventState, eventState, c.clearEventState),
+      .pendingDeath = chosen(c.pendingDeath, pendingDeath),
+      .log = chosen(c.log, log),
+      .diceState = chosen(c.diceState, diceState, false),
+      .equippedSkills = chosen(c.equippedSkills, equippedSkills),
+      .ownedSkills = chosen(c.ownedSkills, ownedSkills),
+      .skillCooldowns = chosen(c.skillCooldowns, skillCooldowns),
+      .pendingRewardChoices =
+          chosen(c.pendingRewardChoices, pendingRewardChoices, c.clearPendingRewardChoices),
+      .shopRerollCount = chosen(c.shopRerollCount, shopRerollCount),
+  };
 }
 
 GameState GameState::withLine(std::string line) const {
-  GameState next = *this;
-  next.log = log.appended(std::move(line));
-  next.maxFloor = kMaxFloor;
-  return next;
+  return copyWith({.log = log.appended(std::move(line))});
 }
 
 }  // namespace saikoro

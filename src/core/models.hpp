@@ -78,7 +78,8 @@ struct BattleFlags {
   static BattleFlags initial(bool safetyNetActive, Effects effects = {},
                              std::optional<int> foresightNext = std::nullopt);
 
-  BattleFlags copyWith(const BattleFlagsChanges& changes) const;
+  // The changes are taken by value: what they hold is moved in, not copied.
+  BattleFlags copyWith(BattleFlagsChanges changes) const;
   bool operator==(const BattleFlags&) const = default;
 };
 
@@ -184,7 +185,8 @@ struct GameState {
 
   // A copy with the given fields replaced. maxFloor is always 6 and the
   // preset name is always kept.
-  GameState copyWith(const GameStateChanges& changes) const;
+  // The changes are taken by value: what they hold is moved in, not copied.
+  GameState copyWith(GameStateChanges changes) const;
 
   // A copy with `line` appended to the log.
   GameState withLine(std::string line) const;
