@@ -27,23 +27,23 @@ std::optional<T> parseNumber(std::string_view text) {
 std::unique_ptr<Policy> makePolicy(std::string_view spec) {
   const std::size_t colon = spec.find(':');
   const std::string_view kind = spec.substr(0, colon);
-  const std::optional<std::string_view> argument =
-      colon == std::string_view::npos ? std::nullopt : std::optional(spec.substr(colon + 1));
-  if (kind == "random" && !argument) {
+  const bool hasArgument = colon != std::string_view::npos;
+  const std::string_view argument = hasArgument ? spec.substr(colon + 1) : std::string_view();
+  if (kind == "random" && !hasArgument) {
     return std::make_unique<RandomPolicy>();
   }
-  if (kind == "threshold" && argument) {
-    const std::optional<int> threshold = parseNumber<int>(*argument);
+  if (kind == "threshold" && hasArgument) {
+    const std::optional<int> threshold = parseNumber<int>(argument);
     if (threshold && *threshold >= 1) {
       return std::make_unique<ThresholdPolicy>(*threshold);
     }
     return nullptr;
   }
   if (kind == "cautious") {
-    if (!argument) {
+    if (!hasArgument) {
       return std::make_unique<CautiousPolicy>();
     }
-    const std::optional<double> level = parseNumber<double>(*argument);
+    const std::optional<double> level = parseNumber<double>(argument);
     if (level && *level >= 0.0 && *level <= 1.0) {
       return std::make_unique<CautiousPolicy>(*level);
     }

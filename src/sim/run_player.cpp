@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/game_notifier.hpp"
+#include "sim/player_rng.hpp"
 #include "sim/seeds.hpp"
 
 namespace saikoro::sim {
@@ -98,7 +99,7 @@ RunRecord simulateRun(const DicePreset& preset, std::uint64_t seed, const Policy
   GameNotifier game(std::make_unique<GameEngine>(std::make_unique<DefaultRng>(seed), preset),
                     nullptr);
   NotifierControls controls(game);
-  DefaultRng playerRng(playerSeed(seed));
+  PlayerRng playerRng(playerSeed(seed));
   const SkillType start =
       skill ? *skill : policy.pickStartingSkill(offeredStartingSkills(playerRng), playerRng);
   return playRun(controls, policy, playerRng, start);

@@ -48,7 +48,8 @@ RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, Skil
 
 // One whole run of `preset` through a fresh controller whose engine draws
 // from DefaultRng(seed). The starting skill is `skill`, or the policy's pick
-// from an offered pair; the player's own draws come from playerSeed(seed).
+// from an offered pair; the player's own draws come from a PlayerRng seeded
+// with playerSeed(seed).
 RunRecord simulateRun(const DicePreset& preset, std::uint64_t seed, const Policy& policy,
                       std::optional<SkillType> skill);
 

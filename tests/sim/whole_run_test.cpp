@@ -5,6 +5,7 @@
 
 #include "checked_controls.hpp"
 #include "core/game_data.hpp"
+#include "sim/player_rng.hpp"
 #include "sim/policy.hpp"
 #include "sim/run_player.hpp"
 #include "sim/seeds.hpp"
@@ -23,7 +24,7 @@ void playChecked(const Policy& policy, int preset, std::uint64_t seed,
                                                  dicePresets[static_cast<std::size_t>(preset)]),
                     nullptr);
   CheckedControls controls(game);
-  DefaultRng player(playerSeed(seed));
+  PlayerRng player(playerSeed(seed));
   const SkillType start =
       skill ? *skill : policy.pickStartingSkill(offeredStartingSkills(player), player);
   const RunRecord record = playRun(controls, policy, player, start);
