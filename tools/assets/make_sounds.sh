@@ -7,6 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/assets/sound_kit.sh
 
+for tool in sox soxi lame; do
+  command -v "$tool" >/dev/null || { echo "make_sounds: $tool is missing (run scripts/setup)" >&2; exit 1; }
+done
+
 OUT=assets/audio
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
