@@ -15,7 +15,7 @@ inline constexpr std::string_view kRecoilDefeatLine = "☠️ 反動で倒れた
 int loweredHp(int hp, int amount, int maxHp);
 
 // The skill lastStand is equipped and the player is at 30% of maximum hit
-// points or below. Compared exactly: 12 of 40 is 30%.
+// points or below (12 of 40 counts), compared in whole numbers.
 bool lastStandInForce(const GameState& state);
 
 // The end of a turn in which the player fell to 0 hit points; `state` holds

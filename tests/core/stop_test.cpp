@@ -199,9 +199,13 @@ TEST_F(StopTest, Boss2EvadesWithAChanceThatGrowsWithTheDamage) {
     const char* evasionLine;  // null: the hit lands
   };
   const Case cases[] = {
-      {5, 0.0999, "💨 回避型能力：攻撃を回避！（回避率10%）"},  {5, 0.1, nullptr},
-      {12, 0.2399, "💨 回避型能力：攻撃を回避！（回避率24%）"}, {12, 0.24, nullptr},
-      {30, 0.4999, "💨 回避型能力：攻撃を回避！（回避率50%）"}, {30, 0.5, nullptr},
+      {5, 0.0999, "💨 回避型能力：攻撃を回避！（回避率10%）"},
+      {5, 0.1, nullptr},
+      {12, 0.2399, "💨 回避型能力：攻撃を回避！（回避率24%）"},
+      {7, 0.1399, "💨 回避型能力：攻撃を回避！（回避率14%）"},
+      {12, 0.24, nullptr},
+      {30, 0.4999, "💨 回避型能力：攻撃を回避！（回避率50%）"},
+      {30, 0.5, nullptr},
   };
   for (const Case& c : cases) {
     const GameState s = withFlags(freshRun().copyWith({.enemy = bossEnemy("boss2")}),
