@@ -36,7 +36,7 @@ TEST_F(EventsTest, StartingAnEventDrawsOneOfTheFive) {
   EXPECT_EQ(started.view, ViewState::event);
   EXPECT_EQ(started.eventState, (EventState{2, false}));
   EXPECT_TRUE(started.shopOffers.empty());
-  EXPECT_THAT(linesAfter(before, started), ElementsAre("❓ EVENT「血の契約書」（FLOOR 5）"));
+  EXPECT_THAT(newLines(before, started), ElementsAre("❓ EVENT「血の契約書」（FLOOR 5）"));
 }
 
 TEST_F(EventsTest, EveryChoiceDoesWhatItsTextsSay) {
@@ -183,7 +183,7 @@ TEST_F(EventsTest, EveryChoiceDoesWhatItsTextsSay) {
 
     std::vector<std::string> lines = c.lines;
     lines.push_back(kMidBossStart);
-    EXPECT_THAT(linesAfter(before, after), ElementsAreArray(lines));
+    EXPECT_THAT(newLines(before, after), ElementsAreArray(lines));
     EXPECT_EQ(after.gold, c.gold);
     EXPECT_EQ(after.player, c.player);
     for (ItemType item : allValues<ItemType>()) {
@@ -210,7 +210,7 @@ TEST_F(EventsTest, AnEffectGainedUnderForesightForeseesTheNextFaceBeforeTheCostL
   draws({0, 2});
   const GameState after = engine().chooseEvent(before, 2);
   EXPECT_EQ(after.battle.foresightNext, 3);
-  EXPECT_THAT(linesAfter(before, after),
+  EXPECT_THAT(newLines(before, after),
               ElementsAre("👉 選択C：破壊する", "✨ 効果：20G獲得", "💰 +20 G（所持: 27 G）",
                           "✨ 効果付与：反動（3T）", "🔮 先読み：次の出目は 3",
                           "⚠️ 付与/代償：反動+10%（段階加算）", kMidBossStart));
@@ -222,7 +222,7 @@ TEST_F(EventsTest, PeekingIntoTheFutureGrantsNothingWhileForesightRuns) {
   EXPECT_EQ(after.battle.effects, (Effects{{EventEffectType::foresight, 1}}));
   EXPECT_EQ(after.battle.foresightNext, 4);
   EXPECT_THAT(
-      linesAfter(before, after),
+      newLines(before, after),
       ElementsAre("👉 選択A：未来を覗く", "✨ 効果：先読みを獲得（未取得時のみ）", kMidBossStart));
 }
 

@@ -49,13 +49,13 @@ TEST_F(FloorsTest, TheFloorSixBossIsDrawnFromTheBossTable) {
 }
 
 TEST_F(FloorsTest, BattleStartLinesNameTheKindOfEnemy) {
-  EXPECT_THAT(linesAfter(onFloor(4), engine().startBattle(onFloor(4))),
+  EXPECT_THAT(newLines(onFloor(4), engine().startBattle(onFloor(4))),
               ElementsAre("⚔️ BATTLE START：敵「中盤B」"));
-  EXPECT_THAT(linesAfter(onFloor(3), engine().startBattle(onFloor(3))),
+  EXPECT_THAT(newLines(onFloor(3), engine().startBattle(onFloor(3))),
               ElementsAre("⚔️ BATTLE START：敵「中ボス」（中ボス）"));
   draws({1});
   EXPECT_THAT(
-      linesAfter(onFloor(6), engine().startBattle(onFloor(6))),
+      newLines(onFloor(6), engine().startBattle(onFloor(6))),
       ElementsAre("⚔️ BATTLE START：敵「回避型」（BOSS）",
                   "🧠 能力（要約）：回避率あり（高ダメほど回避率上昇）"));
 }
@@ -103,7 +103,7 @@ TEST_F(FloorsTest, ForesightWithoutAForeseenFaceForeseesOneAfterTheStartLines) {
   const GameState started = engine().startBattle(before);
 
   EXPECT_EQ(started.battle.foresightNext, 5);
-  EXPECT_THAT(linesAfter(before, started),
+  EXPECT_THAT(newLines(before, started),
               ElementsAre("⚔️ BATTLE START：敵「妨害型」（BOSS）",
                           "🧠 能力（要約）：出目順固定（123123...）",
                           "🔮 先読み：次の出目は 5"));
@@ -114,7 +114,7 @@ TEST_F(FloorsTest, AForeseenFaceIsKeptWithoutDrawing) {
       {.battle = BattleFlags::initial(false, {{EventEffectType::foresight, 2}}, 3)});
   const GameState started = engine().startBattle(before);
   EXPECT_EQ(started.battle.foresightNext, 3);
-  EXPECT_THAT(linesAfter(before, started), ElementsAre("⚔️ BATTLE START：敵「中盤B」"));
+  EXPECT_THAT(newLines(before, started), ElementsAre("⚔️ BATTLE START：敵「中盤B」"));
 }
 
 TEST_F(FloorsTest, BossPreparationHealsHalfTheMaximumAndLogsTheFullAmount) {
@@ -137,7 +137,7 @@ TEST_F(FloorsTest, BossPreparationHealsHalfTheMaximumAndLogsTheFullAmount) {
     const GameState healed = engine().bossPrepHeal(before);
     EXPECT_EQ(healed.player, (PlayerState{c.healedTo, c.maxHp}));
     EXPECT_THAT(
-        linesAfter(before, healed),
+        newLines(before, healed),
         ElementsAre(c.line, "⚔️ BATTLE START：敵「防御型」（BOSS）",
                     "🧠 能力（要約）：一定以下ダメージ無効 / 初撃軽減"));
     EXPECT_EQ(healed.view, ViewState::battle);

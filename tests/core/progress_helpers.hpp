@@ -1,23 +1,13 @@
 #pragma once
 
 #include <initializer_list>
-#include <string>
-#include <vector>
 
+#include "battle_situations.hpp"
 #include "core/enums.hpp"
 #include "core/models.hpp"
 #include "rule_fixture.hpp"
 
 namespace saikoro {
-
-// The log lines `after` added to the log of `before`.
-inline std::vector<std::string> linesAfter(const GameState& before, const GameState& after) {
-  std::vector<std::string> lines;
-  for (std::size_t i = before.log.size(); i < after.log.size(); ++i) {
-    lines.push_back(after.log[i]);
-  }
-  return lines;
-}
 
 // A rule test that can also script the shop's picks by item.
 class ProgressTest : public RuleTest {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/reward_choices.hpp"
 #include "progress_helpers.hpp"
 
 namespace saikoro {
@@ -8,15 +9,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-
-const RewardChoice adjustment{RewardChoiceType::diceAdjustment, "⬆️ 出目調整", {}, {}};
-const RewardChoice evolution{RewardChoiceType::diceEvolution, "🎲 サイコロ進化", {}, {}};
-const RewardChoice recovery{RewardChoiceType::hpRecover, "💊 HP回復+15", 15, {}};
-const RewardChoice skip{RewardChoiceType::skipReward, "❌ 受け取らない", {}, {}};
-
-RewardChoice skillChoice(SkillType skill) {
-  return RewardChoice{RewardChoiceType::skill, "✨ skill", {}, skill};
-}
 
 DiceState die(int faceCount, std::vector<int> faces, Boosts boosts, std::string_view presetId) {
   return DiceState{faceCount, ImmutableList<int>(std::move(faces)), std::move(boosts), presetId};
@@ -27,9 +19,10 @@ DiceState die(int faceCount, std::vector<int> faces, Boosts boosts, std::string_
 class RewardsTest : public ProgressTest {
  protected:
   GameState offering(RewardChoice choice) const {
-    return freshRun().copyWith({.view = ViewState::reward,
-                                .floor = 5,
-                                .pendingRewardChoices = RewardChoices{std::move(choice), skip}});
+    return freshRun().copyWith(
+        {.view = ViewState::reward,
+         .floor = 5,
+         .pendingRewardChoices = RewardChoices{std::move(choice), skipRewardChoice}});
   }
   GameState offeringFor(RewardChoice choice, std::optional<DiceState> dice) const {
     GameState state = offering(std::move(choice));
@@ -39,7 +32,7 @@ class RewardsTest : public ProgressTest {
 };
 
 TEST_F(RewardsTest, AChoiceOutsideThePendingOnesChangesNothing) {
-  const GameState offered = offering(recovery);
+  const GameState offered = offering(hpRecoverChoice);
   EXPECT_EQ(engine().selectReward(offered, -1), offered);
   EXPECT_EQ(engine().selectReward(offered, 2), offered);
   const GameState none = freshRun().copyWith({.view = ViewState::reward});
@@ -47,12 +40,12 @@ TEST_F(RewardsTest, AChoiceOutsideThePendingOnesChangesNothing) {
 }
 
 TEST_F(RewardsTest, TakingAChoiceClearsTheChoicesAndMovesOn) {
-  const GameState offered = offering(recovery);
+  const GameState offered = offering(hpRecoverChoice);
   const GameState taken = engine().selectReward(offered, 1);
   EXPECT_FALSE(taken.pendingRewardChoices.has_value());
   EXPECT_EQ(taken.floor, 6);
   EXPECT_EQ(taken.view, ViewState::bossPrep);
-  EXPECT_THAT(linesAfter(offered, taken),
+  EXPECT_THAT(newLines(offered, taken),
               ElementsAre("❌ 報酬を受け取らなかった", "➡️ FLOOR 6（ボス直前）"));
 }
 
@@ -69,10 +62,10 @@ TEST_F(RewardsTest, RecoveryIsClampedToTheMaximum) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const GameState offered = offering(recovery).copyWith({.player = PlayerState{c.hp, 40}});
+    const GameState offered = offering(hpRecoverChoice).copyWith({.player = PlayerState{c.hp, 40}});
     const GameState taken = engine().selectReward(offered, 0);
     EXPECT_EQ(taken.player.hp, c.expected);
-    EXPECT_EQ(linesAfter(offered, taken).front(), c.line);
+    EXPECT_EQ(newLines(offered, taken).front(), c.line);
   }
 }
 
@@ -83,7 +76,7 @@ TEST_F(RewardsTest, ASkillIsEquippedWhileASlotIsFree) {
   const GameState taken = engine().selectReward(offered, 0);
   EXPECT_EQ(taken.equippedSkills, (SkillList{SkillType::safety, SkillType::calculator}));
   EXPECT_EQ(taken.ownedSkills, (SkillList{SkillType::safety, SkillType::calculator}));
-  EXPECT_THAT(linesAfter(offered, taken),
+  EXPECT_THAT(newLines(offered, taken),
               ElementsAre("✨ スキル獲得：計算者", "🔧 自動装備（装備中: 2/2）",
                           "➡️ FLOOR 6（ボス直前）"));
 }
@@ -96,19 +89,19 @@ TEST_F(RewardsTest, ASkillBeyondTwoEquippedIsOnlyOwned) {
   EXPECT_EQ(taken.equippedSkills, two);
   EXPECT_EQ(taken.ownedSkills,
             (SkillList{SkillType::safety, SkillType::lastStand, SkillType::lifeInsurance}));
-  EXPECT_THAT(linesAfter(offered, taken),
+  EXPECT_THAT(newLines(offered, taken),
               ElementsAre("✨ スキル獲得：生命保険", "📦 所持スキルに追加（装備枠満杯）",
                           "➡️ FLOOR 6（ボス直前）"));
 }
 
 TEST_F(RewardsTest, EvolutionAppendsFacesTrimsBoostsAndCostsFiveMaximumHp) {
   const GameState offered =
-      offeringFor(evolution, die(6, {1, 2, 3, 4, 5, 6}, {{4, 3}, {1, 1}}, "normal"));
+      offeringFor(diceEvolutionChoice, die(6, {1, 2, 3, 4, 5, 6}, {{4, 3}, {1, 1}}, "normal"));
   const GameState taken = engine().selectReward(offered, 0);
 
   EXPECT_EQ(taken.diceState, die(8, {1, 2, 3, 4, 5, 6, 3, 4}, {{4, 2}, {1, 1}}, "normal"));
   EXPECT_EQ(taken.player, (PlayerState{35, 35}));
-  EXPECT_THAT(linesAfter(offered, taken),
+  EXPECT_THAT(newLines(offered, taken),
               ElementsAre("━━━ 🎲 サイコロ進化 ━━━", "▶ 面数：6面 → 8面", "▶ 追加された出目：3, 4",
                           "▶ 最大強化値：+3 → +2", "▶ デメリット：最大HP-5（40 → 35）",
                           "━━━━━━━━━━━━━━━", "➡️ FLOOR 6（ボス直前）"));
@@ -116,19 +109,19 @@ TEST_F(RewardsTest, EvolutionAppendsFacesTrimsBoostsAndCostsFiveMaximumHp) {
 
 TEST_F(RewardsTest, EvolutionStartsFromThePresetDieWhenTheRunHasNone) {
   usePreset(3);  // gamble: 1, 1, 1, 8, 8, 8
-  const GameState taken = engine().selectReward(offeringFor(evolution, std::nullopt), 0);
+  const GameState taken = engine().selectReward(offeringFor(diceEvolutionChoice, std::nullopt), 0);
   EXPECT_EQ(taken.diceState, die(8, {1, 1, 1, 8, 8, 8, 1, 8}, {}, "gamble"));
 }
 
 TEST_F(RewardsTest, EvolvingToTwelveFacesLeavesEveryBoostAtZero) {
-  const GameState offered =
-      offeringFor(evolution, die(10, {1, 3, 3, 4, 5, 5, 3, 3, 1, 5}, {{2, 1}, {9, 1}}, "stable"));
+  const GameState offered = offeringFor(
+      diceEvolutionChoice, die(10, {1, 3, 3, 4, 5, 5, 3, 3, 1, 5}, {{2, 1}, {9, 1}}, "stable"));
   const GameState taken = engine().selectReward(offered, 0);
   EXPECT_EQ(taken.diceState,
             die(12, {1, 3, 3, 4, 5, 5, 3, 3, 1, 5, 4, 4}, {{2, 0}, {9, 0}}, "stable"));
   EXPECT_EQ(taken.diceState->getEffectiveFaces(),
             (std::vector<int>{1, 3, 3, 4, 5, 5, 3, 3, 1, 5, 4, 4}));
-  EXPECT_EQ(linesAfter(offered, taken)[3], "▶ 最大強化値：+1 → +0");
+  EXPECT_EQ(newLines(offered, taken)[3], "▶ 最大強化値：+1 → +0");
 }
 
 TEST_F(RewardsTest, EvolutionThatAddsNothingStillCostsMaximumHp) {
@@ -149,11 +142,11 @@ TEST_F(RewardsTest, EvolutionThatAddsNothingStillCostsMaximumHp) {
     SCOPED_TRACE(c.faceLine);
     usePreset(c.presetIndex);
     const GameState offered =
-        offeringFor(evolution, c.dice).copyWith({.player = PlayerState{3, 3}});
+        offeringFor(diceEvolutionChoice, c.dice).copyWith({.player = PlayerState{3, 3}});
     const GameState taken = engine().selectReward(offered, 0);
     EXPECT_EQ(taken.diceState, c.unchanged);
     EXPECT_EQ(taken.player, (PlayerState{1, 1}));
-    EXPECT_THAT(linesAfter(offered, taken),
+    EXPECT_THAT(newLines(offered, taken),
                 ElementsAre("━━━ 🎲 サイコロ進化 ━━━", c.faceLine, "▶ 追加された出目：",
                             c.ceilingLine, "▶ デメリット：最大HP-5（3 → 1）", "━━━━━━━━━━━━━━━",
                             "➡️ FLOOR 6（ボス直前）"));
@@ -185,11 +178,10 @@ TEST_F(RewardsTest, AdjustmentRaisesOneFaceThatIsNotOne) {
     SCOPED_TRACE(c.line);
     usePreset(c.presetIndex);
     draws({c.drawn});
-    const GameState offered = offeringFor(adjustment, c.dice);
+    const GameState offered = offeringFor(diceAdjustmentChoice, c.dice);
     const GameState taken = engine().selectReward(offered, 0);
     EXPECT_EQ(taken.diceState, c.adjusted);
-    EXPECT_THAT(linesAfter(offered, taken),
-                ElementsAre(c.line, "➡️ FLOOR 6（ボス直前）"));
+    EXPECT_THAT(newLines(offered, taken), ElementsAre(c.line, "➡️ FLOOR 6（ボス直前）"));
   }
 }
 
@@ -201,10 +193,10 @@ TEST_F(RewardsTest, AdjustmentWithNothingToRaiseDrawsNothingAndSaysSo) {
   };
   for (const DiceState& dice : cases) {
     SCOPED_TRACE(dice.faceCount);
-    const GameState offered = offeringFor(adjustment, dice);
+    const GameState offered = offeringFor(diceAdjustmentChoice, dice);
     const GameState taken = engine().selectReward(offered, 0);
     EXPECT_EQ(taken.diceState, dice);
-    EXPECT_THAT(linesAfter(offered, taken),
+    EXPECT_THAT(newLines(offered, taken),
                 ElementsAre("⬆️ 出目調整：ランダムな出目に+1",
                             "➡️ FLOOR 6（ボス直前）"));
   }

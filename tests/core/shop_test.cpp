@@ -115,7 +115,7 @@ TEST_F(ShopTest, OpeningTheShopDrawsOffersAndStartsTheVisitAfresh) {
   EXPECT_EQ(opened.shopOffers.size(), 4u);
   EXPECT_EQ(opened.shopRerollCount, 0);
   EXPECT_FALSE(opened.eventState.has_value());
-  EXPECT_THAT(linesAfter(before, opened), ElementsAre("🛒 SHOP（FLOOR 4）: 4枠"));
+  EXPECT_THAT(newLines(before, opened), ElementsAre("🛒 SHOP（FLOOR 4）: 4枠"));
 }
 
 TEST_F(ShopTest, BuyingAnItemPaysAndRemovesThatOffer) {
@@ -127,7 +127,7 @@ TEST_F(ShopTest, BuyingAnItemPaysAndRemovesThatOffer) {
   EXPECT_EQ(bought.inventory.get(ItemType::doubler), 1);
   EXPECT_EQ(bought.shopOffers,
             (ShopOffers{itemOffer(ItemType::healPack), itemOffer(ItemType::purifier)}));
-  EXPECT_THAT(linesAfter(before, bought),
+  EXPECT_THAT(newLines(before, bought),
               ElementsAre("🛒 購入：倍化装置 -15G（残り: 5G）"));
 }
 
@@ -148,9 +148,8 @@ TEST_F(ShopTest, ABoughtSkillIsEquippedWhileASlotIsFree) {
   const GameState equipped = engine().buy(roomy, 0);
   EXPECT_EQ(equipped.equippedSkills, (SkillList{SkillType::safety, SkillType::calculator}));
   EXPECT_EQ(equipped.ownedSkills, (SkillList{SkillType::safety, SkillType::calculator}));
-  EXPECT_THAT(linesAfter(roomy, equipped),
-              ElementsAre("🛒 購入：計算者 -35G（残り: 5G）",
-                          "✨ スキル自動装備：計算者（装備中: 2/2）"));
+  EXPECT_THAT(newLines(roomy, equipped), ElementsAre("🛒 購入：計算者 -35G（残り: 5G）",
+                                                     "✨ スキル自動装備：計算者（装備中: 2/2）"));
 
   const SkillList two{SkillType::safety, SkillType::lastStand};
   const GameState full = roomy.copyWith({.equippedSkills = two, .ownedSkills = two});
@@ -158,8 +157,8 @@ TEST_F(ShopTest, ABoughtSkillIsEquippedWhileASlotIsFree) {
   EXPECT_EQ(owned.equippedSkills, two);
   EXPECT_EQ(owned.ownedSkills,
             (SkillList{SkillType::safety, SkillType::lastStand, SkillType::calculator}));
-  EXPECT_THAT(linesAfter(full, owned), ElementsAre("🛒 購入：計算者 -35G（残り: 5G）",
-                                                   "📦 スキル所持：計算者（装備枠満杯）"));
+  EXPECT_THAT(newLines(full, owned), ElementsAre("🛒 購入：計算者 -35G（残り: 5G）",
+                                                 "📦 スキル所持：計算者（装備枠満杯）"));
 }
 
 TEST_F(ShopTest, APurchaseWithoutEnoughGoldOnlyLogsTheRefusal) {
@@ -187,7 +186,7 @@ TEST_F(ShopTest, RerollsCostOneThreeFiveAndTheNextVisitStartsAtOneAgain) {
   EXPECT_EQ(state.gold, 1);
   EXPECT_EQ(state.shopRerollCount, 3);
   EXPECT_EQ(state.shopOffers.size(), 4u);
-  EXPECT_THAT(linesAfter(opened, state),
+  EXPECT_THAT(newLines(opened, state),
               ElementsAre("🔄 ショップをリロール（1G消費）", "🔄 ショップをリロール（3G消費）",
                           "🔄 ショップをリロール（5G消費）"));
 
