@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/game_notifier.hpp"
+#include "app/listener_list.hpp"
 #include "core/rng.hpp"
 
 namespace saikoro {
@@ -23,8 +24,9 @@ class StateContainer {
   using Listener = std::function<void()>;
   using SubscriptionId = int;
 
-  // `rngFactory` makes each run's random source (a seeded DefaultRng by
-  // default); `sounds` receives the controller's sound requests (may be null).
+  // `rngFactory` makes each run's random source (by default a DefaultRng
+  // seeded from the system); `sounds` receives the controller's sound
+  // requests (may be null).
   explicit StateContainer(RngFactory rngFactory = {}, SoundEffects* sounds = nullptr);
 
   // selectedPresetIndexProvider: initially 0. A change discards the run.
@@ -61,8 +63,7 @@ class StateContainer {
   std::optional<std::vector<SkillType>> m_randomSkills;
   std::optional<SkillType> m_selectedSkill;
   std::mt19937 m_skillGenerator;
-  std::vector<std::pair<SubscriptionId, Listener>> m_listeners;
-  SubscriptionId m_nextId = 1;
+  ListenerList<> m_listeners;
 };
 
 }  // namespace saikoro
