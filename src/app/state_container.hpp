@@ -48,8 +48,10 @@ class StateContainer {
   std::optional<SkillType> selectedSkill() const { return m_selectedSkill; }
   void setSelectedSkill(std::optional<SkillType> skill);
 
-  // Told after any entry changes (a new or discarded run, a new index, a new
-  // offer or choice). Run states are watched on the controller itself.
+  // Told after any entry changes: a discarded run, a new preset index, a
+  // discarded offer, a new choice. Reads never tell: a run or an offer made
+  // on first read is not announced. Run states are watched on the
+  // controller itself.
   SubscriptionId subscribe(Listener listener);
   void unsubscribe(SubscriptionId id);
 

@@ -125,7 +125,7 @@ void ScenarioRunner::expectNoLog(const scenario::ExpectNoLog& expect) {
 }
 
 void ScenarioRunner::checkAllDrawsUsed() const {
-  std::size_t unused = m_rng->remaining();
+  const std::size_t unused = m_rng->remaining();
   if (unused == 0) {
     return;
   }
