@@ -76,14 +76,15 @@ void GameNotifier::useRerollToken() {
     return;
   }
   const int restored = clampInt(*flags.hpBeforeTurn, 1, m_state.player.maxHp);
+  std::string line = fmt::format(
+      "🎟 再振りトークン：「1」で受けたダメージを無効化！HP回復 → {}",
+      restored);
   publish(m_state
               .copyWith({.player = m_state.player.copyWith(restored),
                          .battle = flags.copyWith({.clearHpBeforeTurn = true}),
                          .usedItemThisTurn = false,
                          .pendingDeath = false})
-              .withLine(fmt::format("🎟 再振りトークン：「1」で受けたダメージを無効化！HP回復 → "
-                                    "{}",
-                                    restored)));
+              .withLine(std::move(line)));
 }
 
 void GameNotifier::useSafetyNet() {
@@ -92,9 +93,12 @@ void GameNotifier::useSafetyNet() {
 }
 
 void GameNotifier::useDoubler() {
+  // Kept whole: clang-format would split the wide text.
+  // clang-format off
+  constexpr std::string_view line = "🧰 倍化装置：次に止めた時のダメージ×2（次の敵ターン被ダメ+50%）";
+  // clang-format on
   publish(m_state.copyWith({.battle = m_state.battle.copyWith({.doublerActive = true})})
-              .withLine("🧰 "
-                        "倍化装置：次に止めた時のダメージ×2（次の敵ターン被ダメ+50%）"));
+              .withLine(std::string(line)));
 }
 
 void GameNotifier::useLimitBreak() {

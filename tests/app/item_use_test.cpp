@@ -126,9 +126,11 @@ TEST_F(ItemUseTest, ArmingItemsSetTheirFlags) {
   give(ItemType::doubler, 1);
   game->useItem(ItemType::doubler);
   EXPECT_TRUE(state().battle.doublerActive);
-  EXPECT_EQ(lastLine(),
-            "🧰 "
-            "倍化装置：次に止めた時のダメージ×2（次の敵ターン被ダメ+50%）");
+  // Kept whole: clang-format would split the wide text.
+  // clang-format off
+  const std::string doublerLine = "🧰 倍化装置：次に止めた時のダメージ×2（次の敵ターン被ダメ+50%）";
+  // clang-format on
+  EXPECT_EQ(lastLine(), doublerLine);
 
   setUp({.usedItemThisTurn = false});
   setUpFlags({.limitBreakConsumed = true});

@@ -139,9 +139,11 @@ ToolRun runTool(std::vector<std::string> args, std::string input = "") {
 TEST(ReplayTool, PrintsTheLogOfAScriptReadFromStandardInput) {
   const ToolRun run = runTool({"-"}, std::string(kTwoSixesAndStop));
   EXPECT_EQ(run.status, 0);
-  EXPECT_THAT(run.out, StartsWith("🧾 RUN開始：プリセット「テスト用」\n⚔️ BATTLE "
-                                  "START：敵「序盤A」\n"
-                                  "🎲 ROLL: 6\n"));
+  const std::string opening =
+      "🧾 RUN開始：プリセット「テスト用」\n"
+      "⚔️ BATTLE START：敵「序盤A」\n"
+      "🎲 ROLL: 6\n";
+  EXPECT_THAT(run.out, StartsWith(opening));
   EXPECT_THAT(run.out, HasSubstr("\n❤️ プレイヤーHP: 40 → 35\n"));
   EXPECT_EQ(run.err, "");
 }
