@@ -4,6 +4,7 @@
 
 #include "engine.hpp"
 #include "rule_math.hpp"
+#include "shared_lines.hpp"
 
 namespace saikoro {
 namespace {
@@ -80,7 +81,7 @@ GameState GameEngine::foreseeIfDue(const GameState& state) const {
   }
   const int face = rollForesightNext(state);
   return state.copyWith({.battle = state.battle.copyWith({.foresightNext = face})})
-      .withLine(fmt::format("🔮 先読み：次の出目は {}", face));
+      .withLine(foresightLine(face));
 }
 
 GameState GameEngine::bossPrepHeal(const GameState& state) const {

@@ -6,6 +6,7 @@
 
 #include "engine.hpp"
 #include "rule_math.hpp"
+#include "skill_candidates.hpp"
 
 namespace saikoro {
 namespace {
@@ -41,16 +42,6 @@ Weights itemWeightsOf(std::string_view category) {
     }
   }
   return weights;
-}
-
-std::vector<SkillType> skillsNotOwned(const GameState& state) {
-  std::vector<SkillType> candidates;
-  for (const Skill& skill : skills) {
-    if (!state.ownedSkills.contains(skill.type)) {
-      candidates.push_back(skill.type);
-    }
-  }
-  return candidates;
 }
 
 std::string purchaseLine(const ShopOffer& offer, int goldAfter) {
