@@ -78,8 +78,9 @@ struct BattleFlags {
   static BattleFlags initial(bool safetyNetActive, Effects effects = {},
                              std::optional<int> foresightNext = std::nullopt);
 
-  // The changes are taken by value: what they hold is moved in, not copied.
-  BattleFlags copyWith(BattleFlagsChanges changes) const;
+  // Given a temporary (the usual call), what it holds is moved in.
+  BattleFlags copyWith(BattleFlagsChanges&& changes) const;
+  BattleFlags copyWith(const BattleFlagsChanges& changes) const;
   bool operator==(const BattleFlags&) const = default;
 };
 
@@ -185,8 +186,9 @@ struct GameState {
 
   // A copy with the given fields replaced. maxFloor is always 6 and the
   // preset name is always kept.
-  // The changes are taken by value: what they hold is moved in, not copied.
-  GameState copyWith(GameStateChanges changes) const;
+  // Given a temporary (the usual call), what it holds is moved in.
+  GameState copyWith(GameStateChanges&& changes) const;
+  GameState copyWith(const GameStateChanges& changes) const;
 
   // A copy with `line` appended to the log.
   GameState withLine(std::string line) const;
