@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "sim_fixture.hpp"
 
@@ -18,6 +19,10 @@ struct ChanceCase {
   double chanceOfOne;
   double bustChance;
 };
+
+void PrintTo(const ChanceCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 GameState same(GameState s) {
   return s;
@@ -115,6 +120,10 @@ struct DamageCase {
   Setup setup;
   int damage;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class StopDamageTest : public ::testing::TestWithParam<DamageCase> {};
 

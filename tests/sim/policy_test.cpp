@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "sim/cautious_policy.hpp"
 #include "sim/threshold_policy.hpp"
 #include "sim_fixture.hpp"
@@ -15,6 +17,10 @@ struct SpecCase {
   const char* spec;
   const char* name;  // null: refused
 };
+
+void PrintTo(const SpecCase& c, std::ostream* out) {
+  *out << '"' << c.spec << '"';
+}
 
 class MakePolicyTest : public ::testing::TestWithParam<SpecCase> {};
 

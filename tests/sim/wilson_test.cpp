@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace saikoro::sim {
 namespace {
 
@@ -11,6 +13,10 @@ struct Case {
   double low;
   double high;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.successes << " of " << c.trials;
+}
 
 class WilsonTest : public ::testing::TestWithParam<Case> {};
 
