@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+
+namespace saikoro::icons {
+
+// The game's line icons, drawn as vectors so they stay sharp at any size and
+// pixel ratio. Colours default to the theme's text colour.
+QIcon backArrow();
+QIcon refresh();
+QIcon play(const QColor& color);
+QIcon check(const QColor& color);
+QIcon chevronRight();
+QIcon filledCheckCircle(const QColor& color);
+QIcon circleOutline(const QColor& color);
+
+}  // namespace saikoro::icons
