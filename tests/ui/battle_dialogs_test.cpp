@@ -187,6 +187,9 @@ class BattleDialogsTest : public QObject {
     battle().open();
     DiceDialog* dice = openDice();
     QVERIFY(dice != nullptr);
+    // Drawn in the game's window itself, not in a window of its own.
+    QVERIFY(battle().window.isAncestorOf(dice));
+    QVERIFY(battle().window.rect().contains(dice->geometry()));
     QWidget* scrim = battle().find("dialogScrim");
     QCOMPARE(scrim->geometry(), battle().window.rect());
     QPushButton* roll = battle().find<QPushButton>("rollButton");

@@ -64,12 +64,14 @@ class DialogScrim : public QWidget {
 };
 
 BattleDialog::BattleDialog(const QString& title, Width width, QWidget* host)
-    : QDialog(new DialogScrim(host->window()), Qt::Widget),
+    : QDialog(new DialogScrim(host->window())),
       m_scrim(static_cast<DialogScrim*>(parentWidget())),
       m_width(width),
       m_title(new EmojiLabel(title)),
       m_scroll(new QScrollArea),
       m_close(new QPushButton(QStringLiteral("閉じる"))) {
+  // A child of the scrim, not a window of its own (QDialog makes itself one).
+  setWindowFlags(Qt::Widget);
   m_scrim->setDialog(this);
   setAutoFillBackground(false);
   theme::setFontSize(m_title, 20, true);
@@ -116,11 +118,11 @@ void BattleDialog::open() {
 // The old content may hold the button whose tap asked for the new one, so it
 // is deleted once control is back in the event loop.
 void BattleDialog::setContent(QWidget* content) {
-  content->setAutoFillBackground(false);
   if (QWidget* old = m_scroll->takeWidget()) {
     old->deleteLater();
   }
   m_scroll->setWidget(content);
+  content->setAutoFillBackground(false);  // setWidget turned it on
   place();
 }
 
