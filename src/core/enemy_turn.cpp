@@ -6,6 +6,7 @@
 #include "engine.hpp"
 #include "player_condition.hpp"
 #include "rule_math.hpp"
+#include "shared_lines.hpp"
 
 namespace saikoro {
 namespace {
@@ -47,7 +48,7 @@ GameState GameEngine::enemyTurn(const GameState& s, std::string_view reason) con
   BattleFlags f = s.battle.copyWith({.effects = countdown.remaining, .clearForesightNext = true});
   if (countdown.remaining.valueOr(EventEffectType::foresight, 0) > 0) {
     f = f.copyWith({.foresightNext = rollForesightNext(s.copyWith({.battle = f}))});
-    log = log.appended(fmt::format("🔮 先読み：次の出目は {}", *f.foresightNext));
+    log = log.appended(foresightLine(*f.foresightNext));
   }
 
   log = log.appended(fmt::format("💢 敵の攻撃: {}", dealt))

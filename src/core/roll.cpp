@@ -7,6 +7,7 @@
 #include "engine.hpp"
 #include "player_condition.hpp"
 #include "rule_math.hpp"
+#include "shared_lines.hpp"
 
 namespace saikoro {
 namespace {
@@ -83,7 +84,7 @@ GameState GameEngine::onRoll(const GameState& s) const {
 
   if (hasEffect(s, EventEffectType::foresight)) {
     f = f.copyWith({.foresightNext = rollForesightNext(s.copyWith({.battle = f}))});
-    log = log.appended(fmt::format("🔮 先読み：次の出目は {}", *f.foresightNext));
+    log = log.appended(foresightLine(*f.foresightNext));
   }
 
   // Recoil can kill before the face reaches the bank.

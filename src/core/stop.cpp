@@ -10,6 +10,7 @@
 #include "player_condition.hpp"
 #include "reward_choices.hpp"
 #include "rule_math.hpp"
+#include "skill_candidates.hpp"
 
 namespace saikoro {
 namespace {
@@ -34,16 +35,6 @@ SkillCooldowns countDownCooldowns(const SkillCooldowns& cooldowns) {
     }
   }
   return next;
-}
-
-std::vector<SkillType> skillsNotOwned(const GameState& s) {
-  std::vector<SkillType> candidates;
-  for (const Skill& skill : skills) {
-    if (!s.ownedSkills.contains(skill.type)) {
-      candidates.push_back(skill.type);
-    }
-  }
-  return candidates;
 }
 
 bool canEvolve(const GameState& s) {
