@@ -19,7 +19,7 @@ class OrderedMap {
   using Entry = std::pair<K, V>;
   using const_iterator = typename std::vector<Entry>::const_iterator;
 
-  OrderedMap() noexcept {}
+  OrderedMap() = default;
   OrderedMap(std::initializer_list<Entry> entries)
       : m_entries(std::make_shared<const std::vector<Entry>>(entries)) {}
 
