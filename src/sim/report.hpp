@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "sim/summary.hpp"
 
 namespace saikoro::sim {
+
+// A whole number with thousands marked: 12345 → "12,345".
+std::string groupedNumber(std::int64_t n);
 
 // The report for people: a comparison of the presets, then one table per
 // preset. It holds nothing that depends on the machine or the number of

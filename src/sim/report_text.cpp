@@ -7,19 +7,6 @@
 namespace saikoro::sim {
 namespace {
 
-// 12345 → "12,345".
-std::string grouped(std::int64_t n) {
-  std::string digits = std::to_string(n < 0 ? -n : n);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) {
-      out += ',';
-    }
-    out += digits[i];
-  }
-  return n < 0 ? "-" + out : out;
-}
-
 std::string percent(double share) {
   return fmt::format("{:.1f}%", share * 100.0);
 }
@@ -47,7 +34,7 @@ void writeHeading(std::string& out, const ReportHeading& h) {
   fmt::format_to(std::back_inserter(out),
                  "Saikoro balance simulation\n"
                  "policy {} · {} runs per preset · seed {} · starting skill: {}\n\n",
-                 h.policy, grouped(h.runsPerPreset), h.seed, skill);
+                 h.policy, groupedNumber(h.runsPerPreset), h.seed, skill);
 }
 
 void writeComparison(std::string& out, const std::vector<PresetSummary>& presets) {
@@ -68,7 +55,7 @@ void writeFloors(std::string& out, const PresetSummary& p) {
                  "ended here", "died here");
   const double runs = static_cast<double>(p.won.of > 0 ? p.won.of : 1);
   auto cell = [&](std::int64_t n) {
-    return fmt::format("{:>9} {:>6}", grouped(n), percent(static_cast<double>(n) / runs));
+    return fmt::format("{:>9} {:>6}", groupedNumber(n), percent(static_cast<double>(n) / runs));
   };
   for (const FloorFigures& f : p.floors) {
     fmt::format_to(std::back_inserter(out), "    {:<7} {:>16} {:>16} {:>16}\n", f.floor,
@@ -82,8 +69,8 @@ void writeBosses(std::string& out, const PresetSummary& p) {
                  "win rate", "95% CI");
   for (const BossFigures& b : p.bosses) {
     fmt::format_to(std::back_inserter(out), "    {:<6} {:>8} {:>8} {:>8}  {:<15} {}\n", b.boss->id,
-                   grouped(b.beaten.of), grouped(b.beaten.hits), percentOrDash(b.beaten),
-                   interval(b.beaten), b.boss->name);
+                   groupedNumber(b.beaten.of), groupedNumber(b.beaten.hits),
+                   percentOrDash(b.beaten), interval(b.beaten), b.boss->name);
   }
 }
 
@@ -92,8 +79,8 @@ void writeSkills(std::string& out, const PresetSummary& p) {
                  "win rate");
   for (const SkillFigures& s : p.startingSkills) {
     fmt::format_to(std::back_inserter(out), "    {:<13} {:>8} {:>8} {:>8}  {}\n",
-                   saikoro::toString(s.skill->type), grouped(s.won.of), grouped(s.won.hits),
-                   percentOrDash(s.won), s.skill->name);
+                   saikoro::toString(s.skill->type), groupedNumber(s.won.of),
+                   groupedNumber(s.won.hits), percentOrDash(s.won), s.skill->name);
   }
 }
 
@@ -101,7 +88,8 @@ void writePreset(std::string& out, const PresetSummary& p) {
   fmt::format_to(std::back_inserter(out), "■ {} {} — die {}\n", p.preset->id, p.preset->name,
                  faces(*p.preset));
   fmt::format_to(std::back_inserter(out), "  Win rate: {} (95% CI {}), {} of {} runs\n",
-                 percentOrDash(p.won), interval(p.won), grouped(p.won.hits), grouped(p.won.of));
+                 percentOrDash(p.won), interval(p.won), groupedNumber(p.won.hits),
+                 groupedNumber(p.won.of));
   writeFloors(out, p);
   writeBosses(out, p);
   writeSkills(out, p);
@@ -113,6 +101,18 @@ void writePreset(std::string& out, const PresetSummary& p) {
 }
 
 }  // namespace
+
+std::string groupedNumber(std::int64_t n) {
+  std::string digits = std::to_string(n < 0 ? -n : n);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) {
+      out += ',';
+    }
+    out += digits[i];
+  }
+  return n < 0 ? "-" + out : out;
+}
 
 std::string textReport(const ReportHeading& heading, const std::vector<PresetSummary>& presets) {
   std::string out;

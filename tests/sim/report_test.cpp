@@ -104,5 +104,13 @@ TEST(ReportTest, TheTextAndTheJsonCarryTheFigures) {
   EXPECT_THAT(json, HasSubstr("\"floor\": 6, \"reached\": 2, \"endedHere\": 2, \"deaths\": 1"));
 }
 
+TEST(ReportTest, MarksThousandsInWholeNumbers) {
+  EXPECT_EQ(groupedNumber(0), "0");
+  EXPECT_EQ(groupedNumber(999), "999");
+  EXPECT_EQ(groupedNumber(1000), "1,000");
+  EXPECT_EQ(groupedNumber(1234567), "1,234,567");
+  EXPECT_EQ(groupedNumber(-12345), "-12,345");
+}
+
 }  // namespace
 }  // namespace saikoro::sim

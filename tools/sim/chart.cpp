@@ -12,6 +12,8 @@
 #include <array>
 #include <memory>
 
+#include "sim/report.hpp"
+
 namespace saikoro::sim {
 namespace {
 
@@ -129,16 +131,25 @@ void drawFloorsReached(QPainter& painter, const Plot& plot,
     painter.setPen(QPen(colourOf(p), 2.5));
     painter.drawPath(line);
   }
-  // The legend, top right.
-  double legendY = plot.area.top() + 8;
+  // The legend, bottom left, where the lines have already fallen away.
+  double legendY = plot.area.bottom() - 20.0 * static_cast<double>(presets.size()) - 6;
   painter.setFont(QFont("Noto Sans CJK JP", 10));
   for (const PresetSummary& p : presets) {
-    painter.fillRect(QRectF(plot.area.right() - 110, legendY + 5, 14, 8), colourOf(p));
+    painter.fillRect(QRectF(plot.area.left() + 12, legendY + 5, 14, 8), colourOf(p));
     painter.setPen(kText);
-    painter.drawText(QRectF(plot.area.right() - 90, legendY, 90, 18),
+    painter.drawText(QRectF(plot.area.left() + 32, legendY, 90, 18),
                      Qt::AlignLeft | Qt::AlignVCenter, text(p.preset->id));
     legendY += 20;
   }
+}
+
+// Qt's offscreen platform complains about a missing runtime directory,
+// which a picture written to a file does not need.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith("QStandardPaths:")) {
+    return;
+  }
+  qt_message_output(type, context, message);
 }
 
 // QPainter needs a GUI application for its fonts; the tool has none unless
@@ -153,6 +164,7 @@ void ensureGuiApplication() {
   static int argc = 1;
   static char name[] = "saikoro-sim";
   static char* argv[] = {name, nullptr};
+  qInstallMessageHandler(quietHandler);
   static const auto app = std::make_unique<QGuiApplication>(argc, argv);
 }
 
@@ -174,7 +186,7 @@ bool writeChart(const std::string& path, const ReportHeading& heading,
   painter.setFont(QFont("Noto Sans CJK JP", 10));
   painter.drawText(QRectF(kMargin, 44, kWidth - 2 * kMargin, 20), Qt::AlignLeft,
                    text(fmt::format("policy {} · {} runs per preset · seed {}", heading.policy,
-                                    heading.runsPerPreset, heading.seed)));
+                                    groupedNumber(heading.runsPerPreset), heading.seed)));
 
   const double top = kTitleHeight + 50;
   const double bottom = kHeight - 60;
