@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <initializer_list>
-#include <memory>
 #include <utility>
 #include <vector>
+
+#include "shared_value.hpp"
 
 namespace saikoro {
 
@@ -20,9 +21,9 @@ class ImmutableList {
 
   ImmutableList() = default;
   ImmutableList(std::initializer_list<T> items)
-      : m_items(std::make_shared<const std::vector<T>>(items)) {}
+      : m_items(SharedValue<const std::vector<T>>::make(items)) {}
   explicit ImmutableList(std::vector<T> items)
-      : m_items(std::make_shared<const std::vector<T>>(std::move(items))) {}
+      : m_items(SharedValue<const std::vector<T>>::make(std::move(items))) {}
 
   std::size_t size() const { return items().size(); }
   bool empty() const { return items().empty(); }
@@ -70,7 +71,7 @@ class ImmutableList {
     return none;
   }
 
-  std::shared_ptr<const std::vector<T>> m_items;
+  SharedValue<const std::vector<T>> m_items;
 };
 
 }  // namespace saikoro

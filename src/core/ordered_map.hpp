@@ -2,10 +2,11 @@
 
 #include <cstddef>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "shared_value.hpp"
 
 namespace saikoro {
 
@@ -21,7 +22,7 @@ class OrderedMap {
 
   OrderedMap() = default;
   OrderedMap(std::initializer_list<Entry> entries)
-      : m_entries(std::make_shared<const std::vector<Entry>>(entries)) {}
+      : m_entries(SharedValue<const std::vector<Entry>>::make(entries)) {}
 
   std::size_t size() const { return entries().size(); }
   bool empty() const { return entries().empty(); }
@@ -71,7 +72,7 @@ class OrderedMap {
 
  private:
   explicit OrderedMap(std::vector<Entry> entries)
-      : m_entries(std::make_shared<const std::vector<Entry>>(std::move(entries))) {}
+      : m_entries(SharedValue<const std::vector<Entry>>::make(std::move(entries))) {}
 
   const std::vector<Entry>& entries() const { return m_entries ? *m_entries : noEntries(); }
 
@@ -80,7 +81,7 @@ class OrderedMap {
     return none;
   }
 
-  std::shared_ptr<const std::vector<Entry>> m_entries;
+  SharedValue<const std::vector<Entry>> m_entries;
 };
 
 }  // namespace saikoro

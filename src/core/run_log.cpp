@@ -4,7 +4,7 @@
 
 namespace saikoro {
 
-RunLog::RunLog() : m_buffer(std::make_shared<std::deque<std::string>>()) {}
+RunLog::RunLog() : m_buffer(SharedValue<std::deque<std::string>>::make()) {}
 
 RunLog RunLog::appended(std::string line) const {
   if (m_size == m_buffer->size()) {
@@ -12,7 +12,7 @@ RunLog RunLog::appended(std::string line) const {
     return RunLog(m_buffer, m_size + 1);
   }
   // A newer log already wrote past our end: branch off with our own copy.
-  auto branch = std::make_shared<std::deque<std::string>>(
+  auto branch = SharedValue<std::deque<std::string>>::make(
       m_buffer->begin(), m_buffer->begin() + static_cast<std::ptrdiff_t>(m_size));
   branch->push_back(std::move(line));
   return RunLog(std::move(branch), m_size + 1);

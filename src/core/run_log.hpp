@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <deque>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "shared_value.hpp"
 
 namespace saikoro {
 
@@ -37,10 +38,10 @@ class RunLog {
   friend bool operator==(const RunLog& a, const RunLog& b);
 
  private:
-  RunLog(std::shared_ptr<std::deque<std::string>> buffer, std::size_t size)
+  RunLog(SharedValue<std::deque<std::string>> buffer, std::size_t size)
       : m_buffer(std::move(buffer)), m_size(size) {}
 
-  std::shared_ptr<std::deque<std::string>> m_buffer;
+  SharedValue<std::deque<std::string>> m_buffer;
   std::size_t m_size = 0;
 };
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+
+namespace saikoro {
+
+// A value shared by the copies that hold it, freed with the last of them:
+// what a std::shared_ptr does, with a plain count instead of an atomic one.
+//
+// The lists, maps and the log of a run's state are shared this way. Every
+// rule copies a state several times, and with std::shared_ptr each copy of
+// each list cost an atomic count update, the largest single cost of a rule
+// once more than one thread exists (the balance simulator plays runs on
+// every core). A run's states belong to one thread at a time: the game
+// plays on its one UI thread, and the simulator keeps each run, from its
+// first state to its last, on the thread that plays it. Copies of one state
+// must therefore never be made or dropped on two threads at once.
+template <class T>
+class SharedValue {
+ public:
+  SharedValue() = default;  // holds nothing
+
+  template <class... Args>
+  static SharedValue make(Args&&... args) {
+    SharedValue shared;
+    shared.m_box = new Box{T(std::forward<Args>(args)...), 1};
+    return shared;
+  }
+
+  SharedValue(const SharedValue& other) noexcept : m_box(other.m_box) {
+    if (m_box != nullptr) {
+      ++m_box->holders;
+    }
+  }
+  SharedValue(SharedValue&& other) noexcept : m_box(std::exchange(other.m_box, nullptr)) {}
+  SharedValue& operator=(SharedValue other) noexcept {
+    std::swap(m_box, other.m_box);
+    return *this;
+  }
+  ~SharedValue() {
+    if (m_box != nullptr && --m_box->holders == 0) {
+      delete m_box;
+    }
+  }
+
+  explicit operator bool() const { return m_box != nullptr; }
+  T& operator*() const { return m_box->value; }
+  T* operator->() const { return &m_box->value; }
+
+  // True when both hold the very same value (or both hold nothing).
+  friend bool operator==(const SharedValue& a, const SharedValue& b) { return a.m_box == b.m_box; }
+
+ private:
+  struct Box {
+    T value;
+    std::size_t holders;
+  };
+
+  Box* m_box = nullptr;
+};
+
+}  // namespace saikoro
