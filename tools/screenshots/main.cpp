@@ -249,9 +249,10 @@ int run(const QString& outDir) {
 
   bool ok = camera.take("preset");
 
-  // Offer a pair with the active skill, to show its cooldown line.
-  while (std::ranges::find(container.randomSkills(), SkillType::littleExtra) ==
-         container.randomSkills().end()) {
+  // The same pair on every run of the tool, the active skill first to show
+  // its cooldown line (the offer itself is drawn at random).
+  const std::vector<SkillType> pair{SkillType::littleExtra, SkillType::calculator};
+  while (container.randomSkills() != pair) {
     container.invalidateRandomSkills();
   }
   camera.tap("presetRow0");
