@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "ui/screens/battle_view.hpp"
 #include "ui/screens/run_view.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/panel.hpp"
@@ -25,8 +26,9 @@ class PlaceholderView : public RunView {
 
 }  // namespace
 
-RunView* createRunView(ViewState view, StateContainer&, RunScreen&) {
-  RunView* created = new PlaceholderView(view);
+RunView* createRunView(ViewState view, StateContainer& container, RunScreen&) {
+  RunView* created = view == ViewState::battle ? static_cast<RunView*>(new BattleView(container))
+                                               : new PlaceholderView(view);
   created->setObjectName(fromUtf8(toString(view)) + QStringLiteral("View"));
   return created;
 }

@@ -28,6 +28,11 @@ void ScrollingColumn::addWidget(QWidget* widget) {
   m_layout->insertWidget(m_layout->count() - 1, widget);
 }
 
+void ScrollingColumn::setSpacing(int margin, int gap) {
+  m_layout->setContentsMargins(margin, margin, margin, margin);
+  m_layout->setSpacing(gap);
+}
+
 void ScrollingColumn::clear() {
   while (m_layout->count() > 1) {
     QLayoutItem* item = m_layout->takeAt(0);

@@ -15,6 +15,8 @@ class ScrollingColumn : public QScrollArea {
   explicit ScrollingColumn(QWidget* parent = nullptr);
 
   void addWidget(QWidget* widget);
+  // The space round the column (16 unless set) and between its widgets (12).
+  void setSpacing(int margin, int gap);
   // Removes every widget (they are deleted once control returns to the
   // event loop, so one of them may be the sender of the current signal).
   void clear();
