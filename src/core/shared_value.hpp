@@ -34,15 +34,23 @@ class SharedValue {
     }
   }
   SharedValue(SharedValue&& other) noexcept : m_box(std::exchange(other.m_box, nullptr)) {}
-  SharedValue& operator=(SharedValue other) noexcept {
-    std::swap(m_box, other.m_box);
+  SharedValue& operator=(const SharedValue& other) noexcept {
+    // Counting the new holder first keeps a self-assignment from freeing.
+    if (other.m_box != nullptr) {
+      ++other.m_box->holders;
+    }
+    release();
+    m_box = other.m_box;
     return *this;
   }
-  ~SharedValue() {
-    if (m_box != nullptr && --m_box->holders == 0) {
-      delete m_box;
+  SharedValue& operator=(SharedValue&& other) noexcept {
+    if (this != &other) {
+      release();
+      m_box = std::exchange(other.m_box, nullptr);
     }
+    return *this;
   }
+  ~SharedValue() { release(); }
 
   explicit operator bool() const { return m_box != nullptr; }
   T& operator*() const { return m_box->value; }
@@ -52,6 +60,12 @@ class SharedValue {
   friend bool operator==(const SharedValue& a, const SharedValue& b) { return a.m_box == b.m_box; }
 
  private:
+  void release() noexcept {
+    if (m_box != nullptr && --m_box->holders == 0) {
+      delete m_box;
+    }
+  }
+
   struct Box {
     T value;
     std::size_t holders;
