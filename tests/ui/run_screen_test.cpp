@@ -13,6 +13,7 @@
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/title_bar.hpp"
 
+Q_DECLARE_METATYPE(saikoro::RunOutcome)
 Q_DECLARE_METATYPE(saikoro::ViewState)
 
 namespace saikoro {
@@ -226,8 +227,6 @@ class RunScreenTest : public QObject {
 };
 
 }  // namespace saikoro
-
-Q_DECLARE_METATYPE(saikoro::RunOutcome)
 
 QTEST_MAIN(saikoro::RunScreenTest)
 #include "run_screen_test.moc"
