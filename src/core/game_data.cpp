@@ -37,9 +37,9 @@ std::optional<ItemType> itemTypeFromName(std::string_view name) {
 }
 
 std::optional<ItemSpecX> findItemSpec(std::string_view name) {
-  for (const ItemSpecX& spec : itemSpecs) {
-    if (spec.name == name) {
-      return spec;
+  for (const ItemSpecX& itemSpec : itemSpecs) {
+    if (itemSpec.name == name) {
+      return itemSpec;
     }
   }
   return std::nullopt;

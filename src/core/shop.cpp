@@ -106,12 +106,12 @@ ShopOffers GameEngine::generateShopOffers(const GameState& state) const {
     if (name == itemName(ItemType::armorPlating) && state.player.maxHp >= kArmorPlatingMaxHpLimit) {
       continue;
     }
-    const std::optional<ItemSpecX> spec = findItemSpec(name);
+    const std::optional<ItemSpecX> itemSpec = findItemSpec(name);
     const std::optional<ItemType> item = itemTypeFromName(name);
-    if (!spec || !item) {
+    if (!itemSpec || !item) {
       continue;
     }
-    offers.push_back(ShopOffer{item, std::nullopt, std::string(name), spec->price});
+    offers.push_back(ShopOffer{item, std::nullopt, std::string(name), itemSpec->price});
   }
 
   const std::vector<SkillType> candidates = skillsNotOwned(state);

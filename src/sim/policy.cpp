@@ -24,11 +24,11 @@ std::optional<T> parseNumber(std::string_view text) {
 
 }  // namespace
 
-std::unique_ptr<Policy> makePolicy(std::string_view spec) {
-  const std::size_t colon = spec.find(':');
-  const std::string_view kind = spec.substr(0, colon);
+std::unique_ptr<Policy> makePolicy(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  const std::string_view kind = text.substr(0, colon);
   const bool hasArgument = colon != std::string_view::npos;
-  const std::string_view argument = hasArgument ? spec.substr(colon + 1) : std::string_view();
+  const std::string_view argument = hasArgument ? text.substr(colon + 1) : std::string_view();
   if (kind == "random" && !hasArgument) {
     return std::make_unique<RandomPolicy>();
   }

@@ -30,9 +30,9 @@ class Policy {
   virtual Action decide(const GameState& state, const GameEngine& engine, Rng& rng) const = 0;
 };
 
-// The policy named `spec`: "threshold:K" (K a whole number of at least 1),
+// The policy named `text`: "threshold:K" (K a whole number of at least 1),
 // "cautious" or "cautious:P" (P a chance between 0 and 1), or "random".
 // Null for anything else.
-std::unique_ptr<Policy> makePolicy(std::string_view spec);
+std::unique_ptr<Policy> makePolicy(std::string_view text);
 
 }  // namespace saikoro::sim

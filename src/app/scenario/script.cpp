@@ -375,9 +375,9 @@ const CommandSpec commandSpecs[] = {
 };
 
 const CommandSpec* findCommand(std::string_view name) {
-  for (const CommandSpec& spec : commandSpecs) {
-    if (spec.name == name) {
-      return &spec;
+  for (const CommandSpec& entry : commandSpecs) {
+    if (entry.name == name) {
+      return &entry;
     }
   }
   return nullptr;
@@ -406,15 +406,15 @@ Script parseScript(std::string_view text) {
     }
     const std::vector<std::string_view> words = splitWords(content);
     const std::string_view name = words.front();
-    const CommandSpec* spec = findCommand(name);
-    if (spec == nullptr) {
+    const CommandSpec* entry = findCommand(name);
+    if (entry == nullptr) {
       throw ScenarioError(lineNumber, fmt::format("unknown command \"{}\"", name));
     }
     const Arguments args{
-        spec->help.usage, {words.begin() + 1, words.end()}, content.substr(name.size())};
+        entry->help.usage, {words.begin() + 1, words.end()}, content.substr(name.size())};
     Command command;
     try {
-      command = spec->parse(args);
+      command = entry->parse(args);
     } catch (const std::invalid_argument& e) {
       throw ScenarioError(lineNumber, fmt::format("{}: {}", name, e.what()));
     }
@@ -435,8 +435,8 @@ Script parseScript(std::string_view text) {
 std::span<const CommandHelp> scriptCommandHelp() {
   static const std::vector<CommandHelp> help = [] {
     std::vector<CommandHelp> all;
-    for (const CommandSpec& spec : commandSpecs) {
-      all.push_back(spec.help);
+    for (const CommandSpec& entry : commandSpecs) {
+      all.push_back(entry.help);
     }
     return all;
   }();

@@ -83,19 +83,20 @@ QWidget* ItemScreen::itemButtons() {
 
 QWidget* ItemScreen::details(ItemType item) {
   const std::string_view name = itemName(item);
-  const std::optional<ItemSpecX> spec = findItemSpec(name);
+  const std::optional<ItemSpecX> itemSpec = findItemSpec(name);
   auto* box = new QWidget;
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
   column->addWidget(makeTextLabel(fromUtf8(fmt::format("📋 {}", name)), 16, true));
-  if (spec) {
-    column->addWidget(makeTextLabel(fromUtf8(fmt::format("カテゴリ：{}", spec->category)), 14));
-    column->addWidget(makeTextLabel(fromUtf8(fmt::format("使用タイミング：{}", spec->timing)), 14));
-    column->addWidget(makeTextLabel(fromUtf8(fmt::format("効果：{}", spec->effect)), 14, false,
+  if (itemSpec) {
+    column->addWidget(makeTextLabel(fromUtf8(fmt::format("カテゴリ：{}", itemSpec->category)), 14));
+    column->addWidget(
+        makeTextLabel(fromUtf8(fmt::format("使用タイミング：{}", itemSpec->timing)), 14));
+    column->addWidget(makeTextLabel(fromUtf8(fmt::format("効果：{}", itemSpec->effect)), 14, false,
                                     theme::bright(theme::Accent::green)));
-    if (spec->drawback != "-") {
-      column->addWidget(makeTextLabel(fromUtf8(fmt::format("副作用：{}", spec->drawback)), 14,
+    if (itemSpec->drawback != "-") {
+      column->addWidget(makeTextLabel(fromUtf8(fmt::format("副作用：{}", itemSpec->drawback)), 14,
                                       false, theme::bright(theme::Accent::red)));
     }
   }

@@ -10,7 +10,7 @@ namespace saikoro {
 class GameNotifier;
 
 // "🎒 アイテム": every item kind with its count; the selected one's
-// specification and either its use button or why it cannot be used now.
+// details and either its use button or why it cannot be used now.
 // Shows the state it was opened with; a use calls the controller and closes.
 class ItemScreen : public BattleDialog {
   Q_OBJECT
