@@ -1,9 +1,15 @@
 // Saikoro: a push-your-luck dice roguelike. Opens the game's window on the
 // preset screen; the music and sound effects play through SDL2_mixer from
 // the packaged assets.
+//
+// The time from launch to the first frame goes to the console when the
+// "saikoro.startup" logging category is on:
+//   QT_LOGGING_RULES=saikoro.startup.info=true saikoro
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <memory>
 
 #include "app/audio/audio_manager.hpp"
@@ -11,12 +17,20 @@
 #include "app/audio/sdl_player_service.hpp"
 #include "app/state_container.hpp"
 #include "ui/assets.hpp"
+#include "ui/first_frame.hpp"
 #include "ui/game_window.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/screen_stack.hpp"
 
+namespace {
+Q_LOGGING_CATEGORY(startupLog, "saikoro.startup", QtWarningMsg)
+}
+
 int main(int argc, char* argv[]) {
+  QElapsedTimer sinceLaunch;
+  sinceLaunch.start();
   QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral(SAIKORO_APP_ID));
   // The game's own texts are Japanese whatever the system language; only
   // Qt's built-in texts (the back control's tooltip) follow this locale.
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -28,6 +42,13 @@ int main(int argc, char* argv[]) {
   saikoro::StateContainer container({}, &sounds);
 
   const std::unique_ptr<saikoro::ScreenStack> window = saikoro::createGameWindow(container);
+  // Opening the audio device waits for the first frame, so it neither holds
+  // up the first picture nor the start of the first run.
+  saikoro::afterFirstFrame(*window, [&sinceLaunch] {
+    qCInfo(startupLog, "first frame drawn %lld ms after launch",
+           static_cast<long long>(sinceLaunch.elapsed()));
+    saikoro::AudioManager::init();
+  });
   window->show();
   const int status = app.exec();
   saikoro::AudioManager::stopAll();

@@ -34,6 +34,10 @@ int mixerVolume(double volume) {
 
 // Opens the audio device; returns SDL's complaint when it cannot.
 std::optional<std::string> openDevice() {
+  // Left to SDL, SIGINT and SIGTERM would become events that the game never
+  // reads, and the game could not be ended by them (as a closing desktop
+  // session does); with their default handling they end it.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     return std::string(SDL_GetError());
   }

@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -182,6 +184,16 @@ TEST_F(SdlPlayerServiceTest, UnknownPlayersAreRefused) {
   EXPECT_THROW(service.stop(0), PlayerError);
   const auto player = service.createPlayer();
   EXPECT_THROW(service.play(player + 1, "audio/se_roll.mp3"), PlayerError);
+}
+
+TEST_F(SdlPlayerServiceTest, OpeningTheDeviceLeavesTheQuitSignalsToEndTheGame) {
+  SdlPlayerService service(readAssetFile);
+  service.createPlayer();
+  for (const int signal : {SIGINT, SIGTERM}) {
+    struct sigaction action {};
+    ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << strsignal(signal);
+  }
 }
 
 // Run with SDL_AUDIODRIVER naming a driver that does not exist.

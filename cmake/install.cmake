@@ -1,0 +1,25 @@
+# What `cmake --install` puts under the prefix: the game, whose pictures and
+# sounds are compiled into it, and its desktop integration: the menu entry,
+# the icon in the hicolor theme and the AppStream metainfo.
+include(GNUInstallDirs)
+
+install(TARGETS saikoro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+configure_file(${CMAKE_SOURCE_DIR}/packaging/saikoro.desktop.in
+               ${CMAKE_BINARY_DIR}/packaging/${SAIKORO_APP_ID}.desktop @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${SAIKORO_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+configure_file(${CMAKE_SOURCE_DIR}/packaging/saikoro.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging/${SAIKORO_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${SAIKORO_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The icon's rendered sizes (assets/README.md), plus its SVG source.
+foreach(size 16 32 48 64 128 256)
+  install(FILES ${CMAKE_SOURCE_DIR}/assets/images/icon/saikoro_${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME saikoro.png)
+endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/assets/src/icon/saikoro.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
