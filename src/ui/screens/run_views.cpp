@@ -2,7 +2,12 @@
 
 #include <QVBoxLayout>
 
+#include "ui/screens/boss_prep_view.hpp"
+#include "ui/screens/event_view.hpp"
+#include "ui/screens/reward_view.hpp"
+#include "ui/screens/run_end_view.hpp"
 #include "ui/screens/run_view.hpp"
+#include "ui/screens/shop_view.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/panel.hpp"
 
@@ -23,10 +28,28 @@ class PlaceholderView : public RunView {
   void redraw(const GameState&) override {}
 };
 
+RunView* makeView(ViewState view, StateContainer& container, RunScreen& runScreen) {
+  switch (view) {
+    case ViewState::reward:
+      return new RewardView(container);
+    case ViewState::shop:
+      return new ShopView(container);
+    case ViewState::event:
+      return new EventView(container);
+    case ViewState::bossPrep:
+      return new BossPrepView(container);
+    case ViewState::runEnd:
+      return new RunEndView(runScreen);
+    case ViewState::battle:
+      break;
+  }
+  return new PlaceholderView(view);
+}
+
 }  // namespace
 
-RunView* createRunView(ViewState view, StateContainer&, RunScreen&) {
-  RunView* created = new PlaceholderView(view);
+RunView* createRunView(ViewState view, StateContainer& container, RunScreen& runScreen) {
+  RunView* created = makeView(view, container, runScreen);
   created->setObjectName(fromUtf8(toString(view)) + QStringLiteral("View"));
   return created;
 }

@@ -129,4 +129,32 @@ QIcon circleOutline(const QColor& color) {
   });
 }
 
+QIcon shoppingBag(const QColor& color) {
+  return painted([color](QPainter& p) {
+    p.setPen(strokePen(color, 2));
+    p.setBrush(Qt::NoBrush);
+    // The bag, a little wider at the bottom, and its handle above.
+    p.drawPolygon(
+        QPolygonF({QPointF(5.5, 8), QPointF(18.5, 8), QPointF(19.5, 20.5), QPointF(4.5, 20.5)}));
+    p.drawArc(QRectF(8.5, 3.5, 7, 9), 0, 180 * 16);
+  });
+}
+
+QIcon sparkle(const QColor& color) {
+  return painted([color](QPainter& p) {
+    // A four-pointed star with a small one at its upper right.
+    auto star = [](QPointF c, qreal r) {
+      const qreal w = r * 0.28;
+      return QPolygonF({QPointF(c.x(), c.y() - r), QPointF(c.x() + w, c.y() - w),
+                        QPointF(c.x() + r, c.y()), QPointF(c.x() + w, c.y() + w),
+                        QPointF(c.x(), c.y() + r), QPointF(c.x() - w, c.y() + w),
+                        QPointF(c.x() - r, c.y()), QPointF(c.x() - w, c.y() - w)});
+    };
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPolygon(star(QPointF(10, 13), 8.5));
+    p.drawPolygon(star(QPointF(18.5, 5.5), 3.5));
+  });
+}
+
 }  // namespace saikoro::icons

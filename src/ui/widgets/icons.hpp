@@ -14,5 +14,7 @@ QIcon check(const QColor& color);
 QIcon chevronRight();
 QIcon filledCheckCircle(const QColor& color);
 QIcon circleOutline(const QColor& color);
+QIcon shoppingBag(const QColor& color);
+QIcon sparkle(const QColor& color);
 
 }  // namespace saikoro::icons

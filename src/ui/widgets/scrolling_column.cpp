@@ -28,6 +28,10 @@ void ScrollingColumn::addWidget(QWidget* widget) {
   m_layout->insertWidget(m_layout->count() - 1, widget);
 }
 
+void ScrollingColumn::setMargin(int margin) {
+  m_layout->setContentsMargins(margin, margin, margin, margin);
+}
+
 void ScrollingColumn::clear() {
   while (m_layout->count() > 1) {
     QLayoutItem* item = m_layout->takeAt(0);
