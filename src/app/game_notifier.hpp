@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/listener_list.hpp"
 #include "core/engine.hpp"
 #include "core/models.hpp"
 
@@ -19,6 +22,9 @@ class GameNotifier {
  public:
   using Listener = std::function<void(const GameState& previous, const GameState& next)>;
   using SubscriptionId = int;
+
+  // The engine's preset gives the run's first state; creating it draws
+  // nothing.
 
   // `sounds` may be null (no sound); it must outlive the notifier otherwise.
   GameNotifier(std::unique_ptr<GameEngine> engine, SoundEffects* sounds);
@@ -47,8 +53,8 @@ class GameNotifier {
   void activateLittleExtra();
   void useItem(ItemType item);
 
-  // Replaces the current state without running a rule. Only for tools and
-  // tests that set up a situation (the scenario scripts' setup commands).
+  // Publishes `state` without running a rule. Only for tools and tests that
+  // set up a situation (the scenario scripts' setup commands).
   void replaceStateForSetup(GameState state);
 
  private:
@@ -66,8 +72,7 @@ class GameNotifier {
   std::unique_ptr<GameEngine> m_engine;
   SoundEffects* m_sounds;
   GameState m_state;
-  std::vector<std::pair<SubscriptionId, Listener>> m_listeners;
-  SubscriptionId m_nextId = 1;
+  ListenerList<const GameState&, const GameState&> m_listeners;
 };
 
 }  // namespace saikoro

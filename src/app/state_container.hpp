@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/game_notifier.hpp"
+#include "app/listener_list.hpp"
 #include "core/rng.hpp"
 
 namespace saikoro {
@@ -23,8 +24,9 @@ class StateContainer {
   using Listener = std::function<void()>;
   using SubscriptionId = int;
 
-  // `rngFactory` makes each run's random source (a seeded DefaultRng by
-  // default); `sounds` receives the controller's sound requests (may be null).
+  // `rngFactory` makes each run's random source (by default a DefaultRng
+  // seeded from the system); `sounds` receives the controller's sound
+  // requests (may be null).
   explicit StateContainer(RngFactory rngFactory = {}, SoundEffects* sounds = nullptr);
 
   // selectedPresetIndexProvider: initially 0. A change discards the run.
@@ -46,8 +48,10 @@ class StateContainer {
   std::optional<SkillType> selectedSkill() const { return m_selectedSkill; }
   void setSelectedSkill(std::optional<SkillType> skill);
 
-  // Told after any entry changes (a new or discarded run, a new index, a new
-  // offer or choice). Run states are watched on the controller itself.
+  // Told after any entry changes: a discarded run, a new preset index, a
+  // discarded offer, a new choice. Reads never tell: a run or an offer made
+  // on first read is not announced. Run states are watched on the
+  // controller itself.
   SubscriptionId subscribe(Listener listener);
   void unsubscribe(SubscriptionId id);
 
@@ -61,8 +65,7 @@ class StateContainer {
   std::optional<std::vector<SkillType>> m_randomSkills;
   std::optional<SkillType> m_selectedSkill;
   std::mt19937 m_skillGenerator;
-  std::vector<std::pair<SubscriptionId, Listener>> m_listeners;
-  SubscriptionId m_nextId = 1;
+  ListenerList<> m_listeners;
 };
 
 }  // namespace saikoro

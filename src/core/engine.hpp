@@ -69,6 +69,14 @@ class GameEngine {
   // (enemy_turn.cpp). `reason` is shown in the turn's heading line.
   GameState enemyTurn(const GameState& state, std::string_view reason) const;
 
+  // While foresight is in effect and no face is foreseen yet, foresees the
+  // next face and logs it; otherwise the state as it is (floors.cpp).
+  GameState foreseeIfDue(const GameState& state) const;
+
+  // The skill added to the owned skills, and equipped when a slot is free
+  // (rewards.cpp).
+  static GameState withSkillGained(const GameState& state, SkillType skill);
+
   std::unique_ptr<Rng> m_rng;
   DicePreset m_preset;
 };

@@ -29,7 +29,7 @@ struct EnumNames;
 
 template <>
 struct EnumNames<ViewState> {
-  static constexpr std::array<std::string_view, 6> names{"battle", "reward", "shop",
+  static constexpr std::array<std::string_view, 6> names{"battle", "reward",   "shop",
                                                          "event",  "bossPrep", "runEnd"};
 };
 template <>
@@ -38,9 +38,9 @@ struct EnumNames<RunOutcome> {
 };
 template <>
 struct EnumNames<ItemType> {
-  static constexpr std::array<std::string_view, 8> names{
-      "rerollToken", "safetyNet", "doubler",      "limitBreak",
-      "allInSwitch", "healPack",  "armorPlating", "purifier"};
+  static constexpr std::array<std::string_view, 8> names{"rerollToken",  "safetyNet",   "doubler",
+                                                         "limitBreak",   "allInSwitch", "healPack",
+                                                         "armorPlating", "purifier"};
 };
 template <>
 struct EnumNames<SkillType> {
@@ -54,8 +54,8 @@ struct EnumNames<EventEffectType> {
 };
 template <>
 struct EnumNames<RewardChoiceType> {
-  static constexpr std::array<std::string_view, 5> names{
-      "diceAdjustment", "diceEvolution", "hpRecover", "skill", "skipReward"};
+  static constexpr std::array<std::string_view, 5> names{"diceAdjustment", "diceEvolution",
+                                                         "hpRecover", "skill", "skipReward"};
 };
 
 // Every value of an enumeration, in declaration order.

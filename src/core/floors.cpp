@@ -1,10 +1,101 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine.hpp"
+#include "rule_math.hpp"
+#include "shared_lines.hpp"
 
 namespace saikoro {
+namespace {
+
+// A mid-boss or boss, made with every field of its table entry.
+EnemyState enemyAsListed(const EnemyTemplate& enemy) {
+  return EnemyState{enemy.id,     enemy.name,   enemy.hp,        enemy.hp,
+                    enemy.attack, enemy.isBoss, enemy.isMidBoss, enemy.ability};
+}
+
+// Floors 1 and 2 alternate over the first two normal enemies, floors 3 and 4
+// over the next two, and later floors take the last one.
+std::size_t normalEnemyIndex(int floor) {
+  if (floor <= 2) {
+    return static_cast<std::size_t>((std::max(floor, 1) - 1) % 2);
+  }
+  if (floor <= 4) {
+    return static_cast<std::size_t>(2 + (floor - 3) % 2);
+  }
+  return normalEnemies.size() - 1;
+}
+
+std::string_view battleStartSuffix(const EnemyState& enemy) {
+  if (enemy.isBoss) {
+    return "（BOSS）";
+  }
+  if (enemy.isMidBoss) {
+    return "（中ボス）";
+  }
+  return "";
+}
+
+}  // namespace
 
 EnemyState GameEngine::enemyFromTemplate(const EnemyTemplate& enemy) {
-  return EnemyState{enemy.id, enemy.name, enemy.hp, enemy.hp, enemy.attack, false, false,
-                    std::nullopt};
+  return EnemyState{enemy.id,     enemy.name, enemy.hp, enemy.hp,
+                    enemy.attack, false,      false,    std::nullopt};
+}
+
+EnemyState GameEngine::enemyForFloor(int floor) const {
+  if (floor >= GameState::kMaxFloor) {
+    return enemyAsListed(bosses[static_cast<std::size_t>(m_rng->nextInt(4))]);
+  }
+  if (floor == 3) {
+    return enemyAsListed(midBosses[0]);
+  }
+  if (floor == 5) {
+    return enemyAsListed(midBosses[1]);
+  }
+  return enemyFromTemplate(normalEnemies[normalEnemyIndex(floor)]);
+}
+
+GameState GameEngine::startBattle(const GameState& state) const {
+  const EnemyState enemy = enemyForFloor(state.floor);
+  GameState next = state.withLine(
+      fmt::format("⚔️ BATTLE START：敵「{}」{}", enemy.name, battleStartSuffix(enemy)));
+  if (enemy.ability) {
+    next = next.withLine(fmt::format("🧠 能力（要約）：{}", *enemy.ability));
+  }
+  // Timed effects and a foreseen face carry over; everything else is fresh.
+  next = next.copyWith(
+      {.battle = BattleFlags::initial(false, state.battle.effects, state.battle.foresightNext)});
+  next = foreseeIfDue(next);
+  return next.copyWith({.view = ViewState::battle,
+                        .enemy = enemy,
+                        .usedItemThisTurn = false,
+                        .shopOffers = ShopOffers{},
+                        .clearEventState = true});
+}
+
+GameState GameEngine::foreseeIfDue(const GameState& state) const {
+  if (!hasEffect(state, EventEffectType::foresight) || state.battle.foresightNext) {
+    return state;
+  }
+  const int face = rollForesightNext(state);
+  return state.copyWith({.battle = state.battle.copyWith({.foresightNext = face})})
+      .withLine(foresightLine(face));
+}
+
+GameState GameEngine::bossPrepHeal(const GameState& state) const {
+  const PlayerState& player = state.player;
+  const int heal = player.maxHp / 2;
+  const int hp = clampInt(player.hp + heal, 0, player.maxHp);
+  const GameState healed = state.copyWith({.player = player.copyWith(hp)})
+                               .withLine(fmt::format("🛏 回復ポイント：HP+{}（{}/{}）",
+                                                     heal, hp, player.maxHp));
+  return startBattle(healed);
+}
+
+GameState GameEngine::leaveShop(const GameState& state) const {
+  return startBattle(state.copyWith({.view = ViewState::battle}));
 }
 
 }  // namespace saikoro

@@ -17,11 +17,15 @@ constexpr std::array<EvolutionRow, 4> evolutionTable{{
     {"gamble", {{{1, 8}, {1, 8}, {7, 6}}}},
 }};
 
-constexpr std::size_t indexOf(auto value) { return static_cast<std::size_t>(value); }
+constexpr std::size_t indexOf(auto value) {
+  return static_cast<std::size_t>(value);
+}
 
 }  // namespace
 
-std::string_view itemName(ItemType item) { return itemNames[indexOf(item)]; }
+std::string_view itemName(ItemType item) {
+  return itemNames[indexOf(item)];
+}
 
 std::optional<ItemType> itemTypeFromName(std::string_view name) {
   for (ItemType item : allValues<ItemType>()) {
@@ -41,10 +45,16 @@ std::optional<ItemSpecX> findItemSpec(std::string_view name) {
   return std::nullopt;
 }
 
-const Skill& skillOf(SkillType type) { return skills[indexOf(type)]; }
+const Skill& skillOf(SkillType type) {
+  return skills[indexOf(type)];
+}
 
-std::string_view effectName(EventEffectType effect) { return effectNames[indexOf(effect)]; }
-std::string_view effectIcon(EventEffectType effect) { return effectIcons[indexOf(effect)]; }
+std::string_view effectName(EventEffectType effect) {
+  return effectNames[indexOf(effect)];
+}
+std::string_view effectIcon(EventEffectType effect) {
+  return effectIcons[indexOf(effect)];
+}
 
 std::optional<std::string_view> effectDescription(EventEffectType effect) {
   const std::size_t i = indexOf(effect);

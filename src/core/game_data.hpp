@@ -98,7 +98,7 @@ inline constexpr std::array<EnemyTemplate, 2> midBosses{{
 
 // Item display names, by ItemType in declaration order.
 inline constexpr std::array<std::string_view, 8> itemNames{
-    "再振りトークン", "セーフティネット", "倍化装置",   "限界突破",
+    "再振りトークン", "セーフティネット", "倍化装置", "限界突破",
     "全賭けスイッチ", "回復パック",       "増設装甲", "浄化装置",
 };
 

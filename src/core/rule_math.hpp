@@ -20,7 +20,9 @@ inline int roundHalfAwayFromZero(double value) {
   return static_cast<int>(rounded);
 }
 
-inline int clampInt(int value, int low, int high) { return std::clamp(value, low, high); }
+inline int clampInt(int value, int low, int high) {
+  return std::clamp(value, low, high);
+}
 
 // a + b without overflow: the bank of an endless turn stops at INT_MAX.
 inline int saturatingAdd(int a, int b) {

@@ -80,7 +80,11 @@ class RunLog::const_iterator {
   std::size_t m_index = 0;
 };
 
-inline RunLog::const_iterator RunLog::begin() const { return const_iterator(this, 0); }
-inline RunLog::const_iterator RunLog::end() const { return const_iterator(this, m_size); }
+inline RunLog::const_iterator RunLog::begin() const {
+  return const_iterator(this, 0);
+}
+inline RunLog::const_iterator RunLog::end() const {
+  return const_iterator(this, m_size);
+}
 
 }  // namespace saikoro

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/game_data.hpp"
+
+#include <gtest/gtest.h>
 
 namespace saikoro {
 namespace {

@@ -1,13 +1,16 @@
+#include "core/models.hpp"
+
 #include <gtest/gtest.h>
 
 #include "core/game_data.hpp"
 #include "core/initial_state.hpp"
-#include "core/models.hpp"
 
 namespace saikoro {
 namespace {
 
-GameState freshRun() { return initialState(dicePresets[0]); }
+GameState freshRun() {
+  return initialState(dicePresets[0]);
+}
 
 TEST(GameStateCopy, AbsentEventStateKeepsTheOldOne) {
   const GameState withEvent = freshRun().copyWith({.eventState = EventState{3, false}});
@@ -33,7 +36,8 @@ TEST(GameStateCopy, PendingRewardChoicesAreClearedOnlyByTheirFlag) {
 
 TEST(GameStateCopy, OutcomeAndDiceStateCannotBeCleared) {
   const GameState ended = freshRun().copyWith(
-      {.outcome = RunOutcome::lose, .diceState = DiceState{6, ImmutableList<int>{1, 2, 3, 4, 5, 6}, {}, "normal"}});
+      {.outcome = RunOutcome::lose,
+       .diceState = DiceState{6, ImmutableList<int>{1, 2, 3, 4, 5, 6}, {}, "normal"}});
   const GameState copy = ended.copyWith({.view = ViewState::runEnd});
   EXPECT_EQ(copy.outcome, RunOutcome::lose);
   EXPECT_TRUE(copy.diceState.has_value());
@@ -42,16 +46,16 @@ TEST(GameStateCopy, OutcomeAndDiceStateCannotBeCleared) {
 TEST(GameStateCopy, EveryCopyKeepsMaxFloorAndPresetName) {
   GameState tampered = freshRun();
   tampered.maxFloor = 99;
-  for (const GameState& copy : {tampered.copyWith({}), tampered.copyWith({.floor = 5}),
-                                tampered.withLine("x")}) {
+  for (const GameState& copy :
+       {tampered.copyWith({}), tampered.copyWith({.floor = 5}), tampered.withLine("x")}) {
     EXPECT_EQ(copy.maxFloor, 6);
     EXPECT_EQ(copy.presetName, "ノーマル");
   }
 }
 
 TEST(BattleFlagsCopy, ClearFlagsWinOverGivenValues) {
-  const BattleFlags flags = BattleFlags::initial(false).copyWith(
-      {.lastRoll = 3, .foresightNext = 4, .hpBeforeTurn = 20});
+  const BattleFlags flags =
+      BattleFlags::initial(false).copyWith({.lastRoll = 3, .foresightNext = 4, .hpBeforeTurn = 20});
   const BattleFlags cleared = flags.copyWith({.foresightNext = 4,
                                               .hpBeforeTurn = 7,
                                               .clearLastRoll = true,
@@ -64,12 +68,12 @@ TEST(BattleFlagsCopy, ClearFlagsWinOverGivenValues) {
 
 TEST(BattleFlagsCopy, AbsentArgumentsKeepEveryField) {
   const BattleFlags flags = BattleFlags::initial(true).copyWith({.accumulatedDamage = 12,
-                                                                .lastRoll = 5,
-                                                                .doublerActive = true,
-                                                                .foresightNext = 2,
-                                                                .hpBeforeTurn = 30,
-                                                                .rollCountThisBattle = 4,
-                                                                .boss3RollIndex = 2});
+                                                                 .lastRoll = 5,
+                                                                 .doublerActive = true,
+                                                                 .foresightNext = 2,
+                                                                 .hpBeforeTurn = 30,
+                                                                 .rollCountThisBattle = 4,
+                                                                 .boss3RollIndex = 2});
   EXPECT_EQ(flags.copyWith({}), flags);
   const BattleFlags one = flags.copyWith({.limitBreakActive = true});
   EXPECT_TRUE(one.limitBreakActive);
@@ -102,14 +106,12 @@ TEST(StructuralSharing, ANewStateLeavesTheOldOneUnchanged) {
       {.battle = BattleFlags::initial(false, Effects{{EventEffectType::warp, 2}})});
   const GameState snapshot = old;
 
-  const GameState next =
-      old.withLine("a")
-          .withLine("b")
-          .copyWith({.battle = old.battle.copyWith(
-                         {.effects = old.battle.effects.set(EventEffectType::warp, 1).set(
-                              EventEffectType::focus, 3)}),
-                     .inventory = old.inventory.set(ItemType::healPack, 2),
-                     .skillCooldowns = old.skillCooldowns.set(SkillType::littleExtra, 2)});
+  const GameState next = old.withLine("a").withLine("b").copyWith(
+      {.battle = old.battle.copyWith(
+           {.effects =
+                old.battle.effects.set(EventEffectType::warp, 1).set(EventEffectType::focus, 3)}),
+       .inventory = old.inventory.set(ItemType::healPack, 2),
+       .skillCooldowns = old.skillCooldowns.set(SkillType::littleExtra, 2)});
 
   EXPECT_EQ(old, snapshot);
   EXPECT_EQ(old.log.size(), 2u);

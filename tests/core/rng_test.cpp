@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/rng.hpp"
+
+#include <gtest/gtest.h>
 
 namespace saikoro {
 namespace {
@@ -28,13 +28,15 @@ TEST(ScriptedRng, RefusesADrawThatDoesNotFit) {
   };
   for (const Case& c : cases) {
     ScriptedRng rng;
-    std::visit([&](auto v) {
-      if constexpr (std::is_same_v<decltype(v), int>) {
-        rng.pushInt(v);
-      } else {
-        rng.pushDouble(v);
-      }
-    }, c.scripted);
+    std::visit(
+        [&](auto v) {
+          if constexpr (std::is_same_v<decltype(v), int>) {
+            rng.pushInt(v);
+          } else {
+            rng.pushDouble(v);
+          }
+        },
+        c.scripted);
     try {
       if (c.askInt) {
         rng.nextInt(6);

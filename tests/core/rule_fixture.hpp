@@ -24,9 +24,7 @@ class RuleTest : public ::testing::Test {
     m_engine = std::make_unique<GameEngine>(std::move(rng), dicePresets.at(presetIndex));
   }
 
-  void TearDown() override {
-    EXPECT_EQ(m_rng->remaining(), 0u) << "scripted draws left unused";
-  }
+  void TearDown() override { EXPECT_EQ(m_rng->remaining(), 0u) << "scripted draws left unused"; }
 
   // Appends scripted draws: ints answer nextInt, doubles answer nextDouble.
   void draws(std::initializer_list<ScriptedRng::Draw> next) {

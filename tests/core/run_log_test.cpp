@@ -1,14 +1,16 @@
+#include "core/run_log.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/run_log.hpp"
-
 namespace saikoro {
 namespace {
 
-std::vector<std::string> linesOf(const RunLog& log) { return {log.begin(), log.end()}; }
+std::vector<std::string> linesOf(const RunLog& log) {
+  return {log.begin(), log.end()};
+}
 
 TEST(RunLog, AppendingLeavesEveryEarlierLogAsItWas) {
   const RunLog empty;

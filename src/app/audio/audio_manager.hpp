@@ -25,6 +25,9 @@ class AudioManager {
 
   static void init();
   static void playSfx(std::string_view name);
+  // Plays the view's track, leaving a track that is already current
+  // untouched, or stops the music when the view has none. A sounding effect
+  // is cut only when the music changes.
   static void syncBgmForView(ViewState view);
   static void stopBgm();
   static void stopSfx();

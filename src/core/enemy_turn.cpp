@@ -1,0 +1,65 @@
+#include <fmt/format.h>
+
+#include <string>
+
+#include "effect_countdown.hpp"
+#include "engine.hpp"
+#include "player_condition.hpp"
+#include "rule_math.hpp"
+#include "shared_lines.hpp"
+
+namespace saikoro {
+namespace {
+
+// The enemy's attack with every modifier in force, before rounding.
+double attackDamage(const GameState& s) {
+  double damage = s.enemy.attack;
+  if (s.battle.doublerActive) {
+    damage *= 1.5;
+  }
+  if (GameEngine::hasEffect(s, EventEffectType::vulnerable)) {
+    damage *= 1.25;
+  }
+  if (lastStandInForce(s)) {
+    damage *= 1.2;
+  }
+  if (s.battle.safetySkillActive) {
+    damage *= 0.8;
+  }
+  return damage;
+}
+
+}  // namespace
+
+GameState GameEngine::enemyTurn(const GameState& s, std::string_view reason) const {
+  RunLog log = s.log.appended(fmt::format("👿 敵ターン（{}）", reason));
+
+  // A blessing takes the whole blow and is used up without a tick line.
+  Effects effects = s.battle.effects;
+  int dealt = roundHalfAwayFromZero(attackDamage(s));
+  if (hasEffect(s, EventEffectType::blessing)) {
+    effects = effects.erased(EventEffectType::blessing);
+    log = log.appended("✨ 加護発動：敵の攻撃を無効化");
+    dealt = 0;
+  }
+  const PlayerState p = s.player.copyWith(loweredHp(s.player.hp, dealt, s.player.maxHp));
+
+  const EffectCountdown countdown = countDownEffects(effects);
+  BattleFlags f = s.battle.copyWith({.effects = countdown.remaining, .clearForesightNext = true});
+  if (countdown.remaining.valueOr(EventEffectType::foresight, 0) > 0) {
+    f = f.copyWith({.foresightNext = rollForesightNext(s.copyWith({.battle = f}))});
+    log = log.appended(foresightLine(*f.foresightNext));
+  }
+
+  log = log.appended(fmt::format("💢 敵の攻撃: {}", dealt))
+            .appended(fmt::format("❤️ プレイヤーHP: {} → {}", s.player.hp, p.hp));
+  log = withTickLines(log, "⏳ ターン経過：バフ・デバフ更新", countdown.tickLines);
+
+  const GameState after = s.copyWith({.player = p, .battle = f, .log = log});
+  if (p.hp > 0) {
+    return after.copyWith({.usedItemThisTurn = false});
+  }
+  return playerDown(after, "☠️ 倒れた… RUN失敗");
+}
+
+}  // namespace saikoro

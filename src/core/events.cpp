@@ -1,0 +1,244 @@
+#include <fmt/format.h>
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <regex>
+#include <string>
+#include <utility>
+
+#include "engine.hpp"
+#include "rule_math.hpp"
+
+// An event choice has no effect code of its own: what it does is read from
+// its benefit and cost texts by the text rules below.
+namespace saikoro {
+namespace {
+
+constexpr int kDefaultTurns = 3;
+
+// The timed effects a cost text can name, in the order they are looked for.
+constexpr std::array<std::pair<std::string_view, EventEffectType>, 5> costKeywords{{
+    {"歪み", EventEffectType::warp},
+    {"反動", EventEffectType::recoil},
+    {"先読み", EventEffectType::foresight},
+    {"脆弱", EventEffectType::vulnerable},
+    {"不整合", EventEffectType::inconsistency},
+}};
+
+bool contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+// The number captured by the first match of `pattern` (one group of ASCII
+// digits), or absent when the text has none.
+std::optional<int> firstNumber(std::string_view text, const std::regex& pattern) {
+  std::match_results<std::string_view::const_iterator> match;
+  if (!std::regex_search(text.begin(), text.end(), match, pattern)) {
+    return std::nullopt;
+  }
+  const std::string digits = match[1].str();
+  int value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc{} || end != digits.data() + digits.size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// A turn count written in ASCII parentheses, "(2)"; full-width ones do not count.
+int turnsFromText(std::string_view text, int fallback) {
+  static const std::regex pattern(R"(\(([0-9]+)\))");
+  return firstNumber(text, pattern).value_or(fallback);
+}
+
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view space = " \t\n\r\f\v";
+  const std::size_t first = text.find_first_not_of(space);
+  if (first == std::string_view::npos) {
+    return {};
+  }
+  return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+// The text before the first "獲得" that has something before it.
+std::optional<std::string_view> nameBeforeGain(std::string_view benefit) {
+  constexpr std::string_view gain = "獲得";
+  const std::size_t at = benefit.find(gain, 1);
+  if (at == std::string_view::npos) {
+    return std::nullopt;
+  }
+  return trimmed(benefit.substr(0, at));
+}
+
+// The effects a choice adds, in the order its rules find them.
+class NewEffects {
+ public:
+  void add(EventEffectType effect, int turns) {
+    m_effects = m_effects.set(effect, m_effects.valueOr(effect, 0) + turns);
+  }
+  bool empty() const { return m_effects.empty(); }
+  // The running effects with the new counts added on top.
+  Effects addedTo(const Effects& running) const {
+    Effects result = running;
+    for (const auto& [effect, turns] : m_effects) {
+      result = result.set(effect, running.valueOr(effect, 0) + turns);
+    }
+    return result;
+  }
+
+ private:
+  Effects m_effects;
+};
+
+GameState gainGold(const GameState& state, std::string_view benefit) {
+  static const std::regex pattern("([0-9]+)G獲得");
+  const std::optional<int> amount = firstNumber(benefit, pattern);
+  if (!amount) {
+    return state;
+  }
+  const int gold = saturatingAdd(state.gold, *amount);
+  return state.copyWith({.gold = gold})
+      .withLine(fmt::format("💰 +{} G（所持: {} G）", *amount, gold));
+}
+
+GameState gainItem(const GameState& state, std::string_view benefit) {
+  const std::optional<std::string_view> name = nameBeforeGain(benefit);
+  const std::optional<ItemType> item = name ? itemTypeFromName(*name) : std::nullopt;
+  if (!item) {
+    return state;
+  }
+  return state
+      .copyWith({.inventory = state.inventory.set(*item, state.inventory.valueOr(*item, 0) + 1)})
+      .withLine(fmt::format("🎁 アイテム獲得：{}", *name));
+}
+
+GameState healHp(const GameState& state, std::string_view benefit) {
+  static const std::regex pattern(R"(HP\+([0-9]+))");
+  const std::optional<int> amount = firstNumber(benefit, pattern);
+  if (!amount) {
+    return state;
+  }
+  const int oldHp = state.player.hp;
+  const int hp = clampInt(saturatingAdd(oldHp, *amount), 0, state.player.maxHp);
+  return state.copyWith({.player = state.player.copyWith(hp)})
+      .withLine(fmt::format("💊 HP+{}（{} → {}）", *amount, oldHp, hp));
+}
+
+GameState payHp(const GameState& state, std::string_view cost) {
+  static const std::regex pattern("即時HP-([0-9]+)");
+  const std::optional<int> amount = firstNumber(cost, pattern);
+  if (!amount) {
+    return state;
+  }
+  const PlayerState& player = state.player;
+  const int hp = clampInt(player.hp - *amount, 0, player.maxHp);
+  return state.copyWith({.player = player.copyWith(hp)})
+      .withLine(fmt::format("🩸 代償：HP-{}（{}/{}）", *amount, hp, player.maxHp));
+}
+
+GameState payMaxHp(const GameState& state, std::string_view cost) {
+  static const std::regex pattern("最大HP-([0-9]+)");
+  const std::optional<int> amount = firstNumber(cost, pattern);
+  if (!amount) {
+    return state;
+  }
+  const int maxHp = clampInt(state.player.maxHp - *amount, 1, 99999);
+  const int hp = clampInt(state.player.hp, 0, maxHp);
+  return state.copyWith({.player = state.player.copyWith(hp, maxHp)})
+      .withLine(fmt::format("🧬 代償：最大HP-{}（Max {}）", *amount, maxHp));
+}
+
+GameState addEffect(const GameState& state, NewEffects& added, std::string_view keyword,
+                    EventEffectType effect, int turns) {
+  added.add(effect, turns);
+  return state.withLine(fmt::format("✨ 効果付与：{}（{}T）", keyword, turns));
+}
+
+GameState addCostEffects(const GameState& state, NewEffects& added, std::string_view cost) {
+  GameState next = state;
+  for (const auto& [keyword, effect] : costKeywords) {
+    if (contains(cost, keyword)) {
+      next = addEffect(next, added, keyword, effect, turnsFromText(cost, kDefaultTurns));
+    }
+  }
+  return next;
+}
+
+// A benefit naming foresight grants it, unless it is already in effect.
+GameState addForesight(const GameState& state, NewEffects& added, std::string_view benefit) {
+  const std::string_view keyword = effectName(EventEffectType::foresight);
+  if (!contains(benefit, keyword) || GameEngine::hasEffect(state, EventEffectType::foresight)) {
+    return state;
+  }
+  return addEffect(state, added, keyword, EventEffectType::foresight,
+                   turnsFromText(benefit, kDefaultTurns));
+}
+
+GameState addFocus(const GameState& state, NewEffects& added, std::string_view benefit,
+                   std::string_view cost) {
+  constexpr std::string_view keyword = "集中";
+  if (!contains(benefit, keyword) && !contains(cost, keyword)) {
+    return state;
+  }
+  const int turns = turnsFromText(contains(benefit, keyword) ? benefit : cost, kDefaultTurns);
+  added.add(EventEffectType::focus, turns);
+  return state.withLine(fmt::format("✨ 集中を獲得：与ダメージ+20%（{}T）", turns));
+}
+
+GameState addBlessing(const GameState& state, NewEffects& added, std::string_view benefit) {
+  if (!contains(benefit, "加護")) {
+    return state;
+  }
+  added.add(EventEffectType::blessing, 1);
+  return state.withLine("✨ 加護を獲得：次の敵攻撃を無効化");
+}
+
+}  // namespace
+
+GameState GameEngine::startEvent(const GameState& state) const {
+  const int index = m_rng->nextInt(static_cast<int>(events.size()));
+  const EventSpec& event = events[static_cast<std::size_t>(index)];
+  return state
+      .copyWith({.view = ViewState::event,
+                 .shopOffers = ShopOffers{},
+                 .eventState = EventState{index, false}})
+      .withLine(fmt::format("❓ EVENT「{}」（FLOOR {}）", event.title, state.floor));
+}
+
+GameState GameEngine::chooseEvent(const GameState& state, int index) const {
+  if (state.view != ViewState::event || !state.eventState || state.eventState->resolved ||
+      state.eventState->eventIndex < 0 ||
+      static_cast<std::size_t>(state.eventState->eventIndex) >= events.size() || index < 0 ||
+      static_cast<std::size_t>(index) >= EventSpec{}.choices.size()) {
+    return state;
+  }
+  const EventSpec& event = events[static_cast<std::size_t>(state.eventState->eventIndex)];
+  const EventChoice& choice = event.choices[static_cast<std::size_t>(index)];
+  GameState next = state.withLine(fmt::format("👉 選択{}：{}", choice.key, choice.label))
+                       .withLine(fmt::format("✨ 効果：{}", choice.benefit));
+
+  next = gainGold(next, choice.benefit);
+  next = gainItem(next, choice.benefit);
+  next = healHp(next, choice.benefit);
+  next = payHp(next, choice.cost);
+  next = payMaxHp(next, choice.cost);
+
+  NewEffects added;
+  next = addCostEffects(next, added, choice.cost);
+  next = addForesight(next, added, choice.benefit);
+  next = addFocus(next, added, choice.benefit, choice.cost);
+  next = addBlessing(next, added, choice.benefit);
+  if (!added.empty()) {
+    next = next.copyWith(
+        {.battle = next.battle.copyWith({.effects = added.addedTo(next.battle.effects)})});
+    next = foreseeIfDue(next);
+  }
+
+  if (!choice.cost.empty() && choice.cost != "-") {
+    next = next.withLine(fmt::format("⚠️ 付与/代償：{}", choice.cost));
+  }
+  return startBattle(next.copyWith({.eventState = state.eventState->copyWith()}));
+}
+
+}  // namespace saikoro

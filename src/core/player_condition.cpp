@@ -1,0 +1,30 @@
+#include "player_condition.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace saikoro {
+
+int loweredHp(int hp, int amount, int maxHp) {
+  const std::int64_t lowered = std::int64_t{hp} - amount;
+  return static_cast<int>(std::clamp<std::int64_t>(lowered, 0, std::max(maxHp, 0)));
+}
+
+bool lastStandInForce(const GameState& state) {
+  return state.equippedSkills.contains(SkillType::lastStand) &&
+         std::int64_t{state.player.hp} * 100 <= std::int64_t{state.player.maxHp} * 30;
+}
+
+GameState playerDown(const GameState& state, std::string_view defeatLine) {
+  if (state.inventory.valueOr(ItemType::rerollToken, 0) < 1) {
+    return state.copyWith({.view = ViewState::runEnd,
+                           .outcome = RunOutcome::lose,
+                           .log = state.log.appended(std::string(defeatLine))});
+  }
+  return state.copyWith({.usedItemThisTurn = false,
+                         .pendingDeath = true,
+                         .log = state.log.appended("💀 HP 0！再振りトークンで復活できます")});
+}
+
+}  // namespace saikoro

@@ -1,0 +1,182 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <vector>
+
+#include "engine.hpp"
+#include "rule_math.hpp"
+
+namespace saikoro {
+namespace {
+
+constexpr std::size_t kEquipSlots = 2;
+constexpr int kEvolutionMaxHpCost = 5;
+
+// The highest boost one face may carry: the more faces, the lower.
+int maxBoostFor(int faceCount) {
+  switch (faceCount) {
+    case 6:
+      return 3;
+    case 8:
+      return 2;
+    case 10:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+std::vector<int> facesAddedOnEvolution(const DiceState& die) {
+  const auto faces = evolutionFaces(die.presetId, die.faceCount + 2);
+  if (!faces) {
+    return {};
+  }
+  return {faces->begin(), faces->end()};
+}
+
+GameState recoverHp(const GameState& state, int amount) {
+  const int oldHp = state.player.hp;
+  const int hp = clampInt(saturatingAdd(oldHp, amount), 0, state.player.maxHp);
+  return state.copyWith({.player = state.player.copyWith(hp)})
+      .withLine(fmt::format("💊 HP回復+{}（{} → {}）", amount, oldHp, hp));
+}
+
+// Every evolution costs maximum hit points, even one that adds no faces.
+GameState evolveDie(const GameState& state, const DiceState& die) {
+  const DiceState evolved = GameEngine::evolveDice(die);
+  const int oldMaxHp = state.player.maxHp;
+  const int maxHp = clampInt(oldMaxHp - kEvolutionMaxHpCost, 1, 9999);
+  const int hp = clampInt(state.player.hp, 0, maxHp);
+  return state.copyWith({.player = state.player.copyWith(hp, maxHp), .diceState = evolved})
+      .withLine("━━━ 🎲 サイコロ進化 ━━━")
+      .withLine(fmt::format("▶ 面数：{}面 → {}面", die.faceCount, evolved.faceCount))
+      .withLine(fmt::format("▶ 追加された出目：{}", fmt::join(facesAddedOnEvolution(die), ", ")))
+      .withLine(fmt::format("▶ 最大強化値：+{} → +{}", maxBoostFor(die.faceCount),
+                            maxBoostFor(evolved.faceCount)))
+      .withLine(fmt::format("▶ デメリット：最大HP-5（{} → {}）", oldMaxHp, maxHp))
+      .withLine("━━━━━━━━━━━━━━━");
+}
+
+// Names the first face whose boost went up, or says that none did.
+std::string adjustmentDetail(const DiceState& before, const DiceState& after) {
+  for (std::size_t i = 0; i < before.baseFaces.size(); ++i) {
+    const int position = static_cast<int>(i);
+    const int oldBoost = before.boosts.valueOr(position, 0);
+    const int newBoost = after.boosts.valueOr(position, 0);
+    if (newBoost > oldBoost) {
+      const int base = before.baseFaces[i];
+      return fmt::format("出目 {} が {} → {} に強化", base, base + oldBoost, base + newBoost);
+    }
+  }
+  return "ランダムな出目に+1";
+}
+
+GameState logSkillGained(const GameState& gained, SkillType skill) {
+  const GameState logged = gained.withLine(fmt::format("✨ スキル獲得：{}", skillOf(skill).name));
+  if (gained.equippedSkills.contains(skill)) {
+    return logged.withLine(fmt::format("🔧 自動装備（装備中: {}/2）", gained.equippedSkills.size()));
+  }
+  return logged.withLine("📦 所持スキルに追加（装備枠満杯）");
+}
+
+}  // namespace
+
+GameState GameEngine::selectReward(const GameState& state, int index) const {
+  if (!state.pendingRewardChoices || index < 0 ||
+      static_cast<std::size_t>(index) >= state.pendingRewardChoices->size()) {
+    return state;
+  }
+  const RewardChoice choice = (*state.pendingRewardChoices)[static_cast<std::size_t>(index)];
+  const GameState taken = state.copyWith({.clearPendingRewardChoices = true});
+  const DiceState die = state.diceState.value_or(initialDiceState(m_preset));
+  switch (choice.type) {
+    case RewardChoiceType::diceAdjustment: {
+      const DiceState adjusted = adjustDice(die);
+      return advanceFromReward(
+          taken.copyWith({.diceState = adjusted})
+              .withLine(fmt::format("⬆️ 出目調整：{}", adjustmentDetail(die, adjusted))));
+    }
+    case RewardChoiceType::diceEvolution:
+      return advanceFromReward(evolveDie(taken, die));
+    case RewardChoiceType::hpRecover:
+      return advanceFromReward(recoverHp(taken, choice.amount.value_or(0)));
+    case RewardChoiceType::skill:
+      if (!choice.skillType) {
+        return advanceFromReward(taken);
+      }
+      return advanceFromReward(
+          logSkillGained(withSkillGained(taken, *choice.skillType), *choice.skillType));
+    case RewardChoiceType::skipReward:
+      return advanceFromReward(taken.withLine("❌ 報酬を受け取らなかった"));
+  }
+  return state;
+}
+
+GameState GameEngine::advanceFromReward(const GameState& state) const {
+  const int next = clampInt(state.floor + 1, 1, GameState::kMaxFloor);
+  if (next == GameState::kMaxFloor) {
+    return state.copyWith({.view = ViewState::bossPrep, .floor = next})
+        .withLine(fmt::format("➡️ FLOOR {}（ボス直前）", next));
+  }
+  if (next % 2 == 1) {
+    return startEvent(state.copyWith({.floor = next}));
+  }
+  return startShop(state.copyWith({.floor = next}));
+}
+
+DiceState GameEngine::initialDiceState(const DicePreset& preset) {
+  return DiceState{6,
+                   ImmutableList<int>(std::vector<int>(preset.faces.begin(), preset.faces.end())),
+                   Boosts{}, preset.id};
+}
+
+DiceState GameEngine::evolveDice(const DiceState& dice) {
+  if (dice.faceCount >= 12) {
+    return dice;
+  }
+  const std::vector<int> added = facesAddedOnEvolution(dice);
+  if (added.empty()) {
+    return dice;
+  }
+  std::vector<int> faces = dice.baseFaces.items();
+  faces.insert(faces.end(), added.begin(), added.end());
+  // A lower ceiling trims the boosts already given; a trimmed entry stays at 0.
+  const int cap = maxBoostFor(dice.faceCount + 2);
+  Boosts boosts = dice.boosts;
+  for (const auto& [position, boost] : dice.boosts) {
+    boosts = boosts.set(position, std::min(boost, cap));
+  }
+  return DiceState{dice.faceCount + 2, ImmutableList<int>(std::move(faces)), boosts, dice.presetId};
+}
+
+DiceState GameEngine::adjustDice(const DiceState& dice) const {
+  const int ceiling = maxBoostFor(dice.faceCount);
+  if (ceiling == 0) {
+    return dice;
+  }
+  // A face of 1 is never raised, so a 1 always stays a bust.
+  std::vector<int> candidates;
+  for (std::size_t i = 0; i < dice.baseFaces.size(); ++i) {
+    const int position = static_cast<int>(i);
+    if (dice.baseFaces[i] != 1 && dice.boosts.valueOr(position, 0) < ceiling) {
+      candidates.push_back(position);
+    }
+  }
+  if (candidates.empty()) {
+    return dice;
+  }
+  const int position =
+      candidates[static_cast<std::size_t>(m_rng->nextInt(static_cast<int>(candidates.size())))];
+  return dice.copyWith(std::nullopt,
+                       dice.boosts.set(position, dice.boosts.valueOr(position, 0) + 1));
+}
+
+GameState GameEngine::withSkillGained(const GameState& state, SkillType skill) {
+  const SkillList equipped = state.equippedSkills.size() < kEquipSlots
+                                 ? state.equippedSkills.pushed(skill)
+                                 : state.equippedSkills;
+  return state.copyWith(
+      {.equippedSkills = equipped, .ownedSkills = state.ownedSkills.pushed(skill)});
+}
+
+}  // namespace saikoro

@@ -1,0 +1,139 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+#include "engine.hpp"
+#include "player_condition.hpp"
+#include "rule_math.hpp"
+#include "shared_lines.hpp"
+
+namespace saikoro {
+namespace {
+
+// The face order that bosses "boss3" and "boss4" force on the die.
+constexpr std::array<int, 3> kFixedOrder{1, 2, 3};
+
+int fixedOrderFace(int index) {
+  return kFixedOrder[static_cast<std::size_t>(index % 3)];
+}
+
+std::vector<int> facesOtherThanOne(const std::vector<int>& faces) {
+  std::vector<int> others;
+  std::copy_if(faces.begin(), faces.end(), std::back_inserter(others),
+               [](int face) { return face != 1; });
+  return others;
+}
+
+}  // namespace
+
+GameState GameEngine::onRoll(const GameState& s) const {
+  if (s.view != ViewState::battle) {
+    return s;
+  }
+
+  BattleFlags f =
+      s.battle.copyWith({.hpBeforeTurn = s.player.hp,
+                         .rollCountThisBattle = saturatingAdd(s.battle.rollCountThisBattle, 1)});
+  PlayerState p = s.player;
+  RunLog log = s.log;
+  const auto withChanges = [&] { return s.copyWith({.player = p, .battle = f, .log = log}); };
+
+  // A face announced before (by foresight or the calculator) is the face
+  // this roll takes, whether or not foresight still lasts.
+  int face = 0;
+  if (f.foresightNext) {
+    face = *f.foresightNext;
+    f = f.copyWith({.clearForesightNext = true});
+  } else {
+    face = rollFace(facesForRoll(s));
+  }
+
+  // Boss rules replace the face; the draw or foresight face is spent anyway.
+  if (s.enemy.id == "boss3") {
+    face = fixedOrderFace(f.boss3RollIndex);
+    f = f.copyWith({.boss3RollIndex = f.boss3RollIndex + 1});
+    log = log.appended(fmt::format("🎯 妨害型能力：出目固定 → {}", face));
+  } else if (s.enemy.id == "boss4" && f.boss4NextFixed) {
+    face = fixedOrderFace(f.boss3RollIndex);
+    f = f.copyWith({.boss3RollIndex = f.boss3RollIndex + 1, .boss4NextFixed = false});
+    log = log.appended(fmt::format("🎯 メタボス能力：出目固定終了 → {}", face));
+  }
+
+  // Life insurance turns one 1 per battle into another face of the die; a
+  // die of nothing but 1s leaves it unspent.
+  if (face == 1 && s.equippedSkills.contains(SkillType::lifeInsurance) && !f.lifeInsuranceUsed) {
+    const std::vector<int> others = facesOtherThanOne(facesForRoll(s));
+    if (!others.empty()) {
+      face = others[static_cast<std::size_t>(rng().nextInt(static_cast<int>(others.size())))];
+      f = f.copyWith({.lifeInsuranceUsed = true});
+      log = log.appended(
+          fmt::format("🛡️ 生命保険：1を回避 → {}（今戦闘残り0回）", face));
+    }
+  }
+
+  // Little extra comes before the bust test: while it is active no roll busts.
+  if (f.littleExtraActive) {
+    log = log.appended(fmt::format("🎲 ROLL: {} ➕ 少しの追加：+1 → {}", face, face + 1));
+    face += 1;
+  } else {
+    log = log.appended(fmt::format("🎲 ROLL: {}", face));
+  }
+  f = f.copyWith({.lastRoll = face});
+
+  if (hasEffect(s, EventEffectType::foresight)) {
+    f = f.copyWith({.foresightNext = rollForesightNext(s.copyWith({.battle = f}))});
+    log = log.appended(foresightLine(*f.foresightNext));
+  }
+
+  // Recoil can kill before the face reaches the bank.
+  if (hasEffect(s, EventEffectType::recoil) && face != 1) {
+    p = p.copyWith(loweredHp(s.player.hp, 1, s.player.maxHp));
+    log = log.appended("🩸 反動：ROLLでHP-1");
+    if (p.hp < 1) {
+      return playerDown(withChanges(), kRecoilDefeatLine);
+    }
+  }
+
+  if (face == 1) {
+    if (f.safetyNetActive && !f.safetyNetConsumed) {
+      f = f.copyWith({.safetyNetConsumed = true});
+      log = log.appended("🛡 セーフティネット発動：この1は無視");
+      return withChanges();
+    }
+    if (f.limitBreakActive && !f.limitBreakConsumed) {
+      f = f.copyWith({.limitBreakConsumed = true});
+      log = log.appended("🚀 限界突破発動：この1はターン継続（もう一回振れる）");
+      return withChanges();
+    }
+    if (f.allInActive) {
+      log = log.appended("🎰 全賭け：バーストでも蓄積は維持");
+    } else {
+      f = f.copyWith({.accumulatedDamage = 0});
+      log = log.appended("💥 バースト：蓄積が0に戻った");
+    }
+    return enemyTurn(withChanges(), "バースト");
+  }
+
+  f = f.copyWith({.accumulatedDamage = saturatingAdd(f.accumulatedDamage, face)});
+
+  // The calculator announces the face of the next roll when that roll's
+  // number is a multiple of 4 or 5. An announced face is kept for that roll;
+  // a face already foreseen is the one announced.
+  if (s.equippedSkills.contains(SkillType::calculator)) {
+    const int nextRoll = saturatingAdd(f.rollCountThisBattle, 1);
+    if (nextRoll % 4 == 0 || nextRoll % 5 == 0) {
+      if (!f.foresightNext) {
+        f = f.copyWith({.foresightNext = rollFace(facesForRoll(s.copyWith({.battle = f})))});
+      }
+      log = log.appended(
+          fmt::format("🧮 計算者発動：{}回目のロール → 次の出目は {}",
+                      nextRoll, *f.foresightNext));
+    }
+  }
+
+  return withChanges();
+}
+
+}  // namespace saikoro

@@ -1,0 +1,166 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "engine.hpp"
+#include "rule_math.hpp"
+#include "skill_candidates.hpp"
+
+namespace saikoro {
+namespace {
+
+using Weights = std::vector<std::pair<std::string_view, double>>;
+
+constexpr std::size_t kMaxOffers = 4;
+constexpr int kMaxItemTries = 200;
+constexpr int kMaxSkillOffers = 2;
+constexpr double kSkillOfferChance = 0.3;
+constexpr int kSkillPrice = 35;
+// Armour plating stops being offered once maximum hit points reach this.
+constexpr int kArmorPlatingMaxHpLimit = 55;
+
+// Each category once, in table order, with its weight.
+Weights categoryWeights() {
+  Weights weights;
+  for (const ShopRow& row : shopRows) {
+    const bool seen = std::any_of(weights.begin(), weights.end(),
+                                  [&](const auto& entry) { return entry.first == row.category; });
+    if (!seen) {
+      weights.emplace_back(row.category, row.categoryWeight);
+    }
+  }
+  return weights;
+}
+
+Weights itemWeightsOf(std::string_view category) {
+  Weights weights;
+  for (const ShopRow& row : shopRows) {
+    if (row.category == category) {
+      weights.emplace_back(row.itemName, row.itemWeight);
+    }
+  }
+  return weights;
+}
+
+std::string purchaseLine(const ShopOffer& offer, int goldAfter) {
+  return fmt::format("🛒 購入：{} -{}G（残り: {}G）", offer.name, offer.price, goldAfter);
+}
+
+}  // namespace
+
+std::string_view GameEngine::pickWeighted(const Weights& weights) const {
+  double total = 0.0;
+  for (const auto& [key, weight] : weights) {
+    total += weight;
+  }
+  const int r = m_rng->nextInt(1000000);
+  const double target = r / 1000000.0 * total;
+  double runningSum = 0.0;
+  for (const auto& [key, weight] : weights) {
+    runningSum += weight;
+    if (runningSum >= target) {
+      return key;
+    }
+  }
+  // Only rounding at the top end gets here.
+  return weights.empty() ? std::string_view{} : weights.front().first;
+}
+
+ShopOffers GameEngine::generateShopOffers(const GameState& state) const {
+  const Weights categories = categoryWeights();
+  std::vector<ShopOffer> offers;
+  std::set<std::string_view> taken;
+  // Every try draws a category and an item, whether or not it yields an offer.
+  for (int tries = 0; tries < kMaxItemTries && offers.size() < kMaxOffers; ++tries) {
+    const std::string_view category = pickWeighted(categories);
+    const std::string_view name = pickWeighted(itemWeightsOf(category));
+    if (taken.contains(name)) {
+      continue;
+    }
+    if (name == itemName(ItemType::armorPlating) && state.player.maxHp >= kArmorPlatingMaxHpLimit) {
+      continue;
+    }
+    const std::optional<ItemSpecX> spec = findItemSpec(name);
+    const std::optional<ItemType> item = itemTypeFromName(name);
+    if (!spec || !item) {
+      continue;
+    }
+    taken.insert(name);
+    offers.push_back(ShopOffer{item, std::nullopt, std::string(name), spec->price});
+  }
+
+  const std::vector<SkillType> candidates = skillsNotOwned(state);
+  if (candidates.empty()) {
+    return ShopOffers(std::move(offers));
+  }
+  const int slots = clampInt(static_cast<int>(kMaxOffers - offers.size()), 0, kMaxSkillOffers);
+  for (int slot = 0; slot < slots; ++slot) {
+    if (m_rng->nextDouble() < kSkillOfferChance) {
+      const SkillType skill =
+          candidates[static_cast<std::size_t>(m_rng->nextInt(static_cast<int>(candidates.size())))];
+      offers.push_back(
+          ShopOffer{std::nullopt, skill, std::string(skillOf(skill).name), kSkillPrice});
+    }
+  }
+  return ShopOffers(std::move(offers));
+}
+
+GameState GameEngine::startShop(const GameState& state) const {
+  const ShopOffers offers = generateShopOffers(state);
+  return state
+      .copyWith({.view = ViewState::shop,
+                 .shopOffers = offers,
+                 .shopRerollCount = 0,
+                 .clearEventState = true})
+      .withLine(fmt::format("🛒 SHOP（FLOOR {}）: {}枠", state.floor, offers.size()));
+}
+
+GameState GameEngine::buy(const GameState& state, int offerIndex) const {
+  if (state.view != ViewState::shop || offerIndex < 0 ||
+      static_cast<std::size_t>(offerIndex) >= state.shopOffers.size()) {
+    return state;
+  }
+  const ShopOffer& offer = state.shopOffers[static_cast<std::size_t>(offerIndex)];
+  if (state.gold < offer.price) {
+    return state.withLine(fmt::format("💸 お金が足りない（{}G）", offer.price));
+  }
+  const int gold = state.gold - offer.price;
+  const ShopOffers remaining = state.shopOffers.without(static_cast<std::size_t>(offerIndex));
+  if (offer.itemType) {
+    const ItemType item = *offer.itemType;
+    return state
+        .copyWith({.gold = gold,
+                   .inventory = state.inventory.set(item, state.inventory.valueOr(item, 0) + 1),
+                   .shopOffers = remaining})
+        .withLine(purchaseLine(offer, gold));
+  }
+  if (offer.skillType) {
+    const SkillType skill = *offer.skillType;
+    const GameState gained = withSkillGained(state, skill);
+    const GameState bought = gained.copyWith({.gold = gold, .shopOffers = remaining})
+                                 .withLine(purchaseLine(offer, gold));
+    if (gained.equippedSkills.contains(skill)) {
+      return bought.withLine(fmt::format("✨ スキル自動装備：{}（装備中: {}/2）", offer.name,
+                                         gained.equippedSkills.size()));
+    }
+    return bought.withLine(fmt::format("📦 スキル所持：{}（装備枠満杯）", offer.name));
+  }
+  return state;
+}
+
+GameState GameEngine::rerollShop(const GameState& state) const {
+  const int cost = 2 * state.shopRerollCount + 1;
+  if (state.gold < cost) {
+    return state.withLine(fmt::format("⛔ リロールに{}G必要（所持金不足）", cost));
+  }
+  const ShopOffers offers = generateShopOffers(state);
+  return state
+      .copyWith({.gold = state.gold - cost,
+                 .shopOffers = offers,
+                 .shopRerollCount = state.shopRerollCount + 1})
+      .withLine(fmt::format("🔄 ショップをリロール（{}G消費）", cost));
+}
+
+}  // namespace saikoro

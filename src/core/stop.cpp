@@ -1,0 +1,201 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "effect_countdown.hpp"
+#include "engine.hpp"
+#include "game_data.hpp"
+#include "player_condition.hpp"
+#include "reward_choices.hpp"
+#include "rule_math.hpp"
+#include "skill_candidates.hpp"
+
+namespace saikoro {
+namespace {
+
+// Safety lowers enemy damage when the battle's rolls stop at this many.
+constexpr int kSafetyMaxRolls = 3;
+// Boss "boss1" nullifies every hit up to this much damage.
+constexpr int kBoss1Threshold = 5;
+constexpr int kBoss4TriggerEvery = 4;
+constexpr int kBossGold = 20;
+constexpr int kEnemyGold = 12;
+constexpr double kEvolutionChance = 0.2;
+constexpr int kMaxFaceCount = 12;
+
+// Active skills wait fewer battles; an entry that reaches 0 is dropped.
+SkillCooldowns countDownCooldowns(const SkillCooldowns& cooldowns) {
+  SkillCooldowns next;
+  for (const auto& [skill, battles] : cooldowns) {
+    const int left = clampInt(battles - 1, 0, 999);
+    if (left >= 1) {
+      next = next.set(skill, left);
+    }
+  }
+  return next;
+}
+
+bool canEvolve(const GameState& s) {
+  return !s.diceState || s.diceState->faceCount < kMaxFaceCount;
+}
+
+// Two skills the player does not own yet after a mid-boss, drawn by index
+// and redrawn until they differ; with fewer than two left, the die or a heal.
+RewardChoices midBossChoices(const GameEngine& engine, const GameState& s) {
+  const std::vector<SkillType> candidates = skillsNotOwned(s);
+  if (candidates.size() < 2) {
+    return {diceAdjustmentChoice, hpRecoverChoice};
+  }
+  const int count = static_cast<int>(candidates.size());
+  const int first = engine.rng().nextInt(count);
+  int second = engine.rng().nextInt(count);
+  while (second == first) {
+    second = engine.rng().nextInt(count);
+  }
+  return {skillChoice(candidates[static_cast<std::size_t>(first)]),
+          skillChoice(candidates[static_cast<std::size_t>(second)]), skipRewardChoice};
+}
+
+// Growth of the die (now and then an evolution) or a heal.
+RewardChoices battleChoices(const GameEngine& engine, const GameState& s) {
+  const bool evolution = engine.rng().nextDouble() < kEvolutionChance && canEvolve(s);
+  return {evolution ? diceEvolutionChoice : diceAdjustmentChoice, hpRecoverChoice};
+}
+
+// The enemy has fallen: effects and cooldowns count down, gold is paid, and
+// either the run is won (the boss of the last floor) or a bonus item may drop
+// and the reward screen opens.
+GameState victory(const GameEngine& engine, const GameState& s) {
+  const EffectCountdown countdown = countDownEffects(s.battle.effects);
+  const BattleFlags f = s.battle.copyWith({.effects = countdown.remaining});
+  RunLog log = withTickLines(s.log, "⏳ 戦闘終了：バフ・デバフ更新", countdown.tickLines);
+  const SkillCooldowns cooldowns = countDownCooldowns(s.skillCooldowns);
+  const int pay = s.enemy.isBoss || s.enemy.isMidBoss ? kBossGold : kEnemyGold;
+  const int gold = saturatingAdd(s.gold, pay);
+
+  if (s.floor == GameState::kMaxFloor && s.enemy.isBoss) {
+    log = log.appended(fmt::format("💰 報酬 +{} G（所持: {} G）", pay, gold))
+              .appended("🏆 全てのフロアを制覇！RUN CLEAR!!");
+    return s.copyWith({.view = ViewState::runEnd,
+                       .outcome = RunOutcome::win,
+                       .gold = gold,
+                       .battle = f,
+                       .log = log,
+                       .skillCooldowns = cooldowns});
+  }
+
+  Inventory inventory = s.inventory;
+  const double dropChance = std::clamp(engine.rng().nextDouble() * 0.2 - 0.1 + 0.15, 0.05, 0.25);
+  if (engine.rng().nextDouble() < dropChance) {
+    const ItemType item = engine.randomItemType();
+    inventory = inventory.set(item, saturatingAdd(inventory.valueOr(item, 0), 1));
+    log = log.appended(fmt::format("🎁 ボーナスドロップ：{} を獲得！", itemName(item)));
+  }
+
+  const RewardChoices choices =
+      s.enemy.isMidBoss ? midBossChoices(engine, s) : battleChoices(engine, s);
+  log = log.appended(fmt::format("💰 報酬：{}G獲得（所持: {}G）", pay, gold))
+            .appended("🎁 報酬を選択してください");
+  return s.copyWith({.view = ViewState::reward,
+                     .gold = gold,
+                     .battle = f,
+                     .inventory = inventory,
+                     .log = log,
+                     .skillCooldowns = cooldowns,
+                     .pendingRewardChoices = choices});
+}
+
+}  // namespace
+
+ItemType GameEngine::randomItemType() const {
+  constexpr auto items = allValues<ItemType>();
+  return items[static_cast<std::size_t>(rng().nextInt(static_cast<int>(items.size())))];
+}
+
+GameState GameEngine::onStop(const GameState& s) const {
+  if (s.view != ViewState::battle) {
+    return s;
+  }
+
+  BattleFlags f = s.battle;
+  PlayerState p = s.player;
+  RunLog log = s.log;
+
+  // Recoil can kill before the bank is dealt.
+  if (hasEffect(s, EventEffectType::recoil)) {
+    p = p.copyWith(loweredHp(s.player.hp, 2, s.player.maxHp));
+    log = log.appended("🩸 反動：STOPでHP-2");
+    if (p.hp < 1) {
+      return playerDown(s.copyWith({.player = p, .battle = f, .log = log}), kRecoilDefeatLine);
+    }
+  }
+
+  if (s.equippedSkills.contains(SkillType::safety) && f.rollCountThisBattle <= kSafetyMaxRolls) {
+    f = f.copyWith({.safetySkillActive = true});
+    log = log.appended("🛡️ ご安全に：被ダメ-20%（3回以下で止めた）");
+  }
+
+  double damage = f.accumulatedDamage;
+  if (f.doublerActive) {
+    damage *= 2;
+  }
+  if (hasEffect(s, EventEffectType::focus)) {
+    damage *= 1.2;
+  }
+  if (lastStandInForce(s)) {
+    log = log.appended("⚔️ 背水の陣：HP≤30% → 与ダメ+30%");
+    damage *= 1.3;
+  }
+  int dealt = roundHalfAwayFromZero(damage);
+
+  if (s.enemy.id == "boss1") {
+    if (!f.boss1FirstHitTaken) {
+      dealt = roundHalfAwayFromZero(dealt * 0.5);
+      f = f.copyWith({.boss1FirstHitTaken = true});
+      log = log.appended(
+          fmt::format("🛡️ 防御型能力：初撃軽減50% → ダメージ{}", dealt));
+    }
+    if (dealt <= kBoss1Threshold) {
+      log = log.appended("🛡️ 防御型能力：5以下のダメージ無効");
+      dealt = 0;
+    }
+  } else if (s.enemy.id == "boss2") {
+    const double evasion = std::clamp(dealt * 0.02, 0.1, 0.5);
+    if (rng().nextDouble() < evasion) {
+      log = log.appended(fmt::format("💨 回避型能力：攻撃を回避！（回避率{}%）",
+                                     roundHalfAwayFromZero(evasion * 100)));
+      dealt = 0;
+    }
+  } else if (s.enemy.id == "boss4" && f.rollCountThisBattle > 0 &&
+             f.rollCountThisBattle % kBoss4TriggerEvery == 0) {
+    if (rng().nextDouble() >= 0.5) {
+      log = log.appended(
+          fmt::format("📊 ロール回数：{}回（4の倍数到達、能力不発）", f.rollCountThisBattle));
+    } else {
+      f = f.copyWith({.boss3RollIndex = 0, .boss4NextFixed = true});
+      log = log.appended(
+          fmt::format("⚠️ "
+                      "メタボス能力発動：{}回目のロール（4の倍数！50%確率）次のターン出目固定",
+                      f.rollCountThisBattle));
+    }
+  }
+
+  const EnemyState enemy = s.enemy.copyWith(loweredHp(s.enemy.hp, dealt, s.enemy.maxHp));
+  log = log.appended(fmt::format("🛑 STOP：BANK {} → 確定ダメージ {}",
+                                 f.accumulatedDamage, dealt))
+            .appended(fmt::format("👾 敵HP: {} → {}", s.enemy.hp, enemy.hp));
+  f = f.copyWith({.accumulatedDamage = 0,
+                  .doublerActive = false,
+                  .limitBreakActive = false,
+                  .limitBreakConsumed = false,
+                  .clearLastRoll = true});
+  const GameState dealtState = s.copyWith({.player = p, .enemy = enemy, .battle = f, .log = log});
+  if (enemy.hp > 0) {
+    return enemyTurn(dealtState, "STOP");
+  }
+  return victory(*this, dealtState);
+}
+
+}  // namespace saikoro
