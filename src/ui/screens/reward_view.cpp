@@ -40,9 +40,7 @@ class RewardChoiceButton : public QPushButton {
     setCursor(Qt::PointingHandCursor);
   }
 
-  QSize sizeHint() const override {
-    return layout()->sizeHint().expandedTo(QPushButton::minimumSizeHint());
-  }
+  QSize sizeHint() const override { return layout()->sizeHint(); }
   QSize minimumSizeHint() const override { return layout()->minimumSize(); }
 
  private:
