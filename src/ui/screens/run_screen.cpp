@@ -124,6 +124,7 @@ void RunScreen::showView(ViewState view) {
   }
   m_view = createRunView(view, m_container, *this);
   m_viewSlot->layout()->addWidget(m_view);
+  m_view->show();
   m_shownView = view;
 }
 

@@ -16,7 +16,10 @@ Background::Background(ViewState view, QWidget* parent) : QWidget(parent) {
 }
 
 void Background::setView(ViewState view) {
-  const QString path = picturePathFor(view);
+  showPicture(picturePathFor(view));
+}
+
+void Background::showPicture(const QString& path) {
   if (path == m_path) {
     return;
   }

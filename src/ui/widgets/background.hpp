@@ -17,7 +17,10 @@ class Background : public QWidget {
  public:
   explicit Background(ViewState view, QWidget* parent = nullptr);
 
+  // Shows the picture of `view`.
   void setView(ViewState view);
+  // Shows any packaged picture, by its resource path.
+  void showPicture(const QString& path);
   const QString& picturePath() const { return m_path; }
 
   // The packaged picture of each view (":/assets/images/backgrounds/…").

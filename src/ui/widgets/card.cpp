@@ -31,17 +31,6 @@ void Card::setFillColor(const QColor& color) {
   update();
 }
 
-QSize Card::sizeHint() const {
-  return m_layout->sizeHint();
-}
-QSize Card::minimumSizeHint() const {
-  return m_layout->minimumSize();
-}
-
-bool Card::hitButton(const QPoint& pos) const {
-  return rect().contains(pos);
-}
-
 void Card::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);

@@ -23,12 +23,8 @@ class Card : public QAbstractButton {
   void setFillColor(const QColor& color);
   const QColor& fillColor() const { return m_fill; }
 
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
-
  protected:
   void paintEvent(QPaintEvent* event) override;
-  bool hitButton(const QPoint& pos) const override;
 
  private:
   QBoxLayout* m_layout;

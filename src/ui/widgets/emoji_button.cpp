@@ -11,7 +11,9 @@ namespace saikoro {
 
 namespace {
 constexpr qreal kTintCornerRadius = 10;
-}
+constexpr int kMinimumWidth = 64;
+constexpr int kMinimumHeight = 36;
+}  // namespace
 
 EmojiButton::EmojiButton(const QString& text, QWidget* parent)
     : QPushButton(parent),
@@ -59,7 +61,7 @@ void EmojiButton::setPadding(int horizontal, int vertical) {
 }
 
 QSize EmojiButton::sizeHint() const {
-  return m_layout->sizeHint().expandedTo(QPushButton::minimumSizeHint());
+  return m_layout->sizeHint().expandedTo(QSize(kMinimumWidth, kMinimumHeight));
 }
 
 QSize EmojiButton::minimumSizeHint() const {

@@ -49,6 +49,10 @@ bool isPictograph(char32_t c) {
                      [c](const auto& range) { return c >= range.first && c <= range.second; });
 }
 
+bool isRegionalIndicator(char32_t c) {
+  return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
+
 bool isKeycapBase(char32_t c) {
   return (c >= '0' && c <= '9') || c == '#' || c == '*';
 }
@@ -75,6 +79,9 @@ Index emojiSequenceEnd(const CodePoints& cps, Index i) {
   }
   if (!isPictograph(cps[i]) || at(i + 1) == kTextSelector) {
     return i;
+  }
+  if (isRegionalIndicator(cps[i]) && isRegionalIndicator(at(i + 1))) {
+    return i + 2;  // a flag
   }
   Index end = i + 1;
   for (;;) {

@@ -18,7 +18,7 @@ ScreenStack::ScreenStack(QWidget* parent) : QWidget(parent) {
 }
 
 void ScreenStack::open(Screen* screen) {
-  finishTransition();
+  completeTransition();
   Screen* covered = top();
   push(screen);
   if (covered == nullptr) {
@@ -28,7 +28,7 @@ void ScreenStack::open(Screen* screen) {
 }
 
 void ScreenStack::close() {
-  finishTransition();
+  completeTransition();
   if (m_screens.size() < 2) {
     return;
   }
@@ -44,7 +44,7 @@ void ScreenStack::close() {
 }
 
 void ScreenStack::replace(Screen* screen) {
-  finishTransition();
+  completeTransition();
   Screen* replaced = m_screens.isEmpty() ? nullptr : m_screens.takeLast();
   push(screen);
   if (replaced == nullptr) {
@@ -85,9 +85,9 @@ void ScreenStack::slide(QWidget* moving, int fromX, int toX, std::function<void(
   animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-// A new move first completes the one under way, so that at most one
+// Every move first completes the one under way, so that at most one
 // transition runs and every screen ends where the stack says.
-void ScreenStack::finishTransition() {
+void ScreenStack::completeTransition() {
   if (m_transition) {
     m_transition->setCurrentTime(m_transition->duration());
   }
@@ -100,7 +100,7 @@ void ScreenStack::updateBackControls() {
 }
 
 void ScreenStack::resizeEvent(QResizeEvent*) {
-  finishTransition();
+  completeTransition();
   for (Screen* screen : std::as_const(m_screens)) {
     screen->setGeometry(rect());
   }

@@ -32,13 +32,15 @@ class ScreenStack : public QWidget {
   Screen* top() const { return m_screens.isEmpty() ? nullptr : m_screens.last(); }
   Screen* at(int index) const { return m_screens.at(index); }
 
+  // Ends a running transition at once, with every screen in its final place.
+  void completeTransition();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void push(Screen* screen);
   void slide(QWidget* moving, int fromX, int toX, std::function<void()> done);
-  void finishTransition();
   void updateBackControls();
 
   QList<Screen*> m_screens;

@@ -61,6 +61,7 @@ QToolButton* TitleBar::makeIconButton(const QIcon& icon, const QString& toolTip,
   button->setIconSize(QSize(kIconSize, kIconSize));
   button->setToolTip(toolTip);
   button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
   button->setCursor(Qt::PointingHandCursor);
   button->setFixedSize(40, 40);
   return button;
