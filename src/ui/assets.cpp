@@ -1,6 +1,7 @@
 #include "ui/assets.hpp"
 
 #include <QFile>
+#include <QImageReader>
 #include <QPixmapCache>
 #include <QtDebug>
 
@@ -22,12 +23,22 @@ QPixmap loadPicture(const QString& resourcePath) {
   if (QPixmapCache::find(resourcePath, &picture)) {
     return picture;
   }
-  if (!picture.load(resourcePath)) {
+  PictureRead read = readPicture(resourcePath);
+  if (read.picture.isNull()) {
     qWarning().noquote() << "cannot load picture" << resourcePath;
     return {};
   }
-  QPixmapCache::insert(resourcePath, picture);
-  return picture;
+  QPixmapCache::insert(resourcePath, read.picture);
+  return read.picture;
+}
+
+PictureRead readPicture(const QString& resourcePath) {
+  QImageReader reader(resourcePath);
+  const QImage image = reader.read();
+  if (image.isNull()) {
+    return {QPixmap(), reader.errorString()};
+  }
+  return {QPixmap::fromImage(image), QString()};
 }
 
 }  // namespace saikoro::assets

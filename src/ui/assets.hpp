@@ -19,4 +19,12 @@ std::optional<std::string> read(std::string_view path);
 // picture that cannot be loaded gives a null pixmap and one console line.
 QPixmap loadPicture(const QString& resourcePath);
 
+// A picture read afresh, with the loader's error text when it cannot be read
+// (null picture); nothing is written to the console.
+struct PictureRead {
+  QPixmap picture;
+  QString error;
+};
+PictureRead readPicture(const QString& resourcePath);
+
 }  // namespace saikoro::assets

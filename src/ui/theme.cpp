@@ -99,6 +99,9 @@ QColor textColor() {
 QColor dimTextColor() {
   return QColor(0xCA, 0xC4, 0xD0);
 }
+QColor greyTextColor() {
+  return QColor(0x9E, 0x9E, 0x9E);
+}
 
 void applyTo(QApplication& app) {
   app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

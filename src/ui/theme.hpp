@@ -23,6 +23,7 @@ QColor titleBarColor();
 QColor cardColor();  // the raised surface of cards and list rows
 QColor textColor();
 QColor dimTextColor();
+QColor greyTextColor();  // texts the game calls grey: notes, empty states
 
 // Fusion with the dark palette and the game's fonts, for the whole application.
 void applyTo(QApplication& app);

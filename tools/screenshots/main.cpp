@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QEventLoop>
 #include <QPixmap>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -17,6 +20,9 @@
 #include "core/models.hpp"
 #include "core/rng.hpp"
 #include "ui/game_window.hpp"
+#include "ui/screens/battle/item_screen.hpp"
+#include "ui/screens/battle/skill_dialog.hpp"
+#include "ui/screens/battle_view.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/screen.hpp"
@@ -62,6 +68,20 @@ class Photographer {
     QCoreApplication::processEvents();
   }
 
+  // Lets `ms` of animations and timers run.
+  void wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+
+  void resize(QSize size) { m_window.resize(size); }
+
+  template <class W>
+  W* find() {
+    return m_window.findChild<W*>();
+  }
+
   void tap(const QString& control) {
     settle();
     if (auto* button = m_window.top()->findChild<QAbstractButton*>(control)) {
@@ -101,6 +121,93 @@ std::vector<RunScene> runScenes() {
   };
 }
 
+// The battle view in its main situations and its three dialogs, played from
+// the start of a battle with scripted faces. A die's spin and a damage number
+// are let run out before each picture.
+bool takeBattleScenes(Photographer& camera, GameNotifier& game, ScriptedRng& faces) {
+  auto setUp = [&game](const GameStateChanges& changes) {
+    game.replaceStateForSetup(game.state().copyWith(changes));
+  };
+  auto roll = [&](int position) {
+    faces.pushInt(position);
+    game.roll();
+  };
+  const Inventory inventory = game.state().inventory;
+  // Tall enough to show the whole column, the log included.
+  camera.resize(QSize(520, 1280));
+  setUp({.view = ViewState::battle,
+         .floor = 2,
+         .gold = 18,
+         .player = PlayerState{34, 40},
+         .enemy = enemyOf(normalEnemies[1]),
+         .battle = BattleFlags::initial(false),
+         .inventory = inventory.set(ItemType::healPack, 1).set(ItemType::rerollToken, 1),
+         .equippedSkills = SkillList{SkillType::littleExtra},
+         .ownedSkills = SkillList{SkillType::littleExtra}});
+  roll(2);
+  roll(4);
+  roll(3);
+  camera.wait(500);
+  bool ok = camera.take("battle");
+
+  game.showEffectDescription(EventEffectType::warp);
+  setUp(
+      {.floor = 6,
+       .player = PlayerState{26, 45},
+       .enemy = enemyOf(bosses[3]),
+       .battle = game.state().battle.copyWith({.effects = Effects{{EventEffectType::warp, 2},
+                                                                  {EventEffectType::blessing, 1},
+                                                                  {EventEffectType::foresight, 0}},
+                                               .foresightNext = 5}),
+       .equippedSkills = SkillList{SkillType::lifeInsurance, SkillType::calculator},
+       .ownedSkills =
+           SkillList{SkillType::lifeInsurance, SkillType::calculator, SkillType::littleExtra}});
+  camera.wait(900);  // the setup's loss of hit points flashes
+  ok = camera.take("battle_effects") && ok;
+
+  if (auto* view = camera.find<BattleView>()) {
+    view->showSkillInfo();
+  }
+  ok = camera.take("dialog_skills") && ok;
+  if (auto* dialog = camera.find<SkillDialog>()) {
+    dialog->reject();
+  }
+
+  setUp({.floor = 2,
+         .player = PlayerState{4, 40},
+         .enemy = enemyOf(normalEnemies[1]),
+         .battle = BattleFlags::initial(false),
+         .equippedSkills = SkillList{SkillType::littleExtra},
+         .ownedSkills = SkillList{SkillType::littleExtra}});
+  roll(5);
+  roll(0);
+  camera.wait(350);
+  ok = camera.take("battle_damage") && ok;
+  camera.wait(600);
+  ok = camera.take("battle_pending_death") && ok;
+
+  if (auto* view = camera.find<BattleView>()) {
+    view->showItemScreen();
+  }
+  if (auto* dialog = camera.find<ItemScreen>()) {
+    dialog->select(ItemType::rerollToken);
+  }
+  ok = camera.take("dialog_items") && ok;
+  if (auto* dialog = camera.find<ItemScreen>()) {
+    dialog->reject();
+  }
+
+  setUp({.battle = game.state().battle.copyWith(
+             {.effects = Effects{{EventEffectType::warp, 1}, {EventEffectType::focus, 2}}}),
+         .pendingDeath = false,
+         .diceState = DiceState{8, ImmutableList<int>{1, 2, 3, 4, 5, 6, 7, 8},
+                                Boosts{{1, 1}, {4, 2}}, "normal"}});
+  if (auto* view = camera.find<BattleView>()) {
+    view->showDiceInfo();
+  }
+  return camera.take("dialog_dice") && ok;
+}
+
 // The game's emoji that Qt would take from a text font without the emoji
 // helper, and every effect icon, to check on a picture that all are in colour.
 bool saveEmojiSample(const QDir& folder) {
@@ -126,7 +233,14 @@ int run(const QString& outDir) {
     return 1;
   }
   AudioManager::useService(std::make_unique<SilentPlayerService>());
-  StateContainer container([] { return std::make_unique<DefaultRng>(7); });
+  // Runs draw from a fixed seed, except where the battle scenes script a face.
+  ScriptedRng* faces = nullptr;
+  StateContainer container([&faces] {
+    auto rng = std::make_unique<ScriptedRng>();
+    rng->setFallback(std::make_unique<DefaultRng>(7));
+    faces = rng.get();
+    return rng;
+  });
   const std::unique_ptr<ScreenStack> window = createGameWindow(container);
   window->show();
   // The pointer rests off the window, so no control shows a hover look.
@@ -151,6 +265,7 @@ int run(const QString& outDir) {
     game.replaceStateForSetup(game.state().copyWith(scene.changes));
     ok = camera.take(scene.name) && ok;
   }
+  ok = takeBattleScenes(camera, game, *faces) && ok;
   return (saveEmojiSample(folder) && ok) ? 0 : 1;
 }
 

@@ -8,7 +8,8 @@
 namespace saikoro {
 
 class EmojiLabel;
-class LogList;
+class LogView;
+class RunLogModel;
 class StateContainer;
 
 // After a won battle: the gold held, one button per reward choice, or the
@@ -28,7 +29,8 @@ class RewardView : public RunView {
   StateContainer& m_container;
   EmojiLabel* m_gold;
   QWidget* m_choices;
-  LogList* m_log;
+  RunLogModel* m_logModel;
+  LogView* m_log;
   bool m_drawn = false;
   std::optional<RewardChoices> m_shownChoices;
 };

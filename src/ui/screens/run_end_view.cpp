@@ -6,49 +6,39 @@
 #include <QVBoxLayout>
 
 #include "core/models.hpp"
+#include "ui/screens/battle/battle_parts.hpp"
+#include "ui/screens/battle/log_view.hpp"
+#include "ui/screens/battle/run_log_model.hpp"
 #include "ui/screens/run_screen.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_button.hpp"
 #include "ui/widgets/emoji_text.hpp"
-#include "ui/widgets/log_list.hpp"
 #include "ui/widgets/panel.hpp"
-#include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
 
-namespace {
-
-// The quieter of the two buttons: a thin light outline, no fill.
-QPushButton* outlinedButton(const QString& text) {
-  auto* button = new QPushButton(text);
-  button->setCursor(Qt::PointingHandCursor);
-  button->setStyleSheet(QStringLiteral(
-      "QPushButton { background: transparent; border: 1px solid rgba(255, 255, 255, 140);"
-      " border-radius: 10px; padding: 12px 20px; }"
-      "QPushButton:hover { background: rgba(255, 255, 255, 20); }"
-      "QPushButton:pressed { background: rgba(255, 255, 255, 40); }"));
-  return button;
-}
-
-}  // namespace
-
 RunEndView::RunEndView(RunScreen& runScreen, QWidget* parent)
     : RunView(parent),
-      m_verdict(makeTextLabel({}, 22, true)),
-      m_reached(makeTextLabel({}, 14)),
-      m_gold(makeTextLabel({}, 14)),
-      m_log(new LogList) {
+      m_verdict(textLine(QString(), 22, {}, true)),
+      m_reached(textLine(QString(), 14)),
+      m_gold(textLine(QString(), 14)),
+      m_logModel(new RunLogModel(this)),
+      m_log(new LogView(m_logModel)) {
   m_verdict->setObjectName(QStringLiteral("verdict"));
   m_reached->setObjectName(QStringLiteral("reachedFloor"));
   m_gold->setObjectName(QStringLiteral("runEndGold"));
   m_log->setObjectName(QStringLiteral("runEndLog"));
+  theme::setFontSize(m_log, LogView::kFontPixelSize);
 
   auto* retry = new EmojiButton(QStringLiteral("同じプリセットで再挑戦"));
   retry->setObjectName(QStringLiteral("retryButton"));
   retry->setTint(theme::base(theme::Accent::blue));
   retry->setPadding(20, 12);
   connect(retry, &QPushButton::clicked, &runScreen, &RunScreen::retrySamePreset);
-  QPushButton* presets = outlinedButton(QStringLiteral("プリセット選択へ戻る"));
+  // The quieter of the two: a thin light outline, no fill.
+  auto* presets = new EmojiButton(QStringLiteral("プリセット選択へ戻る"));
+  presets->setOutline(theme::withOpacity(Qt::white, 0.55), 1);
+  presets->setPadding(20, 12);
   presets->setObjectName(QStringLiteral("presetSelectionButton"));
   connect(presets, &QPushButton::clicked, &runScreen, &RunScreen::returnToPresetSelection);
 
@@ -65,7 +55,7 @@ RunEndView::RunEndView(RunScreen& runScreen, QWidget* parent)
   column->addSpacing(8);
   column->addWidget(presets);
   column->addSpacing(16);
-  column->addWidget(makeTextLabel(QStringLiteral("LOG"), 14, true));
+  column->addWidget(textLine(QStringLiteral("LOG"), 14, {}, true));
   column->addSpacing(6);
   column->addWidget(new Panel(m_log), 1);
 }
@@ -75,7 +65,7 @@ void RunEndView::redraw(const GameState& state) {
                                                            : QStringLiteral("☠️ GAME OVER"));
   m_reached->setEmojiText(fromUtf8(fmt::format("到達: FLOOR {}/{}", state.floor, state.maxFloor)));
   m_gold->setEmojiText(fromUtf8(fmt::format("所持金: {}G", state.gold)));
-  m_log->setLog(state.log);
+  m_logModel->setLog(state.log);
 }
 
 }  // namespace saikoro

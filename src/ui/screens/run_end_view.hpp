@@ -5,7 +5,8 @@
 namespace saikoro {
 
 class EmojiLabel;
-class LogList;
+class LogView;
+class RunLogModel;
 class RunScreen;
 
 // The end of a run: the verdict, the floor reached, the gold held, the two
@@ -25,7 +26,8 @@ class RunEndView : public RunView {
   EmojiLabel* m_verdict;
   EmojiLabel* m_reached;
   EmojiLabel* m_gold;
-  LogList* m_log;
+  RunLogModel* m_logModel;
+  LogView* m_log;
 };
 
 }  // namespace saikoro

@@ -50,8 +50,14 @@ void EmojiButton::setLeadingIcon(const QIcon& icon, int size) {
   updateGeometry();
 }
 
-void EmojiButton::setTint(const QColor& color) {
+void EmojiButton::setTint(std::optional<QColor> color) {
   m_tint = color;
+  update();
+}
+
+void EmojiButton::setOutline(const QColor& color, qreal width) {
+  m_outline = color;
+  m_outlineWidth = width;
   update();
 }
 
@@ -69,7 +75,7 @@ QSize EmojiButton::minimumSizeHint() const {
 }
 
 void EmojiButton::paintEvent(QPaintEvent* event) {
-  if (!m_tint) {
+  if (!m_tint && m_outlineWidth <= 0) {
     QPushButton::paintEvent(event);
     return;
   }
@@ -78,9 +84,16 @@ void EmojiButton::paintEvent(QPaintEvent* event) {
   if (!isEnabled()) {
     p.setOpacity(0.45);
   }
+  const qreal inset = m_outlineWidth / 2;
   QPainterPath shape;
-  shape.addRoundedRect(QRectF(rect()), kTintCornerRadius, kTintCornerRadius);
-  p.fillPath(shape, *m_tint);
+  shape.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset),
+                       kTintCornerRadius - inset, kTintCornerRadius - inset);
+  if (m_tint) {
+    p.fillPath(shape, *m_tint);
+  }
+  if (m_outlineWidth > 0) {
+    p.strokePath(shape, QPen(m_outline, m_outlineWidth));
+  }
   if (isDown()) {
     p.fillPath(shape, QColor(255, 255, 255, 48));
   } else if (underMouse()) {

@@ -12,8 +12,8 @@ namespace saikoro {
 class EmojiLabel;
 
 // A push button whose label shows its emoji in colour (QPushButton itself
-// draws plain text only). Optionally it has a leading icon, or a flat tinted
-// fill in place of the theme's button look.
+// draws plain text only). Optionally it has a leading icon, or a flat look in
+// place of the theme's button look: a tinted fill, an outline, or both.
 class EmojiButton : public QPushButton {
   Q_OBJECT
 
@@ -24,7 +24,14 @@ class EmojiButton : public QPushButton {
   const QString& plainText() const;
 
   void setLeadingIcon(const QIcon& icon, int size);
-  void setTint(const QColor& color);
+  // The flat look's fill; absent (with no outline) restores the theme's look.
+  void setTint(std::optional<QColor> color);
+  std::optional<QColor> tint() const { return m_tint; }
+  // The flat look's border, drawn inside the button's edge; a width of 0
+  // removes it.
+  void setOutline(const QColor& color, qreal width);
+  QColor outlineColor() const { return m_outline; }
+  qreal outlineWidth() const { return m_outlineWidth; }
   void setPadding(int horizontal, int vertical);
 
   QSize sizeHint() const override;
@@ -38,6 +45,8 @@ class EmojiButton : public QPushButton {
   QLabel* m_icon;
   EmojiLabel* m_label;
   std::optional<QColor> m_tint;
+  QColor m_outline;
+  qreal m_outlineWidth = 0;
 };
 
 }  // namespace saikoro

@@ -14,7 +14,9 @@ QIcon check(const QColor& color);
 QIcon chevronRight();
 QIcon filledCheckCircle(const QColor& color);
 QIcon circleOutline(const QColor& color);
-QIcon shoppingBag(const QColor& color);
-QIcon sparkle(const QColor& color);
+QIcon sparkles(const QColor& color);  // skills
+QIcon info(const QColor& color);
+QIcon bag(const QColor& color);    // items
+QIcon error(const QColor& color);  // a picture that did not load
 
 }  // namespace saikoro::icons

@@ -28,8 +28,9 @@ void ScrollingColumn::addWidget(QWidget* widget) {
   m_layout->insertWidget(m_layout->count() - 1, widget);
 }
 
-void ScrollingColumn::setMargin(int margin) {
+void ScrollingColumn::setSpacing(int margin, int gap) {
   m_layout->setContentsMargins(margin, margin, margin, margin);
+  m_layout->setSpacing(gap);
 }
 
 void ScrollingColumn::clear() {
