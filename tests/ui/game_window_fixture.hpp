@@ -139,6 +139,11 @@ class GameWindowFixture {
       draws.pushInt(value);
     }
   }
+  void drawDoubles(std::initializer_list<double> values) {
+    for (const double value : values) {
+      draws.pushDouble(value);
+    }
+  }
 
   // From the top preset screen: taps a preset, a skill card and the start
   // button, and waits for the run screen. False if any step is missing.
