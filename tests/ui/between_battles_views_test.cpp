@@ -1,6 +1,8 @@
 // The views between battles: the reward choice, an event, the stop before
 // the boss and the end of the run.
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -128,6 +130,37 @@ class BetweenBattlesViewsTest : public QObject {
     QCOMPARE(skillNames(app().state().ownedSkills), ownedAfter);
     QCOMPARE(app().viewName(), QStringLiteral("event"));
     QCOMPARE(app().state().floor, 3);
+  }
+
+  // The event opens under the pointer at once; the second click of a
+  // double-click on the reward must not take the choice there unseen.
+  void doubleClickOnARewardChoosesNothingInTheEventItOpens() {
+    showReward(2, RewardChoices{skillChoice(SkillType::calculator),
+                                skillChoice(SkillType::lastStand), kSkip});
+    QWidget* reward = control(QStringLiteral("rewardChoice1"));
+    const QPoint pointer = reward->mapTo(app().window.get(), reward->rect().center());
+    app().drawInts({0});  // the event of floor 3
+    app().press(QStringLiteral("rewardChoice1"));
+    QCOMPARE(app().viewName(), QStringLiteral("event"));
+
+    QWidget* under = app().window->childAt(pointer);
+    auto* card = qobject_cast<ListTile*>(under);
+    QVERIFY2(card != nullptr && card->objectName().startsWith(QStringLiteral("eventChoice")),
+             "the reward's place holds an event choice");
+    const QPoint local = card->mapFrom(app().window.get(), pointer);
+    const QPoint global = card->mapToGlobal(local);
+    QMouseEvent second(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(card, &second);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(card, &release);
+    app().settle();
+    QCOMPARE(app().viewName(), QStringLiteral("event"));
+
+    // A click of its own on the card still chooses.
+    app().press(card->objectName());
+    QCOMPARE(app().viewName(), QStringLiteral("battle"));
   }
 
   void skillRewardShowsTheSkillsDescriptionUnderItsLabel() {

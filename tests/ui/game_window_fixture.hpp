@@ -93,7 +93,9 @@ class GameWindowFixture {
 
   // Taps the shown control of that name on the top screen and lets what the
   // tap set going finish. Fails the test when there is no such control.
+  // The screen is settled first: a player taps what is drawn.
   void press(const QString& name) {
+    settle();
     QWidget* control = shown(name);
     if (control == nullptr) {
       QTest::qFail(qPrintable(QStringLiteral("no control %1 on the top screen").arg(name)),
@@ -122,6 +124,9 @@ class GameWindowFixture {
     QCoreApplication::processEvents();
     window->completeTransition();
     QCoreApplication::processEvents();
+    // Work queued by what the loop just ran, such as showing the widgets of
+    // a view made meanwhile.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 

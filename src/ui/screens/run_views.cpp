@@ -8,6 +8,7 @@
 #include "ui/screens/run_view.hpp"
 #include "ui/screens/shop_view.hpp"
 #include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/stray_click_guard.hpp"
 
 namespace saikoro {
 
@@ -36,6 +37,7 @@ RunView* makeView(ViewState view, StateContainer& container, RunScreen& runScree
 RunView* createRunView(ViewState view, StateContainer& container, RunScreen& runScreen) {
   RunView* created = makeView(view, container, runScreen);
   created->setObjectName(fromUtf8(toString(view)) + QStringLiteral("View"));
+  new StrayClickGuard(created);
   return created;
 }
 
