@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QScrollArea>
 #include <QStringList>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
 
 #include "app/audio/audio_manager.hpp"
@@ -30,14 +32,26 @@ inline QStringList skillNames(const SkillList& skills) {
   return names;
 }
 
+// Every run of a fixture draws from the fixture's one script.
+class ForwardingRng final : public Rng {
+ public:
+  explicit ForwardingRng(Rng& source) : m_source(source) {}
+  int nextInt(int n) override { return m_source.nextInt(n); }
+  double nextDouble() override { return m_source.nextDouble(); }
+
+ private:
+  Rng& m_source;
+};
+
 // The game's window as main builds it, shown offscreen, over a container
-// whose runs draw from an empty script (any draw the rules make fails the
-// test) and an audio manager that only records what it would play.
+// whose runs all draw from the fixture's script `draws` (empty unless a test
+// queues draws: any draw the rules make beyond it fails the test) and an
+// audio manager that only records what it would play.
 class GameWindowFixture {
  public:
   GameWindowFixture()
       : audio(std::make_shared<PlayerJournal>()),
-        container([] { return std::make_unique<ScriptedRng>(); }) {
+        container([this] { return std::make_unique<ForwardingRng>(draws); }) {
     AudioManager::useService(std::make_unique<RecordingPlayerService>(audio));
     window = createGameWindow(container);
     window->show();
@@ -66,9 +80,74 @@ class GameWindowFixture {
     return window->top()->findChild<W*>(name);
   }
 
-  // Taps a control the way a player does: a click in its middle.
+  // Taps a control the way a player does: a click in its middle, once it
+  // is scrolled into sight.
   static void tap(QWidget* control) {
+    for (QWidget* p = control->parentWidget(); p != nullptr; p = p->parentWidget()) {
+      if (auto* area = qobject_cast<QScrollArea*>(p)) {
+        area->ensureWidgetVisible(control, 0, 0);
+      }
+    }
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+  }
+
+  // Taps the shown control of that name on the top screen and lets what the
+  // tap set going finish. Fails the test when there is no such control.
+  // The screen is settled first: a player taps what is drawn.
+  void press(const QString& name) {
+    settle();
+    QWidget* control = shown(name);
+    if (control == nullptr) {
+      QTest::qFail(qPrintable(QStringLiteral("no control %1 on the top screen").arg(name)),
+                   __FILE__, __LINE__);
+      return;
+    }
+    tap(control);
+    settle();
+  }
+
+  // The control of that name that the top screen shows, or null. Controls
+  // of a view on its way out are left out.
+  template <class W = QWidget>
+  W* shown(const QString& name) {
+    for (W* control : window->top()->findChildren<W*>(name)) {
+      if (control->isVisibleTo(window->top())) {
+        return control;
+      }
+    }
+    return nullptr;
+  }
+
+  // Lets queued work run, ends the running screen transition and deletes
+  // what was dropped (views, cards, screens).
+  void settle() {
+    QCoreApplication::processEvents();
+    window->completeTransition();
+    QCoreApplication::processEvents();
+    // Work queued by what the loop just ran, such as showing the widgets of
+    // a view made meanwhile.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  const GameState& state() { return container.game().state(); }
+  QString viewName() { return fromUtf8(toString(state().view)); }
+
+  // Publishes the current state changed as given, without running a rule.
+  void publish(const GameStateChanges& changes) {
+    container.game().replaceStateForSetup(state().copyWith(changes));
+    settle();
+  }
+
+  void drawInts(std::initializer_list<int> values) {
+    for (const int value : values) {
+      draws.pushInt(value);
+    }
+  }
+  void drawDoubles(std::initializer_list<double> values) {
+    for (const double value : values) {
+      draws.pushDouble(value);
+    }
   }
 
   // From the top preset screen: taps a preset, a skill card and the start
@@ -87,6 +166,7 @@ class GameWindowFixture {
   }
 
   std::shared_ptr<PlayerJournal> audio;
+  ScriptedRng draws;
   StateContainer container;
   std::unique_ptr<ScreenStack> window;
 };

@@ -102,24 +102,65 @@ EnemyState enemyOf(const EnemyTemplate& enemy) {
                     enemy.attack, enemy.isBoss, enemy.isMidBoss, enemy.ability};
 }
 
-// One scripted moment of a run for each view.
-struct RunScene {
-  QString name;
-  GameStateChanges changes;
-};
+// Plays a run through every view with the rules and the seeded source,
+// taking a picture of each, as the README's tour shows them. Each battle is
+// first brought to its last blow (a nearly beaten enemy, a bank that beats
+// it), so that the pictures show what the game itself writes.
+class RunTour {
+ public:
+  RunTour(GameNotifier& game, Photographer& camera) : m_game(game), m_camera(camera) {}
 
-std::vector<RunScene> runScenes() {
-  return {
-      {"run_battle",
-       {.view = ViewState::battle, .floor = 3, .gold = 25, .enemy = enemyOf(midBosses[0])}},
-      {"run_reward", {.view = ViewState::reward, .floor = 3, .gold = 41}},
-      {"run_shop", {.view = ViewState::shop, .floor = 4, .gold = 41}},
-      {"run_event",
-       {.view = ViewState::event, .floor = 5, .gold = 30, .eventState = EventState{0, false}}},
-      {"run_boss_prep", {.view = ViewState::bossPrep, .floor = 6, .gold = 52}},
-      {"run_end", {.view = ViewState::runEnd, .outcome = RunOutcome::win, .floor = 6, .gold = 88}},
-  };
-}
+  bool photograph() {
+    setUp({.floor = 3, .gold = 25, .enemy = enemyOf(midBosses[0])});
+    m_game.roll();
+    m_game.roll();
+    m_camera.wait(500);
+    bool ok = m_camera.take("run_battle");
+
+    winBattle();
+    ok = m_camera.take("run_reward") && ok;
+
+    setUp({.gold = 41});
+    m_game.selectReward(0);
+    m_camera.tap("offerCard1");
+    ok = m_camera.take("run_shop") && ok;
+
+    m_camera.tap("buyButton0");
+    m_camera.tap("leaveShopButton");
+    winBattle();
+    m_game.selectReward(1);
+    ok = m_camera.take("run_event") && ok;
+
+    m_camera.tap("eventChoice1");
+    winBattle();
+    m_game.selectReward(0);
+    ok = m_camera.take("run_boss_prep") && ok;
+
+    m_camera.tap("bossHealCard");
+    winBattle();
+    return m_camera.take("run_end") && ok;
+  }
+
+ private:
+  void setUp(const GameStateChanges& changes) {
+    m_game.replaceStateForSetup(m_game.state().copyWith(changes));
+  }
+
+  // STOP with a bank that beats the enemy, again while a boss evades or
+  // shrugs off the blow.
+  void winBattle() {
+    for (int tries = 0; tries < 20 && m_game.state().view == ViewState::battle; ++tries) {
+      const GameState& state = m_game.state();
+      setUp({.player = PlayerState{state.player.maxHp, state.player.maxHp},
+             .enemy = state.enemy.copyWith(std::min(state.enemy.hp, 4)),
+             .battle = state.battle.copyWith({.accumulatedDamage = 24})});
+      m_game.stop();
+    }
+  }
+
+  GameNotifier& m_game;
+  Photographer& m_camera;
+};
 
 // The battle view in its main situations and its three dialogs, played from
 // the start of a battle with scripted faces. A die's spin and a damage number
@@ -261,10 +302,7 @@ int run(const QString& outDir) {
 
   camera.tap("startButton");
   GameNotifier& game = container.game();
-  for (const RunScene& scene : runScenes()) {
-    game.replaceStateForSetup(game.state().copyWith(scene.changes));
-    ok = camera.take(scene.name) && ok;
-  }
+  ok = RunTour(game, camera).photograph() && ok;
   ok = takeBattleScenes(camera, game, *faces) && ok;
   return (saveEmojiSample(folder) && ok) ? 0 : 1;
 }

@@ -25,7 +25,6 @@ namespace saikoro {
 
 namespace {
 
-constexpr int kLogFont = 13;
 // The log panel's height, as shares of the window's height.
 constexpr double kLogMinShare = 0.25;
 constexpr double kLogMaxShare = 0.40;
@@ -54,7 +53,7 @@ BattleView::BattleView(StateContainer& container, QWidget* parent)
   heading->setObjectName(QStringLiteral("logHeading"));
   m_column->addWidget(heading);
   m_log->setObjectName(QStringLiteral("logView"));
-  theme::setFontSize(m_log, kLogFont);
+  theme::setFontSize(m_log, LogView::kFontPixelSize);
   m_logPanel->setObjectName(QStringLiteral("logPanel"));
   m_column->addWidget(m_logPanel);
 

@@ -13,6 +13,8 @@ class StateContainer;
 // by "View" ("battleView", "bossPrepView"). Views call the controller's
 // actions through `container`; the run-end view's two buttons call
 // `runScreen.retrySamePreset()` and `runScreen.returnToPresetSelection()`.
+// No view takes the second click of a double-click made on the view before
+// it (StrayClickGuard).
 RunView* createRunView(ViewState view, StateContainer& container, RunScreen& runScreen);
 
 }  // namespace saikoro

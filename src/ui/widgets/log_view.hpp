@@ -19,6 +19,8 @@ class LogView : public QAbstractScrollArea {
 
  public:
   static constexpr int kLineGap = 4;
+  // The text size the game's log panels use.
+  static constexpr int kFontPixelSize = 13;
 
   explicit LogView(RunLogModel* model, QWidget* parent = nullptr);
   ~LogView() override;

@@ -41,4 +41,12 @@ void ScrollingColumn::clear() {
   }
 }
 
+bool ScrollingColumn::focusNextPrevChild(bool next) {
+  const QWidget* leaving = focusWidget();
+  if (leaving != nullptr && (!leaving->isEnabled() || !leaving->isVisible())) {
+    return QWidget::focusNextPrevChild(next);
+  }
+  return QScrollArea::focusNextPrevChild(next);
+}
+
 }  // namespace saikoro

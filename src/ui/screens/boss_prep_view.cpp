@@ -1,0 +1,52 @@
+#include "ui/screens/boss_prep_view.hpp"
+
+#include <QVBoxLayout>
+
+#include "app/state_container.hpp"
+#include "ui/theme.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/list_tile.hpp"
+#include "ui/widgets/panel.hpp"
+#include "ui/widgets/text_label.hpp"
+
+namespace saikoro {
+
+namespace {
+
+constexpr int kGap = 10;
+constexpr int kCardGap = 8;
+
+ListTile* optionCard(const QString& title, const QString& subtitle, const QString& objectName) {
+  auto* card = new ListTile(title, subtitle);
+  card->setObjectName(objectName);
+  card->setFillColor(theme::withOpacity(Qt::black, 0.55));
+  return card;
+}
+
+}  // namespace
+
+BossPrepView::BossPrepView(StateContainer& container, QWidget* parent) : RunView(parent) {
+  ListTile* heal =
+      optionCard(QStringLiteral("回復ポイント（無料）"),
+                 QStringLiteral("最大HPの50%回復（切り捨て）"), QStringLiteral("bossHealCard"));
+  connect(heal, &ListTile::clicked, this, [&container] { container.game().bossHeal(); });
+  ListTile* shop = optionCard(QStringLiteral("ショップ（通常仕様）"),
+                              QStringLiteral("購入/解除は有料（MVPは購入のみ）"),
+                              QStringLiteral("bossShopCard"));
+  connect(shop, &ListTile::clicked, this, [&container] { container.game().bossShop(); });
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(new Panel(makeTextLabel(QStringLiteral("👑 ボス直前"), 18, true)));
+  column->addSpacing(kGap);
+  column->addWidget(
+      new Panel(makeTextLabel(QStringLiteral("次は最終フロア（BOSS）です。準備する？"), 14)));
+  column->addSpacing(kGap);
+  column->addWidget(heal);
+  column->addSpacing(kCardGap);
+  column->addWidget(shop);
+  column->addStretch();
+}
+
+}  // namespace saikoro

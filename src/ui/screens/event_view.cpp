@@ -1,0 +1,84 @@
+#include "ui/screens/event_view.hpp"
+
+#include <fmt/format.h>
+
+#include <QVBoxLayout>
+
+#include "app/state_container.hpp"
+#include "core/game_data.hpp"
+#include "ui/theme.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/list_tile.hpp"
+#include "ui/widgets/panel.hpp"
+#include "ui/widgets/scrolling_column.hpp"
+#include "ui/widgets/text_label.hpp"
+
+namespace saikoro {
+
+namespace {
+
+QString choiceTitle(const EventChoice& choice) {
+  return fromUtf8(fmt::format("{}: {}", choice.key, choice.label));
+}
+
+// A cost of "-" is shown as it stands.
+QString choiceSubtitle(const EventChoice& choice) {
+  return fromUtf8(fmt::format("効果: {}  / 代償: {}", choice.benefit, choice.cost));
+}
+
+}  // namespace
+
+EventView::EventView(StateContainer& container, QWidget* parent)
+    : RunView(parent), m_container(container), m_choices(new ScrollingColumn) {
+  auto* scene = new QWidget;
+  m_scene = new QVBoxLayout(scene);
+  m_scene->setContentsMargins(0, 0, 0, 0);
+  m_scene->setSpacing(0);
+  m_choices->setObjectName(QStringLiteral("eventChoices"));
+  m_choices->setMargin(0);
+  auto* note = makeTextLabel(QStringLiteral("※選択すると即戦闘へ移行（MVP）"), 14, false,
+                             theme::withOpacity(Qt::white, 0.7));
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(new Panel(scene));
+  column->addSpacing(10);
+  column->addWidget(m_choices, 1);
+  column->addSpacing(8);
+  column->addWidget(note);
+}
+
+void EventView::redraw(const GameState& state) {
+  if (state.eventState && state.eventState->eventIndex != m_shownEvent) {
+    showEvent(state.eventState->eventIndex);
+  }
+}
+
+void EventView::showEvent(int eventIndex) {
+  const EventSpec& event = events.at(static_cast<std::size_t>(eventIndex));
+  while (QLayoutItem* item = m_scene->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  auto* title = makeTextLabel(fromUtf8(fmt::format("❓ {}", event.title)), 18, true);
+  title->setObjectName(QStringLiteral("eventTitle"));
+  auto* description = makeTextLabel(fromUtf8(event.description), 14);
+  description->setObjectName(QStringLiteral("eventDescription"));
+  m_scene->addWidget(title);
+  m_scene->addSpacing(8);
+  m_scene->addWidget(description);
+
+  m_choices->clear();
+  for (std::size_t i = 0; i < event.choices.size(); ++i) {
+    auto* card = new ListTile(choiceTitle(event.choices[i]), choiceSubtitle(event.choices[i]));
+    card->setObjectName(QStringLiteral("eventChoice%1").arg(i));
+    card->setFillColor(theme::withOpacity(Qt::black, 0.55));
+    connect(card, &ListTile::clicked, this,
+            [this, i] { m_container.game().pickEvent(static_cast<int>(i)); });
+    m_choices->addWidget(card);
+  }
+  m_shownEvent = eventIndex;
+}
+
+}  // namespace saikoro

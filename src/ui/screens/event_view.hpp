@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "ui/screens/run_view.hpp"
+
+class QVBoxLayout;
+
+namespace saikoro {
+
+class ScrollingColumn;
+class StateContainer;
+
+// An event: its title and scene, one card per choice (A, B, C) with the
+// choice's benefit and cost, and the note that a choice leads straight to
+// the battle. A card calls the controller's pickEvent with its position.
+class EventView : public RunView {
+  Q_OBJECT
+
+ public:
+  explicit EventView(StateContainer& container, QWidget* parent = nullptr);
+
+  void redraw(const GameState& state) override;
+
+ private:
+  void showEvent(int eventIndex);
+
+  StateContainer& m_container;
+  QVBoxLayout* m_scene;
+  ScrollingColumn* m_choices;
+  std::optional<int> m_shownEvent;
+};
+
+}  // namespace saikoro

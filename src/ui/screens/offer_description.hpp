@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace saikoro {
+
+struct ShopOffer;
+
+// The details of a shop offer, left-aligned: for an item its category,
+// timing, effect and drawback (none when it has no drawback); for a skill
+// its kind, cooldown (active skills only), effect and the note on equipping.
+// An item missing from the item table shows only "{name} の詳細情報が見つかりません".
+QWidget* buildOfferDescription(const ShopOffer& offer);
+
+}  // namespace saikoro

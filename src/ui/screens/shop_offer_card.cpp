@@ -1,0 +1,56 @@
+#include "ui/screens/shop_offer_card.hpp"
+
+#include <fmt/format.h>
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/models.hpp"
+#include "ui/theme.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/icons.hpp"
+
+namespace saikoro {
+
+namespace {
+
+constexpr int kIconSize = 28;
+
+bool isSkillOffer(const ShopOffer& offer) {
+  return offer.skillType.has_value();
+}
+
+QString priceLine(const ShopOffer& offer) {
+  return fromUtf8(
+      fmt::format("価格: {}G {}", offer.price, isSkillOffer(offer) ? "（スキル）" : ""));
+}
+
+}  // namespace
+
+ShopOfferCard::ShopOfferCard(const ShopOffer& offer, QWidget* parent)
+    : ListTile(fromUtf8(offer.name), priceLine(offer), parent),
+      m_buy(new QPushButton(QStringLiteral("購入"))) {
+  auto* icon = new QLabel;
+  const QIcon picture = isSkillOffer(offer) ? icons::sparkle(theme::bright(theme::Accent::cyan))
+                                            : icons::shoppingBag(Qt::white);
+  icon->setPixmap(picture.pixmap(QSize(kIconSize, kIconSize), devicePixelRatioF()));
+  icon->setFixedSize(kIconSize, kIconSize);
+  icon->setObjectName(QStringLiteral("offerIcon"));
+  icon->setAccessibleName(isSkillOffer(offer) ? QStringLiteral("sparkle") : QStringLiteral("bag"));
+  icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+  contentLayout()->insertWidget(0, icon, 0, Qt::AlignVCenter);
+
+  // The button takes its own taps; the rest of the card selects the offer.
+  m_buy->setCursor(Qt::PointingHandCursor);
+  contentLayout()->addWidget(m_buy, 0, Qt::AlignVCenter);
+  setSelected(false);
+}
+
+void ShopOfferCard::setSelected(bool selected) {
+  m_selected = selected;
+  setFillColor(selected ? theme::withOpacity(theme::base(theme::Accent::blue), 0.3)
+                        : theme::withOpacity(Qt::black, 0.55));
+}
+
+}  // namespace saikoro

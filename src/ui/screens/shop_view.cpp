@@ -1,0 +1,142 @@
+#include "ui/screens/shop_view.hpp"
+
+#include <fmt/format.h>
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/state_container.hpp"
+#include "ui/screens/offer_description.hpp"
+#include "ui/screens/shop_offer_card.hpp"
+#include "ui/widgets/emoji_button.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/panel.hpp"
+#include "ui/widgets/scrolling_column.hpp"
+#include "ui/widgets/text_label.hpp"
+
+namespace saikoro {
+
+namespace {
+
+constexpr int kGap = 10;
+
+// The price of the next reroll of this visit, as the reroll rule charges it.
+int rerollCost(const GameState& state) {
+  return 2 * state.shopRerollCount + 1;
+}
+
+}  // namespace
+
+ShopView::ShopView(StateContainer& container, QWidget* parent)
+    : RunView(parent),
+      m_container(container),
+      m_gold(makeTextLabel(QString(), 14)),
+      m_reroll(new EmojiButton({})),
+      m_offerList(new ScrollingColumn),
+      m_descriptionSlot(new QWidget) {
+  auto* title = makeTextLabel(QStringLiteral("🛒 ショップ（4枠）"), 18, true);
+  title->setObjectName(QStringLiteral("shopTitle"));
+  m_gold->setObjectName(QStringLiteral("shopGold"));
+  m_reroll->setObjectName(QStringLiteral("rerollButton"));
+  connect(m_reroll, &QPushButton::clicked, this, [this] { m_container.game().rerollShop(); });
+  m_offerList->setObjectName(QStringLiteral("offerList"));
+  m_offerList->setMargin(0);
+  m_descriptionSlot->setObjectName(QStringLiteral("descriptionSlot"));
+  auto* slotLayout = new QVBoxLayout(m_descriptionSlot);
+  slotLayout->setContentsMargins(0, 0, 0, kGap);
+  m_descriptionSlot->hide();
+  auto* leave = new QPushButton(QStringLiteral("退出して戦闘へ"));
+  leave->setObjectName(QStringLiteral("leaveShopButton"));
+  connect(leave, &QPushButton::clicked, this, [this] { m_container.game().leaveShop(); });
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(new Panel(title));
+  column->addSpacing(kGap);
+  column->addWidget(new Panel(m_gold));
+  column->addSpacing(kGap);
+  column->addWidget(m_reroll);
+  column->addSpacing(kGap);
+  column->addWidget(m_offerList, 1);
+  column->addSpacing(kGap);
+  column->addWidget(m_descriptionSlot);
+  column->addWidget(leave);
+}
+
+void ShopView::redraw(const GameState& state) {
+  m_gold->setEmojiText(fromUtf8(fmt::format("所持金：{}G", state.gold)));
+  m_reroll->setEmojiText(fromUtf8(fmt::format("🔄 リロール ({}G)", rerollCost(state))));
+  followOffers(state.shopOffers);
+  m_shownGold = state.gold;
+  markCards(state.gold);
+}
+
+// Buying publishes at once, so the list that comes back during the call is
+// the one without the bought offer.
+void ShopView::buy(std::size_t position) {
+  m_buying = position;
+  m_container.game().buy(static_cast<int>(position));
+  m_buying.reset();
+}
+
+void ShopView::tapOffer(std::size_t position) {
+  m_selection.tap(position, (*m_shownOffers)[position]);
+  markCards(m_shownGold);
+  showDescription();
+}
+
+// A list the view already shows keeps its cards. A list that lacks only the
+// offer just bought keeps the selection on the same offer; any other list is
+// made of new offers.
+void ShopView::followOffers(const ShopOffers& offers) {
+  if (m_shownOffers && offers.sharesItemsWith(*m_shownOffers)) {
+    return;
+  }
+  if (m_shownOffers) {
+    if (m_buying && offers == m_shownOffers->without(*m_buying)) {
+      m_selection.offerRemoved(*m_buying);
+    } else {
+      m_selection.offersReplaced();
+    }
+  }
+  rebuildCards(offers);
+}
+
+void ShopView::rebuildCards(const ShopOffers& offers) {
+  m_offerList->clear();
+  m_cards.clear();
+  for (std::size_t i = 0; i < offers.size(); ++i) {
+    auto* card = new ShopOfferCard(offers[i]);
+    card->setObjectName(QStringLiteral("offerCard%1").arg(i));
+    card->buyButton()->setObjectName(QStringLiteral("buyButton%1").arg(i));
+    connect(card, &ShopOfferCard::clicked, this, [this, i] { tapOffer(i); });
+    connect(card->buyButton(), &QPushButton::clicked, this, [this, i] { buy(i); });
+    m_offerList->addWidget(card);
+    m_cards.push_back(card);
+  }
+  m_shownOffers = offers;
+}
+
+void ShopView::markCards(int gold) {
+  for (std::size_t i = 0; i < m_cards.size(); ++i) {
+    m_cards[i]->setSelected(m_selection.markedPosition() == i);
+    m_cards[i]->buyButton()->setEnabled(gold >= (*m_shownOffers)[i].price);
+  }
+}
+
+void ShopView::showDescription() {
+  if (m_description != nullptr) {
+    m_descriptionSlot->layout()->removeWidget(m_description);
+    delete m_description;
+    m_description = nullptr;
+  }
+  if (const auto& offer = m_selection.selected()) {
+    m_description = new Panel(buildOfferDescription(*offer));
+    m_description->setObjectName(QStringLiteral("offerDescription"));
+    m_descriptionSlot->layout()->addWidget(m_description);
+  }
+  m_descriptionSlot->setVisible(m_description != nullptr);
+}
+
+}  // namespace saikoro

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/models.hpp"
+#include "ui/screens/offer_selection.hpp"
+#include "ui/screens/run_view.hpp"
+
+class QPushButton;
+
+namespace saikoro {
+
+class EmojiButton;
+class EmojiLabel;
+class ScrollingColumn;
+class ShopOfferCard;
+class StateContainer;
+
+// The shop: the gold held, the reroll button with its rising price, one card
+// per offer with its "購入" button, the description of the selected offer,
+// and the way out to the floor's battle. Buying, rerolling and leaving are
+// the controller's; the selection is the view's own and lasts as long as
+// the view.
+class ShopView : public RunView {
+  Q_OBJECT
+
+ public:
+  explicit ShopView(StateContainer& container, QWidget* parent = nullptr);
+
+  void redraw(const GameState& state) override;
+
+ private:
+  void buy(std::size_t position);
+  void tapOffer(std::size_t position);
+  void followOffers(const ShopOffers& offers);
+  void rebuildCards(const ShopOffers& offers);
+  void markCards(int gold);
+  void showDescription();
+
+  StateContainer& m_container;
+  EmojiLabel* m_gold;
+  EmojiButton* m_reroll;
+  ScrollingColumn* m_offerList;
+  QWidget* m_descriptionSlot;
+  QWidget* m_description = nullptr;
+  std::vector<ShopOfferCard*> m_cards;
+  std::optional<ShopOffers> m_shownOffers;
+  std::optional<std::size_t> m_buying;
+  OfferSelection m_selection;
+  int m_shownGold = 0;
+};
+
+}  // namespace saikoro

@@ -1,0 +1,319 @@
+// The views between battles: the reward choice, an event, the stop before
+// the boss and the end of the run.
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_data.hpp"
+#include "game_window_fixture.hpp"
+#include "ui/theme.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/list_tile.hpp"
+#include "ui/widgets/run_log_model.hpp"
+#include "ui/widgets/title_bar.hpp"
+
+Q_DECLARE_METATYPE(saikoro::RunOutcome)
+
+namespace saikoro {
+
+namespace {
+
+RewardChoice skillChoice(SkillType skill) {
+  return RewardChoice{RewardChoiceType::skill, "✨ " + std::string(skillOf(skill).name),
+                      std::nullopt, skill};
+}
+
+const RewardChoice kSkip{RewardChoiceType::skipReward, "❌ 受け取らない", std::nullopt,
+                         std::nullopt};
+
+RunLog logOf(std::initializer_list<std::string> lines) {
+  RunLog log;
+  for (const std::string& line : lines) {
+    log = log.appended(line);
+  }
+  return log;
+}
+
+// The log lines a view shows, from the top.
+QStringList shownLines(QWidget* view) {
+  auto* log = view->findChild<RunLogModel*>();
+  QStringList lines;
+  for (int row = 0; row < log->rowCount(); ++row) {
+    lines << log->line(row);
+  }
+  return lines;
+}
+
+QStringList texts(QWidget* parent) {
+  QStringList lines;
+  for (EmojiLabel* label : parent->findChildren<EmojiLabel*>()) {
+    lines << label->plainText();
+  }
+  return lines;
+}
+
+}  // namespace
+
+class BetweenBattlesViewsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<GameWindowFixture> m_app;
+
+  GameWindowFixture& app() { return *m_app; }
+
+  template <class W = QWidget>
+  W* control(const QString& name) {
+    W* found = app().shown<W>(name);
+    if (found == nullptr) {
+      QTest::qFail(qPrintable(QStringLiteral("no %1 shown").arg(name)), __FILE__, __LINE__);
+    }
+    return found;
+  }
+
+  QStringList screens() { return app().screens(); }
+
+  void showReward(int floor, std::optional<RewardChoices> choices) {
+    const SkillList owned{SkillType::lifeInsurance};
+    app().publish({.view = ViewState::reward,
+                   .floor = floor,
+                   .gold = 30,
+                   .equippedSkills = owned,
+                   .ownedSkills = owned,
+                   .pendingRewardChoices = choices,
+                   .clearPendingRewardChoices = !choices});
+    QVERIFY(app().shown(QStringLiteral("rewardView")));
+  }
+
+  void showEvent(int eventIndex) {
+    app().publish({.view = ViewState::event,
+                   .floor = 3,
+                   .gold = 0,
+                   .eventState = EventState{eventIndex, false}});
+    QVERIFY(app().shown(QStringLiteral("eventView")));
+  }
+
+ private slots:
+  void init() {
+    m_app = std::make_unique<GameWindowFixture>();
+    QVERIFY(app().startRun(2, 0));
+    app().settle();
+  }
+  void cleanup() {
+    QCOMPARE(app().draws.remaining(), std::size_t{0});
+    m_app.reset();
+  }
+
+  // Reward view.
+
+  void rewardButtonTakesTheChoiceAtItsPosition_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("ownedAfter");
+    QTest::newRow("first") << 0 << QStringList{"lifeInsurance", "calculator"};
+    QTest::newRow("second") << 1 << QStringList{"lifeInsurance", "lastStand"};
+    QTest::newRow("third, declining") << 2 << QStringList{"lifeInsurance"};
+  }
+
+  void rewardButtonTakesTheChoiceAtItsPosition() {
+    QFETCH(int, position);
+    QFETCH(QStringList, ownedAfter);
+    showReward(2, RewardChoices{skillChoice(SkillType::calculator),
+                                skillChoice(SkillType::lastStand), kSkip});
+    QVERIFY(!app().shown(QStringLiteral("rewardChoice3")));
+    app().drawInts({0});  // the event of floor 3
+    app().press(QStringLiteral("rewardChoice%1").arg(position));
+    QCOMPARE(skillNames(app().state().ownedSkills), ownedAfter);
+    QCOMPARE(app().viewName(), QStringLiteral("event"));
+    QCOMPARE(app().state().floor, 3);
+  }
+
+  // The event opens under the pointer at once; the second click of a
+  // double-click on the reward must not take the choice there unseen.
+  void doubleClickOnARewardChoosesNothingInTheEventItOpens() {
+    showReward(2, RewardChoices{skillChoice(SkillType::calculator),
+                                skillChoice(SkillType::lastStand), kSkip});
+    QWidget* reward = control(QStringLiteral("rewardChoice1"));
+    const QPoint pointer = reward->mapTo(app().window.get(), reward->rect().center());
+    app().drawInts({0});  // the event of floor 3
+    app().press(QStringLiteral("rewardChoice1"));
+    QCOMPARE(app().viewName(), QStringLiteral("event"));
+
+    QWidget* under = app().window->childAt(pointer);
+    auto* card = qobject_cast<ListTile*>(under);
+    QVERIFY2(card != nullptr && card->objectName().startsWith(QStringLiteral("eventChoice")),
+             "the reward's place holds an event choice");
+    const QPoint local = card->mapFrom(app().window.get(), pointer);
+    const QPoint global = card->mapToGlobal(local);
+    QMouseEvent second(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(card, &second);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(card, &release);
+    app().settle();
+    QCOMPARE(app().viewName(), QStringLiteral("event"));
+
+    // A click of its own on the card still chooses.
+    app().press(card->objectName());
+    QCOMPARE(app().viewName(), QStringLiteral("battle"));
+  }
+
+  void skillRewardShowsTheSkillsDescriptionUnderItsLabel() {
+    showReward(3, RewardChoices{skillChoice(SkillType::calculator), kSkip});
+    auto* skill = control(QStringLiteral("rewardChoice0"));
+    QCOMPARE(texts(skill), (QStringList{"✨ 計算者", "ロール回数4・5の倍数時、次の出目を表示"}));
+    const QList<EmojiLabel*> lines = skill->findChildren<EmojiLabel*>();
+    QVERIFY(lines[0]->font().bold());
+    QCOMPARE(lines[0]->font().pixelSize(), 16);
+    QCOMPARE(lines[1]->font().pixelSize(), 12);
+    QCOMPARE(lines[1]->palette().color(QPalette::WindowText), theme::bright(theme::Accent::cyan));
+
+    auto* skip = control(QStringLiteral("rewardChoice1"));
+    QCOMPARE(texts(skip), QStringList{"❌ 受け取らない"});
+    QVERIFY(!skip->findChild<EmojiLabel*>()->font().bold());
+  }
+
+  void withoutPendingChoicesOnlyTheWayOnIsOffered() {
+    showReward(5, std::nullopt);
+    QVERIFY(!app().shown(QStringLiteral("rewardChoice0")));
+    QVERIFY(!texts(control(QStringLiteral("rewardView")))
+                 .contains(QStringLiteral("🎁 報酬を選択してください")));
+    app().press(QStringLiteral("nextFromRewardButton"));
+    QCOMPARE(app().viewName(), QStringLiteral("bossPrep"));
+    QCOMPARE(app().state().floor, 6);
+  }
+
+  void rewardViewShowsGoldAndTheNewestLogLineFirst() {
+    showReward(2, RewardChoices{kSkip});
+    app().publish({.log = logOf({"一", "二", "三"})});
+    QCOMPARE(texts(control(QStringLiteral("rewardView"))).mid(0, 2),
+             (QStringList{"✅ 敵撃破！", "所持金：30G"}));
+    QWidget* view = control(QStringLiteral("rewardView"));
+    QCOMPARE(shownLines(view), (QStringList{"• 三", "• 二", "• 一"}));
+    app().publish({.log = app().state().log.appended("四")});
+    QCOMPARE(shownLines(view), (QStringList{"• 四", "• 三", "• 二", "• 一"}));
+    QVERIFY(app().shown(QStringLiteral("rewardLog")));
+  }
+
+  // Event view.
+
+  void eventCardsNameTheChoiceItsBenefitAndItsCost() {
+    showEvent(0);
+    QCOMPARE(control<EmojiLabel>(QStringLiteral("eventTitle"))->plainText(),
+             QStringLiteral("❓ ひび割れた祭壇"));
+    const QStringList titles{"A: 力を引き出す", "B: 慎重に祈る", "C: 破壊する"};
+    const QStringList subtitles{"効果: 集中+1（上限未満なら）  / 代償: 歪み付与（任意の1面を1に）",
+                                "効果: 何も起きない  / 代償: -",
+                                "効果: 20G獲得  / 代償: 反動+10%（段階加算）"};
+    for (int i = 0; i < 3; ++i) {
+      auto* card = control<ListTile>(QStringLiteral("eventChoice%1").arg(i));
+      QCOMPARE(card->titleLabel()->plainText(), titles[i]);
+      QCOMPARE(card->subtitleLabel()->plainText(), subtitles[i]);
+    }
+    QVERIFY(!app().shown(QStringLiteral("eventChoice3")));
+    QVERIFY(texts(control(QStringLiteral("eventView")))
+                .contains(QStringLiteral("※選択すると即戦闘へ移行（MVP）")));
+  }
+
+  void eventCardTakesTheChoiceAtItsPosition() {
+    showEvent(3);
+    app().press(QStringLiteral("eventChoice2"));
+    QCOMPARE(app().state().gold, 15);
+    QCOMPARE(app().state().battle.effects.valueOr(EventEffectType::vulnerable, 0), 3);
+    QCOMPARE(app().viewName(), QStringLiteral("battle"));
+    QVERIFY(app().shown(QStringLiteral("battleView")));
+  }
+
+  // Boss preparation view.
+
+  void bossPreparationOffersTheHealAndTheShop() {
+    app().publish({.view = ViewState::bossPrep, .floor = 6});
+    QCOMPARE(texts(control(QStringLiteral("bossPrepView"))).mid(0, 2),
+             (QStringList{"👑 ボス直前", "次は最終フロア（BOSS）です。準備する？"}));
+    auto* heal = control<ListTile>(QStringLiteral("bossHealCard"));
+    QCOMPARE(heal->titleLabel()->plainText(), QStringLiteral("回復ポイント（無料）"));
+    QCOMPARE(heal->subtitleLabel()->plainText(), QStringLiteral("最大HPの50%回復（切り捨て）"));
+    auto* shop = control<ListTile>(QStringLiteral("bossShopCard"));
+    QCOMPARE(shop->titleLabel()->plainText(), QStringLiteral("ショップ（通常仕様）"));
+    QCOMPARE(shop->subtitleLabel()->plainText(),
+             QStringLiteral("購入/解除は有料（MVPは購入のみ）"));
+  }
+
+  void healCardHealsAndStartsTheBossBattle() {
+    app().publish({.view = ViewState::bossPrep, .floor = 6, .player = PlayerState{5, 41}});
+    app().drawInts({2});  // the boss
+    app().press(QStringLiteral("bossHealCard"));
+    QCOMPARE(app().state().player.hp, 25);
+    QCOMPARE(app().viewName(), QStringLiteral("battle"));
+    QCOMPARE(fromUtf8(app().state().enemy.id), QStringLiteral("boss3"));
+  }
+
+  void shopCardOpensTheShop() {
+    app().publish({.view = ViewState::bossPrep, .floor = 6});
+    app().drawInts({0, 0, 400000, 0, 600000, 0, 900000, 0});
+    app().press(QStringLiteral("bossShopCard"));
+    QCOMPARE(app().viewName(), QStringLiteral("shop"));
+    QVERIFY(app().shown(QStringLiteral("offerCard3")));
+  }
+
+  // Run-end view.
+
+  void runEndShowsTheVerdictFloorAndGold_data() {
+    QTest::addColumn<RunOutcome>("outcome");
+    QTest::addColumn<int>("floor");
+    QTest::addColumn<QStringList>("panels");
+    QTest::newRow("won") << RunOutcome::win << 6
+                         << QStringList{"🏆 RUN CLEAR!", "到達: FLOOR 6/6", "所持金: 37G"};
+    QTest::newRow("lost on floor 4")
+        << RunOutcome::lose << 4
+        << QStringList{"☠️ GAME OVER", "到達: FLOOR 4/6", "所持金: 37G"};
+  }
+
+  void runEndShowsTheVerdictFloorAndGold() {
+    QFETCH(RunOutcome, outcome);
+    QFETCH(int, floor);
+    QFETCH(QStringList, panels);
+    app().publish({.view = ViewState::runEnd, .outcome = outcome, .floor = floor, .gold = 37});
+    const QStringList shown{control<EmojiLabel>(QStringLiteral("verdict"))->plainText(),
+                            control<EmojiLabel>(QStringLiteral("reachedFloor"))->plainText(),
+                            control<EmojiLabel>(QStringLiteral("runEndGold"))->plainText()};
+    QCOMPARE(shown, panels);
+    QCOMPARE(control(QStringLiteral("verdict"))->font().pixelSize(), 22);
+  }
+
+  void runEndLogShowsTheNewestLineFirst() {
+    app().publish({.log = logOf({"🧾 RUN開始", "☠️ RUN失敗…"})});
+    app().publish({.view = ViewState::runEnd, .outcome = RunOutcome::lose});
+    QVERIFY(app().shown(QStringLiteral("runEndLog")));
+    QCOMPARE(shownLines(control(QStringLiteral("runEndView"))),
+             (QStringList{"• ☠️ RUN失敗…", "• 🧾 RUN開始"}));
+  }
+
+  void retryStopsTheAudioAndOffersSkillsForTheSamePreset() {
+    app().publish({.view = ViewState::runEnd, .outcome = RunOutcome::lose, .floor = 4});
+    QCOMPARE(app().audio->sounding.size(), std::size_t{1});  // the sound of the lost run
+    app().press(QStringLiteral("retryButton"));
+    QVERIFY(app().audio->sounding.empty());
+    QCOMPARE(screens(), (QStringList{"presetScreen", "skillSelectionScreen"}));
+    QCOMPARE(app().container.selectedPresetIndex(), 2);
+  }
+
+  void returningStopsTheAudioAndLaysANewPresetScreenOverTheFirst() {
+    app().publish({.view = ViewState::runEnd, .outcome = RunOutcome::win, .floor = 6});
+    QVERIFY(!app().audio->sounding.empty());
+    app().press(QStringLiteral("presetSelectionButton"));
+    QVERIFY(app().audio->sounding.empty());
+    QCOMPARE(screens(), (QStringList{"presetScreen", "presetScreen"}));
+    QVERIFY(!app().top()->findChild<QWidget*>(QStringLiteral("backButton"))->isHidden());
+  }
+};
+
+}  // namespace saikoro
+
+QTEST_MAIN(saikoro::BetweenBattlesViewsTest)
+#include "between_battles_views_test.moc"
