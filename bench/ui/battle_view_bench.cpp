@@ -1,0 +1,70 @@
+// The cost of redrawing the battle view after a ROLL, layout and painting
+// included, with a short and a very long run log. The log view only adds the
+// new line, so the two should cost about the same.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "app/state_container.hpp"
+#include "core/models.hpp"
+#include "core/rng.hpp"
+#include "ui/screens/battle_view.hpp"
+#include "ui/theme.hpp"
+
+namespace saikoro {
+namespace {
+
+constexpr int kTestPreset = 4;  // every face a 6: rolls never bust
+
+void redrawAfterRoll(benchmark::State& state) {
+  StateContainer container([] { return std::make_unique<DefaultRng>(1); });
+  container.setSelectedPresetIndex(kTestPreset);
+  GameNotifier& game = container.game();
+  RunLog log = game.state().log;
+  while (log.size() < static_cast<std::size_t>(state.range(0))) {
+    log = log.appended("🎲 ROLL: " + std::to_string(log.size() % 6 + 1));
+  }
+  game.replaceStateForSetup(game.state().copyWith({.log = log}));
+
+  QWidget window;
+  window.resize(520, 900);
+  auto* layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* view = new BattleView(container);
+  layout->addWidget(view);
+  window.show();
+  view->redraw(game.state());
+  const auto subscription =
+      game.subscribe([view](const GameState&, const GameState& next) { view->redraw(next); });
+  QCoreApplication::processEvents();
+
+  for (auto _ : state) {
+    game.roll();
+    QCoreApplication::processEvents();  // the layout and the paint it asks for
+  }
+  game.unsubscribe(subscription);
+  state.counters["log lines"] = static_cast<double>(game.state().log.size());
+}
+
+// The argument is the log's length at the start; each ROLL adds a line.
+BENCHMARK(redrawAfterRoll)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace saikoro
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication app(argc, argv);
+  saikoro::theme::applyTo(app);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,42 @@
+#include "ui/game_window.hpp"
+
+#include <QDirIterator>
+#include <QIcon>
+#include <QtDebug>
+
+#include "ui/screens/preset_screen.hpp"
+#include "ui/widgets/screen_stack.hpp"
+
+namespace saikoro {
+
+namespace {
+
+constexpr QSize kDefaultSize(520, 900);
+constexpr QSize kMinimumSize(400, 600);
+
+// Every packaged size of the game's icon, so the desktop picks the best one.
+QIcon gameIcon() {
+  QIcon icon;
+  QDirIterator files(QStringLiteral(":/assets/images/icon"), {QStringLiteral("*.png")});
+  while (files.hasNext()) {
+    icon.addFile(files.next());
+  }
+  if (icon.isNull()) {
+    qWarning("cannot load the game icon from :/assets/images/icon");
+  }
+  return icon;
+}
+
+}  // namespace
+
+std::unique_ptr<ScreenStack> createGameWindow(StateContainer& container) {
+  auto window = std::make_unique<ScreenStack>();
+  window->setWindowTitle(QStringLiteral("Saikoro"));
+  window->setWindowIcon(gameIcon());
+  window->resize(kDefaultSize);
+  window->setMinimumSize(kMinimumSize);
+  window->open(new PresetScreen(container));
+  return window;
+}
+
+}  // namespace saikoro

@@ -1,0 +1,92 @@
+#include "ui/screens/battle/combatants_panel.hpp"
+
+#include <fmt/format.h>
+
+#include <QVBoxLayout>
+
+#include "core/game_data.hpp"
+#include "ui/screens/battle/battle_parts.hpp"
+#include "ui/screens/battle/enemy_picture.hpp"
+#include "ui/widgets/emoji_button.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/flow_layout.hpp"
+
+namespace saikoro {
+
+namespace {
+
+bool isBoon(EventEffectType effect) {
+  return effect == EventEffectType::blessing || effect == EventEffectType::focus;
+}
+
+EmojiButton* effectChip(EventEffectType effect, int count) {
+  auto* chip = new EmojiButton(effectChipText(effect, count));
+  chip->setObjectName(QStringLiteral("effectChip_") + fromUtf8(toString(effect)));
+  theme::setFontSize(chip, 12);
+  chip->setPadding(10, 4);
+  chip->setTint(theme::withOpacity(
+      theme::base(isBoon(effect) ? theme::Accent::green : theme::Accent::red), 0.3));
+  chip->setOutline(theme::withOpacity(Qt::white, 0.24), 1);
+  return chip;
+}
+
+}  // namespace
+
+QString effectChipText(EventEffectType effect, int count) {
+  const std::string countText = count > 0 ? fmt::format("{}T", count) : std::string();
+  return fromUtf8(fmt::format("{}{}{}", effectIcon(effect), effectName(effect), countText));
+}
+
+CombatantsPanel::CombatantsPanel(QWidget* parent)
+    : QWidget(parent),
+      m_picture(new EnemyPicture),
+      m_enemyLine(textLine(QString(), 18)),
+      m_ability(textLine(QString(), 14, theme::withOpacity(Qt::white, 0.7))),
+      m_playerLine(textLine(QString(), 18)),
+      m_chips(new QWidget),
+      m_chipLayout(new FlowLayout(m_chips)) {
+  m_enemyLine->setObjectName(QStringLiteral("enemyLine"));
+  m_ability->setObjectName(QStringLiteral("enemyAbility"));
+  m_playerLine->setObjectName(QStringLiteral("playerLine"));
+  m_chips->setObjectName(QStringLiteral("effectChips"));
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(6);
+  column->addWidget(m_picture);
+  column->addWidget(m_enemyLine);
+  column->addWidget(m_ability);
+  column->addWidget(m_playerLine);
+  column->addWidget(m_chips);
+  m_chips->hide();
+}
+
+void CombatantsPanel::redraw(const GameState& state) {
+  const EnemyState& enemy = state.enemy;
+  m_picture->showAsset(fromUtf8(enemySpriteAsset(enemy)));
+  m_enemyLine->setEmojiText(fromUtf8(fmt::format("{}Enemy: {}  HP {}/{}", enemy.isBoss ? "👑 " : "",
+                                                 enemy.name, enemy.hp, enemy.maxHp)));
+  m_ability->setVisible(enemy.ability.has_value());
+  if (enemy.ability) {
+    m_ability->setEmojiText(fromUtf8(fmt::format("能力: {}", *enemy.ability)));
+  }
+  m_playerLine->setEmojiText(
+      fromUtf8(fmt::format("Player HP {}/{}", state.player.hp, state.player.maxHp)));
+  if (!(state.battle.effects == m_shownEffects)) {
+    rebuildChips(state.battle.effects);
+  }
+}
+
+// Chips are remade only when the effects change.
+void CombatantsPanel::rebuildChips(const Effects& effects) {
+  m_chipLayout->clear();
+  for (const auto& [effect, count] : effects) {
+    EmojiButton* chip = effectChip(effect, count);
+    connect(chip, &EmojiButton::clicked, this, [this, effect] { emit effectClicked(effect); });
+    m_chipLayout->addWidget(chip);
+  }
+  m_chips->setVisible(!effects.empty());
+  m_shownEffects = effects;
+}
+
+}  // namespace saikoro

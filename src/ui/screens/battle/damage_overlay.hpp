@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <optional>
+
+class QVariantAnimation;
+
+namespace saikoro {
+
+// The battle view's damage feedback, over the whole view and letting every
+// tap through: a red layer for 300 ms and a "-{amount}" that fades in, rises
+// and fades out over 800 ms. Each trigger sets both and schedules its own two
+// timers, which clear their flag even if a later trigger set it again. A
+// trigger while the number shows changes the amount and lets the motion go
+// on.
+class DamageOverlay : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kFlashMs = 300;
+  static constexpr int kNumberMs = 800;
+
+  explicit DamageOverlay(QWidget* parent = nullptr);
+
+  void trigger(int amount);
+
+  bool isFlashShown() const { return m_showFlash; }
+  bool isNumberShown() const { return m_showNumber && m_amount.has_value(); }
+  // "-{amount}", or "" when no amount was ever set.
+  QString numberText() const;
+  // The number's motion, 0 to 1.
+  qreal numberProgress() const { return m_progress; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool m_showFlash = false;
+  bool m_showNumber = false;
+  std::optional<int> m_amount;
+  qreal m_progress = 0;
+  QPixmap m_number;  // the number with its shadow, made when the amount changes
+  QVariantAnimation* m_motion;
+};
+
+}  // namespace saikoro

@@ -1,0 +1,66 @@
+#include "ui/screens/battle/dice_dialog.hpp"
+
+#include <fmt/format.h>
+
+#include <QVBoxLayout>
+
+#include "ui/screens/battle/battle_parts.hpp"
+#include "ui/screens/battle/dialog_rules.hpp"
+#include "ui/widgets/emoji_text.hpp"
+
+namespace saikoro {
+
+namespace {
+
+QString titleOf(const DiceSummary& summary) {
+  return fromUtf8(fmt::format("現在のサイコロ（{}面）", summary.faceCount));
+}
+
+// One unwrapped line: the dialog is as wide as its widest line.
+EmojiLabel* line(const std::string& text, std::optional<QColor> color = {}, bool bold = false) {
+  EmojiLabel* label = textLine(fromUtf8(text), 14, color, bold);
+  label->setWordWrap(false);
+  return label;
+}
+
+}  // namespace
+
+DiceDialog::DiceDialog(const GameState& state, int presetIndex, QWidget* host)
+    : DiceDialog(diceSummary(state, presetIndex), host) {}
+
+DiceDialog::DiceDialog(const DiceSummary& summary, QWidget* host)
+    : BattleDialog(titleOf(summary), Width::content, host) {
+  setObjectName(QStringLiteral("diceDialog"));
+  const QColor orange = theme::bright(theme::Accent::orange);
+  const QColor cyan = theme::bright(theme::Accent::cyan);
+
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(4);
+  column->addWidget(line("基本出目:", {}, true));
+  column->addWidget(line(fmt::format("{}", fmt::join(summary.faces, ", "))));
+  if (!summary.boosts.empty()) {
+    column->addSpacing(8);
+    column->addWidget(line("強化値:"));
+    for (const DiceSummary::Boost& boost : summary.boosts) {
+      column->addWidget(line(fmt::format("  {}(+{})", boost.baseFace, boost.amount)));
+    }
+  }
+  if (!summary.notes.empty()) {
+    column->addSpacing(8);
+    column->addWidget(divider());
+    column->addSpacing(8);
+    column->addWidget(line("一時効果:", orange, true));
+    for (const std::string& note : summary.notes) {
+      column->addWidget(line(fmt::format("  • {}", note), orange));
+    }
+    column->addSpacing(8);
+    column->addWidget(line("実際の出目:", cyan, true));
+    column->addWidget(line(fmt::format("{}", fmt::join(summary.actualFaces, ", ")), cyan));
+  }
+  column->addStretch();
+  setContent(content);
+}
+
+}  // namespace saikoro

@@ -1,0 +1,121 @@
+#include "ui/screens/battle/dice_panel.hpp"
+
+#include <fmt/format.h>
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "core/models.hpp"
+#include "ui/screens/battle/battle_parts.hpp"
+#include "ui/widgets/dice_anim.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/framed_box.hpp"
+#include "ui/widgets/icons.hpp"
+
+namespace saikoro {
+
+namespace {
+
+QPushButton* actionButton(const QString& text, const QString& name) {
+  auto* button = new QPushButton(text);
+  button->setObjectName(name);
+  button->setMinimumHeight(44);
+  button->setCursor(Qt::PointingHandCursor);
+  theme::setFontSize(button, 16, true);
+  return button;
+}
+
+}  // namespace
+
+DicePanel::DicePanel(QWidget* parent)
+    : QWidget(parent),
+      m_die(new DiceAnim),
+      m_info(new QToolButton),
+      m_foresightFace(textLine(QString(), 20, theme::bright(theme::Accent::purple), true)),
+      m_death(new QWidget),
+      m_bankArea(new QWidget),
+      m_bank(textLine(QString(), 18)),
+      m_roll(actionButton(QStringLiteral("ROLL"), QStringLiteral("rollButton"))),
+      m_stop(actionButton(QStringLiteral("STOP"), QStringLiteral("stopButton"))) {
+  m_info->setObjectName(QStringLiteral("diceInfoButton"));
+  m_info->setIcon(icons::info(theme::textColor()));
+  m_info->setIconSize(QSize(24, 24));
+  m_info->setToolTip(QStringLiteral("出目確認"));
+  m_info->setAutoRaise(true);
+  m_info->setCursor(Qt::PointingHandCursor);
+  connect(m_info, &QToolButton::clicked, this, &DicePanel::diceInfoClicked);
+
+  auto* foresight = new QWidget;
+  auto* foresightColumn = new QVBoxLayout(foresight);
+  foresightColumn->setContentsMargins(0, 0, 0, 0);
+  foresightColumn->setSpacing(2);
+  foresightColumn->addWidget(textLine(QStringLiteral("🔮 先読み"), 12, {}, true));
+  foresightColumn->addWidget(m_foresightFace);
+  m_foresightFace->setObjectName(QStringLiteral("foresightFace"));
+  m_foresight = tintedBox(foresight, theme::Accent::purple, 0.3, 2);
+  m_foresight->setObjectName(QStringLiteral("foresightBox"));
+  m_foresight->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+
+  auto* dieRow = new QHBoxLayout;
+  dieRow->setSpacing(4);
+  dieRow->addWidget(m_die);
+  dieRow->addWidget(m_info, 0, Qt::AlignTop);
+  auto* left = new QVBoxLayout;
+  left->setSpacing(8);
+  left->addLayout(dieRow);
+  left->addWidget(m_foresight, 0, Qt::AlignLeft);
+  left->addStretch();
+
+  auto* deathColumn = new QVBoxLayout(m_death);
+  deathColumn->setContentsMargins(0, 0, 0, 0);
+  EmojiLabel* down =
+      textLine(QStringLiteral("💀 HP 0！"), 20, theme::bright(theme::Accent::red), true);
+  down->setObjectName(QStringLiteral("deathHeading"));
+  EmojiLabel* choice =
+      textLine(QStringLiteral("再振りトークンで復活するか、諦めるか選択してください"), 14);
+  choice->setObjectName(QStringLiteral("deathInstruction"));
+  deathColumn->addWidget(down);
+  deathColumn->addWidget(choice);
+  deathColumn->addStretch();
+
+  m_bank->setObjectName(QStringLiteral("bankLabel"));
+  connect(m_roll, &QPushButton::clicked, this, &DicePanel::rollClicked);
+  connect(m_stop, &QPushButton::clicked, this, &DicePanel::stopClicked);
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(8);
+  buttons->addWidget(m_roll, 1);
+  buttons->addWidget(m_stop, 1);
+  auto* bankColumn = new QVBoxLayout(m_bankArea);
+  bankColumn->setContentsMargins(0, 0, 0, 0);
+  bankColumn->setSpacing(12);
+  bankColumn->addWidget(m_bank);
+  bankColumn->addLayout(buttons);
+  bankColumn->addStretch();
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(m_death);
+  right->addWidget(m_bankArea);
+
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(12);
+  row->addLayout(left);
+  row->addLayout(right, 1);
+}
+
+void DicePanel::redraw(const GameState& state, bool busy) {
+  const BattleFlags& battle = state.battle;
+  m_die->setInputs(battle.lastRoll, battle.rollCountThisBattle);
+  m_foresight->setVisible(battle.foresightNext.has_value());
+  if (battle.foresightNext) {
+    m_foresightFace->setEmojiText(fromUtf8(fmt::format("次: {}", *battle.foresightNext)));
+  }
+  m_death->setVisible(state.pendingDeath);
+  m_bankArea->setVisible(!state.pendingDeath);
+  m_bank->setEmojiText(fromUtf8(fmt::format("Bank: {}", battle.accumulatedDamage)));
+  m_roll->setEnabled(!busy);
+  m_stop->setEnabled(!busy && battle.accumulatedDamage >= 1);
+}
+
+}  // namespace saikoro

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QToolButton;
+
+namespace saikoro {
+
+class DiceAnim;
+class EmojiLabel;
+class FramedBox;
+struct GameState;
+
+// The battle view's third panel. Left: the die with its info button and,
+// while a face is foreseen, the foresight box. Right: the bank with ROLL and
+// STOP, or, while a death is pending, what the player must decide.
+class DicePanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit DicePanel(QWidget* parent = nullptr);
+
+  // `busy`: a ROLL or STOP press is under way.
+  void redraw(const GameState& state, bool busy);
+
+  DiceAnim* die() const { return m_die; }
+
+ signals:
+  void diceInfoClicked();
+  void rollClicked();
+  void stopClicked();
+
+ private:
+  DiceAnim* m_die;
+  QToolButton* m_info;
+  FramedBox* m_foresight;
+  EmojiLabel* m_foresightFace;
+  QWidget* m_death;
+  QWidget* m_bankArea;
+  EmojiLabel* m_bank;
+  QPushButton* m_roll;
+  QPushButton* m_stop;
+};
+
+}  // namespace saikoro

@@ -1,0 +1,119 @@
+#include "ui/screens/battle/item_screen.hpp"
+
+#include <fmt/format.h>
+
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/game_notifier.hpp"
+#include "core/game_data.hpp"
+#include "ui/screens/battle/battle_parts.hpp"
+#include "ui/screens/battle/dialog_rules.hpp"
+#include "ui/widgets/emoji_button.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/flow_layout.hpp"
+#include "ui/widgets/framed_box.hpp"
+
+namespace saikoro {
+
+namespace {
+
+bool holdsAnything(const Inventory& inventory) {
+  return std::any_of(inventory.begin(), inventory.end(),
+                     [](const auto& entry) { return entry.second != 0; });
+}
+
+}  // namespace
+
+ItemScreen::ItemScreen(const GameState& state, GameNotifier& game, QWidget* host)
+    : BattleDialog(QStringLiteral("🎒 アイテム"), Width::full, host), m_state(state), m_game(game) {
+  setObjectName(QStringLiteral("itemScreen"));
+  rebuild();
+}
+
+void ItemScreen::select(ItemType item) {
+  m_selected = item;
+  rebuild();
+}
+
+void ItemScreen::rebuild() {
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(8);
+  column->addWidget(textLine(QStringLiteral("所持アイテム:"), 14, {}, true));
+  if (holdsAnything(m_state.inventory)) {
+    column->addWidget(itemButtons());
+  } else {
+    EmojiLabel* none = textLine(QStringLiteral("所持アイテムなし"), 14, theme::greyTextColor());
+    none->setObjectName(QStringLiteral("noItems"));
+    column->addWidget(none);
+  }
+  column->addWidget(divider());
+  if (m_selected) {
+    column->addWidget(details(*m_selected));
+  } else {
+    column->addWidget(
+        textLine(QStringLiteral("アイテムを選択してください"), 14, theme::greyTextColor()));
+  }
+  column->addStretch();
+  setContent(content);
+}
+
+QWidget* ItemScreen::itemButtons() {
+  auto* row = new QWidget;
+  auto* flow = new FlowLayout(row);
+  for (const ItemType item : allValues<ItemType>()) {
+    const int count = m_state.inventory.valueOr(item, 0);
+    auto* button = new EmojiButton(fromUtf8(fmt::format("{} x{}", itemName(item), count)));
+    button->setObjectName(QStringLiteral("itemChoice_") + fromUtf8(toString(item)));
+    if (item == m_selected) {
+      button->setTint(theme::withOpacity(theme::base(theme::Accent::blue), 0.3));
+      button->setOutline(theme::bright(theme::Accent::blue), 2);
+    } else {
+      button->setOutline(theme::withOpacity(Qt::white, 0.24), 1);
+    }
+    connect(button, &EmojiButton::clicked, this, [this, item] { select(item); });
+    flow->addWidget(button);
+  }
+  return row;
+}
+
+QWidget* ItemScreen::details(ItemType item) {
+  const std::string_view name = itemName(item);
+  const std::optional<ItemSpecX> spec = findItemSpec(name);
+  auto* box = new QWidget;
+  auto* column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(6);
+  column->addWidget(textLine(fromUtf8(fmt::format("📋 {}", name)), 16, {}, true));
+  if (spec) {
+    column->addWidget(textLine(fromUtf8(fmt::format("カテゴリ：{}", spec->category)), 14));
+    column->addWidget(textLine(fromUtf8(fmt::format("使用タイミング：{}", spec->timing)), 14));
+    column->addWidget(textLine(fromUtf8(fmt::format("効果：{}", spec->effect)), 14,
+                               theme::bright(theme::Accent::green)));
+    if (spec->drawback != "-") {
+      column->addWidget(textLine(fromUtf8(fmt::format("副作用：{}", spec->drawback)), 14,
+                                 theme::bright(theme::Accent::red)));
+    }
+  }
+  column->addWidget(
+      textLine(fromUtf8(fmt::format("所持数：{}", m_state.inventory.valueOr(item, 0))), 14));
+  column->addSpacing(8);
+  if (const std::optional<std::string> refusal = itemRefusal(m_state, item)) {
+    column->addWidget(noticeBox(fromUtf8(fmt::format("使用不可：{}", *refusal)),
+                                theme::Accent::orange, QStringLiteral("itemRefusal")));
+  } else {
+    auto* use = new EmojiButton(QStringLiteral("使用する"));
+    use->setObjectName(QStringLiteral("useItemButton"));
+    use->setTint(theme::withOpacity(theme::base(theme::Accent::green), 0.3));
+    connect(use, &EmojiButton::clicked, this, [this, item] {
+      m_game.useItem(item);
+      accept();
+    });
+    column->addWidget(use);
+  }
+  return box;
+}
+
+}  // namespace saikoro

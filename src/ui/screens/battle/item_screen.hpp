@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "core/models.hpp"
+#include "ui/screens/battle/battle_dialog.hpp"
+
+namespace saikoro {
+
+class GameNotifier;
+
+// "🎒 アイテム": every item kind with its count; the selected one's
+// specification and either its use button or why it cannot be used now.
+// Shows the state it was opened with; a use calls the controller and closes.
+class ItemScreen : public BattleDialog {
+  Q_OBJECT
+
+ public:
+  ItemScreen(const GameState& state, GameNotifier& game, QWidget* host);
+
+  std::optional<ItemType> selectedItem() const { return m_selected; }
+  void select(ItemType item);
+
+ private:
+  void rebuild();
+  QWidget* itemButtons();
+  QWidget* details(ItemType item);
+
+  GameState m_state;
+  GameNotifier& m_game;
+  std::optional<ItemType> m_selected;
+};
+
+}  // namespace saikoro

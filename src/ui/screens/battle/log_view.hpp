@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <memory>
+#include <vector>
+
+class QTextDocument;
+
+namespace saikoro {
+
+class RunLogModel;
+
+// Shows a RunLogModel's rows top to bottom, each wrapped to the view's width
+// with 4 logical pixels below it, and scrolls inside. Rows are measured once
+// (again only when the width changes) and only the rows on screen are drawn,
+// so new rows cost the same however long the log already is.
+class LogView : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  static constexpr int kLineGap = 4;
+
+  explicit LogView(RunLogModel* model, QWidget* parent = nullptr);
+  ~LogView() override;
+
+  // The height of all rows.
+  int contentHeight() const { return m_heightBelow.back(); }
+  // The rows wholly or partly on screen, first to last.
+  std::vector<int> visibleRows() const;
+
+ signals:
+  void contentHeightChanged();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  void rowsInserted(int first, int last);
+  void remeasure();
+  void updateScrollRange();
+  std::unique_ptr<QTextDocument> layoutRow(int row) const;
+  int textWidth() const;
+  // The model's row `row` as its position in the log, oldest first.
+  std::size_t entryOf(int row) const;
+
+  RunLogModel* m_model;
+  // m_heightBelow[i]: the height of the i oldest entries, which are drawn
+  // at the bottom; one more element than there are rows.
+  std::vector<int> m_heightBelow{0};
+  int m_measuredWidth = -1;
+};
+
+}  // namespace saikoro

@@ -1,0 +1,126 @@
+#include "ui/screens/battle/skill_dialog.hpp"
+
+#include <fmt/format.h>
+
+#include <QVBoxLayout>
+
+#include "app/game_notifier.hpp"
+#include "core/game_data.hpp"
+#include "ui/screens/battle/battle_parts.hpp"
+#include "ui/screens/battle/dialog_rules.hpp"
+#include "ui/widgets/emoji_button.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/flow_layout.hpp"
+#include "ui/widgets/framed_box.hpp"
+
+namespace saikoro {
+
+SkillDialog::SkillDialog(const GameState& state, GameNotifier& game, QWidget* host)
+    : BattleDialog(QStringLiteral("✨ スキル管理"), Width::full, host),
+      m_state(state),
+      m_game(game) {
+  setObjectName(QStringLiteral("skillDialog"));
+  if (!state.equippedSkills.empty()) {
+    m_selected = state.equippedSkills[0];
+  }
+  rebuild();
+}
+
+void SkillDialog::select(SkillType skill) {
+  m_selected = skill;
+  rebuild();
+}
+
+void SkillDialog::rebuild() {
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(8);
+  column->addWidget(textLine(
+      fromUtf8(fmt::format("装備中（{}/2）:", m_state.equippedSkills.size())), 14, {}, true));
+  column->addWidget(skillButtons());
+  column->addWidget(divider());
+  if (m_selected) {
+    column->addWidget(details(*m_selected));
+  } else {
+    column->addWidget(
+        textLine(QStringLiteral("スキルを選択してください"), 14, theme::greyTextColor()));
+  }
+  column->addStretch();
+  setContent(content);
+}
+
+QWidget* SkillDialog::skillButtons() {
+  auto* row = new QWidget;
+  auto* flow = new FlowLayout(row);
+  for (const SkillType skill : m_state.ownedSkills) {
+    const bool equipped = m_state.equippedSkills.contains(skill);
+    const bool selected = skill == m_selected;
+    auto* button =
+        new EmojiButton(fromUtf8(fmt::format("{}{}", skillOf(skill).name, equipped ? " ★" : "")));
+    button->setObjectName(QStringLiteral("skillChoice_") + fromUtf8(toString(skill)));
+    theme::setFontSize(button, 14, equipped);
+    if (selected) {
+      button->setTint(theme::withOpacity(theme::base(theme::Accent::cyan), 0.3));
+    }
+    if (equipped) {
+      button->setOutline(theme::bright(theme::Accent::cyan), 3);
+    } else if (selected) {
+      button->setOutline(theme::base(theme::Accent::cyan), 2);
+    } else {
+      button->setOutline(theme::withOpacity(Qt::white, 0.24), 1);
+    }
+    connect(button, &EmojiButton::clicked, this, [this, skill] { select(skill); });
+    flow->addWidget(button);
+  }
+  return row;
+}
+
+QWidget* SkillDialog::details(SkillType skill) {
+  const Skill& record = skillOf(skill);
+  const bool equipped = m_state.equippedSkills.contains(skill);
+  auto* box = new QWidget;
+  auto* column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(6);
+  column->addWidget(textLine(fromUtf8(fmt::format("✨ {}", record.name)), 16, {}, true));
+  column->addWidget(
+      textLine(fromUtf8(fmt::format("タイプ：{}", record.isPassive ? "パッシブ（常時発動）"
+                                                                   : "アクティブ（手動発動）")),
+               14));
+  if (!record.isPassive && record.cooldown > 0) {
+    column->addWidget(textLine(fromUtf8(fmt::format("クールダウン：{}戦闘", record.cooldown)), 14));
+  }
+  column->addWidget(textLine(fromUtf8(fmt::format("効果：{}", record.description)), 14,
+                             theme::bright(theme::Accent::cyan)));
+  column->addWidget(
+      equipped
+          ? textLine(QStringLiteral("装備状態：装備中 ★"), 14, theme::bright(theme::Accent::green))
+          : textLine(QStringLiteral("装備状態：未装備"), 14, theme::greyTextColor()));
+  column->addSpacing(8);
+  if (record.isPassive) {
+    column->addWidget(noticeBox(QStringLiteral("パッシブスキル：装備中は常時発動"),
+                                theme::Accent::green, QStringLiteral("passiveNote")));
+  } else if (const std::optional<std::string> refusal = skillRefusal(m_state, skill)) {
+    column->addWidget(noticeBox(fromUtf8(fmt::format("使用不可：{}", *refusal)),
+                                theme::Accent::orange, QStringLiteral("skillRefusal")));
+  } else {
+    auto* activate = new EmojiButton(QStringLiteral("発動する"));
+    activate->setObjectName(QStringLiteral("activateSkillButton"));
+    activate->setTint(theme::withOpacity(theme::base(theme::Accent::purple), 0.3));
+    connect(activate, &EmojiButton::clicked, this, [this, skill] { this->activate(skill); });
+    column->addWidget(activate);
+  }
+  return box;
+}
+
+// Only the little extra is an active skill; any other would close the dialog
+// without effect.
+void SkillDialog::activate(SkillType skill) {
+  if (skill == SkillType::littleExtra) {
+    m_game.activateLittleExtra();
+  }
+  accept();
+}
+
+}  // namespace saikoro

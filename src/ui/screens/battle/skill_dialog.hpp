@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "core/models.hpp"
+#include "ui/screens/battle/battle_dialog.hpp"
+
+namespace saikoro {
+
+class GameNotifier;
+
+// "✨ スキル管理": the owned skills, the selected one's record and, for the
+// active skill, its activation or why it cannot be activated now. Shows the
+// state it was opened with; an activation calls the controller and closes.
+class SkillDialog : public BattleDialog {
+  Q_OBJECT
+
+ public:
+  SkillDialog(const GameState& state, GameNotifier& game, QWidget* host);
+
+  std::optional<SkillType> selectedSkill() const { return m_selected; }
+  void select(SkillType skill);
+
+ private:
+  void rebuild();
+  QWidget* skillButtons();
+  QWidget* details(SkillType skill);
+  void activate(SkillType skill);
+
+  GameState m_state;
+  GameNotifier& m_game;
+  std::optional<SkillType> m_selected;
+};
+
+}  // namespace saikoro

@@ -1,0 +1,105 @@
+#include "ui/screens/battle/skill_panel.hpp"
+
+#include <fmt/format.h>
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <string>
+#include <vector>
+
+#include "core/game_data.hpp"
+#include "core/models.hpp"
+#include "ui/screens/battle/battle_parts.hpp"
+#include "ui/widgets/card.hpp"
+#include "ui/widgets/emoji_button.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/icons.hpp"
+
+namespace saikoro {
+
+namespace {
+
+constexpr int kIconSize = 20;
+
+QPixmap iconPixmap(const QIcon& icon, const QWidget* widget) {
+  return icon.pixmap(QSize(kIconSize, kIconSize), widget->devicePixelRatioF());
+}
+
+std::string skillNames(const SkillList& skills) {
+  std::vector<std::string_view> names;
+  for (const SkillType skill : skills) {
+    names.push_back(skillOf(skill).name);
+  }
+  return fmt::format("{}", fmt::join(names, ", "));
+}
+
+}  // namespace
+
+SkillPanel::SkillPanel(QWidget* parent)
+    : QWidget(parent),
+      m_row(new Card),
+      m_icon(new QLabel),
+      m_title(new EmojiLabel),
+      m_littleExtra(new EmojiButton(QString())),
+      m_passiveNote(
+          textLine(QStringLiteral("パッシブスキル（常時発動）"), 12, theme::greyTextColor())) {
+  m_row->setObjectName(QStringLiteral("skillRow"));
+  m_row->setFillColor(Qt::transparent);
+  m_row->contentLayout()->setContentsMargins(4, 4, 4, 4);
+  m_row->contentLayout()->setSpacing(8);
+  m_icon->setFixedSize(kIconSize, kIconSize);
+  m_title->setObjectName(QStringLiteral("skillRowText"));
+  m_title->setWordWrap(true);
+  auto* info = new QLabel;
+  info->setFixedSize(kIconSize, kIconSize);
+  info->setPixmap(iconPixmap(icons::info(theme::dimTextColor()), this));
+  m_row->addWidget(m_icon, 0, Qt::AlignVCenter);
+  m_row->addWidget(m_title, 1);
+  m_row->addWidget(info, 0, Qt::AlignVCenter);
+  connect(m_row, &Card::clicked, this, &SkillPanel::skillRowClicked);
+
+  m_littleExtra->setObjectName(QStringLiteral("littleExtraButton"));
+  connect(m_littleExtra, &EmojiButton::clicked, this, &SkillPanel::littleExtraClicked);
+  m_passiveNote->setObjectName(QStringLiteral("passiveSkillNote"));
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(8);
+  column->addWidget(m_row);
+  column->addWidget(m_littleExtra);
+  column->addWidget(m_passiveNote);
+}
+
+void SkillPanel::redraw(const GameState& state) {
+  const SkillList& skills = state.equippedSkills;
+  if (skills.empty()) {
+    m_icon->setPixmap(iconPixmap(icons::sparkles(theme::greyTextColor()), this));
+    m_title->setEmojiText(QStringLiteral("スキル: 未装備"));
+    theme::setFontSize(m_title, 14, false);
+    theme::setTextColor(m_title, theme::greyTextColor());
+    m_littleExtra->hide();
+    m_passiveNote->hide();
+    return;
+  }
+  m_icon->setPixmap(iconPixmap(icons::sparkles(theme::bright(theme::Accent::purple)), this));
+  m_title->setEmojiText(
+      fromUtf8(fmt::format("スキル（{}/2）: {}", skills.size(), skillNames(skills))));
+  theme::setFontSize(m_title, 14, true);
+  theme::setTextColor(m_title, theme::textColor());
+
+  const bool hasLittleExtra = skills.contains(SkillType::littleExtra);
+  m_littleExtra->setVisible(hasLittleExtra);
+  m_passiveNote->setVisible(!hasLittleExtra);
+  if (hasLittleExtra) {
+    const int cooldown = state.skillCooldowns.valueOr(SkillType::littleExtra, 0);
+    const bool ready = cooldown == 0;
+    m_littleExtra->setEmojiText(ready ? QStringLiteral("✨ 少しの追加：発動")
+                                      : fromUtf8(fmt::format("少しの追加 CD: {}戦闘", cooldown)));
+    m_littleExtra->setTint(
+        ready ? std::optional<QColor>(theme::withOpacity(theme::base(theme::Accent::purple), 0.3))
+              : std::nullopt);
+    m_littleExtra->setEnabled(ready);
+  }
+}
+
+}  // namespace saikoro

@@ -1,0 +1,178 @@
+#include "ui/screens/battle_view.hpp"
+
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/state_container.hpp"
+#include "ui/screens/battle/battle_parts.hpp"
+#include "ui/screens/battle/combatants_panel.hpp"
+#include "ui/screens/battle/damage_overlay.hpp"
+#include "ui/screens/battle/dice_dialog.hpp"
+#include "ui/screens/battle/dice_panel.hpp"
+#include "ui/screens/battle/item_panel.hpp"
+#include "ui/screens/battle/item_screen.hpp"
+#include "ui/screens/battle/log_view.hpp"
+#include "ui/screens/battle/run_log_model.hpp"
+#include "ui/screens/battle/skill_dialog.hpp"
+#include "ui/screens/battle/skill_panel.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/panel.hpp"
+#include "ui/widgets/scrolling_column.hpp"
+
+namespace saikoro {
+
+namespace {
+
+constexpr int kGap = 10;
+constexpr int kLogFont = 13;
+// The log panel's height, as shares of the window's height.
+constexpr double kLogMinShare = 0.25;
+constexpr double kLogMaxShare = 0.40;
+
+}  // namespace
+
+BattleView::BattleView(StateContainer& container, QWidget* parent)
+    : RunView(parent),
+      m_container(container),
+      m_column(new ScrollingColumn),
+      m_skills(new SkillPanel),
+      m_combatants(new CombatantsPanel),
+      m_dice(new DicePanel),
+      m_items(new ItemPanel),
+      m_logModel(new RunLogModel(this)),
+      m_log(new LogView(m_logModel)),
+      m_logPanel(new Panel(m_log)),
+      m_overlay(new DamageOverlay(this)) {
+  m_column->setObjectName(QStringLiteral("battleColumn"));
+  m_column->setSpacing(0, kGap);
+  m_column->addWidget(new Panel(m_skills));
+  m_column->addWidget(new Panel(m_combatants));
+  m_column->addWidget(new Panel(m_dice));
+  m_column->addWidget(new Panel(m_items));
+  EmojiLabel* heading = textLine(QStringLiteral("LOG"), 14, {}, true);
+  heading->setObjectName(QStringLiteral("logHeading"));
+  m_column->addWidget(heading);
+  m_log->setObjectName(QStringLiteral("logView"));
+  theme::setFontSize(m_log, kLogFont);
+  m_logPanel->setObjectName(QStringLiteral("logPanel"));
+  m_column->addWidget(m_logPanel);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(m_column);
+  m_overlay->raise();
+
+  connect(m_skills, &SkillPanel::skillRowClicked, this, &BattleView::showSkillInfo);
+  connect(m_skills, &SkillPanel::littleExtraClicked, this, [this] {
+    if (GameNotifier* run = game()) {
+      run->activateLittleExtra();
+    }
+  });
+  connect(m_combatants, &CombatantsPanel::effectClicked, this, [this](EventEffectType effect) {
+    if (GameNotifier* run = game()) {
+      run->showEffectDescription(effect);
+    }
+  });
+  connect(m_dice, &DicePanel::diceInfoClicked, this, &BattleView::showDiceInfo);
+  connect(m_dice, &DicePanel::rollClicked, this, &BattleView::handleRoll);
+  connect(m_dice, &DicePanel::stopClicked, this, &BattleView::handleStop);
+  connect(m_items, &ItemPanel::itemsClicked, this, &BattleView::showItemScreen);
+  connect(m_items, &ItemPanel::giveUpClicked, this, [this] {
+    if (GameNotifier* run = game()) {
+      run->acceptDeath();
+    }
+  });
+  connect(m_log, &LogView::contentHeightChanged, this, &BattleView::fitLogPanel);
+}
+
+// Damage is looked for before anything is drawn: a drop of the player's hit
+// points since the last state seen, whatever caused it.
+void BattleView::redraw(const GameState& state) {
+  const int hp = state.player.hp;
+  if (m_lastPlayerHp && hp < *m_lastPlayerHp) {
+    triggerDamageFlash(*m_lastPlayerHp - hp);
+  }
+  m_lastPlayerHp = hp;
+  m_state = state;
+
+  m_skills->redraw(state);
+  m_combatants->redraw(state);
+  m_dice->redraw(state, m_busy);
+  m_items->redraw(state);
+  m_logModel->setLog(state.log);
+}
+
+GameNotifier* BattleView::game() const {
+  return m_container.hasGame() ? &m_container.game() : nullptr;
+}
+
+void BattleView::handleRoll() {
+  pace(kRollLeadMs, kRollTrailMs, &GameNotifier::roll);
+}
+
+void BattleView::handleStop() {
+  pace(kStopLeadMs, kStopTrailMs, &GameNotifier::stop);
+}
+
+// The timers belong to the view: once it is gone they never fire.
+void BattleView::pace(int leadMs, int trailMs, void (GameNotifier::*action)()) {
+  if (m_busy) {
+    return;
+  }
+  setBusy(true);
+  QTimer::singleShot(leadMs, this, [this, trailMs, action] {
+    if (GameNotifier* run = game()) {
+      (run->*action)();
+    }
+    QTimer::singleShot(trailMs, this, [this] { setBusy(false); });
+  });
+}
+
+void BattleView::setBusy(bool busy) {
+  m_busy = busy;
+  if (m_state) {
+    m_dice->redraw(*m_state, m_busy);
+  }
+}
+
+void BattleView::triggerDamageFlash(int amount) {
+  m_overlay->trigger(amount);
+}
+
+void BattleView::showItemScreen() {
+  if (GameNotifier* run = game(); run != nullptr && m_state) {
+    (new ItemScreen(*m_state, *run, this))->open();
+  }
+}
+
+void BattleView::showSkillInfo() {
+  if (GameNotifier* run = game(); run != nullptr && m_state) {
+    (new SkillDialog(*m_state, *run, this))->open();
+  }
+}
+
+void BattleView::showDiceInfo() {
+  if (m_state) {
+    (new DiceDialog(*m_state, m_container.selectedPresetIndex(), this))->open();
+  }
+}
+
+// Between a quarter and two fifths of the window's height; inside these
+// bounds as high as the log.
+void BattleView::fitLogPanel() {
+  const int windowHeight = window()->height();
+  const QMargins margins = m_logPanel->contentsMargins() + m_logPanel->layout()->contentsMargins();
+  const int wanted = m_log->contentHeight() + margins.top() + margins.bottom();
+  const int lowest = static_cast<int>(kLogMinShare * windowHeight);
+  const int highest = static_cast<int>(kLogMaxShare * windowHeight);
+  m_logPanel->setFixedHeight(std::clamp(wanted, lowest, std::max(lowest, highest)));
+}
+
+void BattleView::resizeEvent(QResizeEvent* event) {
+  RunView::resizeEvent(event);
+  m_overlay->setGeometry(rect());
+  fitLogPanel();
+}
+
+}  // namespace saikoro

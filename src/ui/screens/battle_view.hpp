@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+
+#include "core/models.hpp"
+#include "ui/screens/run_view.hpp"
+
+namespace saikoro {
+
+class CombatantsPanel;
+class DamageOverlay;
+class DicePanel;
+class GameNotifier;
+class ItemPanel;
+class LogView;
+class Panel;
+class RunLogModel;
+class ScrollingColumn;
+class SkillPanel;
+class StateContainer;
+
+// The view of a fight: skills, enemy and player, the die with the bank and
+// ROLL/STOP, items, and the run log, newest first. Every control calls one
+// controller action; ROLL and STOP are paced (a short pause before the
+// action and after it, with both disabled), and any loss of hit points
+// flashes the view red and floats the amount lost.
+class BattleView : public RunView {
+  Q_OBJECT
+
+ public:
+  // The pauses of a ROLL and a STOP press, before and after the action.
+  static constexpr int kRollLeadMs = 200;
+  static constexpr int kRollTrailMs = 300;
+  static constexpr int kStopLeadMs = 300;
+  static constexpr int kStopTrailMs = 400;
+
+  explicit BattleView(StateContainer& container, QWidget* parent = nullptr);
+
+  void redraw(const GameState& state) override;
+
+  bool isBusy() const { return m_busy; }
+  DamageOverlay* damageOverlay() const { return m_overlay; }
+
+ public slots:
+  void handleRoll();
+  void handleStop();
+  void triggerDamageFlash(int amount);
+  void showItemScreen();
+  void showSkillInfo();
+  void showDiceInfo();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Runs `action` on the controller after `leadMs`, and ends the press
+  // `trailMs` after that; nothing runs once the view is gone.
+  void pace(int leadMs, int trailMs, void (GameNotifier::*action)());
+  void setBusy(bool busy);
+  void fitLogPanel();
+  GameNotifier* game() const;
+
+  StateContainer& m_container;
+  std::optional<GameState> m_state;
+  bool m_busy = false;
+  std::optional<int> m_lastPlayerHp;
+
+  ScrollingColumn* m_column;
+  SkillPanel* m_skills;
+  CombatantsPanel* m_combatants;
+  DicePanel* m_dice;
+  ItemPanel* m_items;
+  RunLogModel* m_logModel;
+  LogView* m_log;
+  Panel* m_logPanel;
+  DamageOverlay* m_overlay;
+};
+
+}  // namespace saikoro

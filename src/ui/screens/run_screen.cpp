@@ -1,0 +1,131 @@
+#include "ui/screens/run_screen.hpp"
+
+#include <fmt/format.h>
+
+#include <QGridLayout>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/audio/audio_manager.hpp"
+#include "core/models.hpp"
+#include "ui/screens/preset_screen.hpp"
+#include "ui/screens/run_view.hpp"
+#include "ui/screens/run_views.hpp"
+#include "ui/screens/skill_selection_screen.hpp"
+#include "ui/widgets/background.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/icons.hpp"
+#include "ui/widgets/screen_stack.hpp"
+#include "ui/widgets/title_bar.hpp"
+
+namespace saikoro {
+
+namespace {
+
+constexpr int kViewInset = 16;
+
+std::string heading(const GameState& state) {
+  switch (state.view) {
+    case ViewState::battle: {
+      const std::string_view kind = state.enemy.isBoss      ? "BOSS"
+                                    : state.enemy.isMidBoss ? "中ボス"
+                                                            : "戦闘";
+      return fmt::format("FLOOR {}/{}  {}", state.floor, state.maxFloor, kind);
+    }
+    case ViewState::reward:
+      return "報酬";
+    case ViewState::shop:
+      return "ショップ";
+    case ViewState::event:
+      return "イベント";
+    case ViewState::bossPrep:
+      return "ボス直前";
+    case ViewState::runEnd:
+      return "結果";
+  }
+  return {};
+}
+
+QString runTitle(const GameState& state) {
+  return fromUtf8(fmt::format("{} ｜ {} ｜ {}G", heading(state), state.presetName, state.gold));
+}
+
+}  // namespace
+
+RunScreen::RunScreen(StateContainer& container, QWidget* parent)
+    : Screen(QString(), parent),
+      m_container(container),
+      m_background(new Background(container.game().state().view)),
+      m_viewSlot(new QWidget),
+      m_run(container, [this](const GameState& previous, const GameState& next) {
+        onPublish(previous, next);
+      }) {
+  setObjectName(QStringLiteral("runScreen"));
+  QToolButton* restart = TitleBar::makeIconButton(icons::refresh(), QStringLiteral("リスタート"));
+  restart->setObjectName(QStringLiteral("restartButton"));
+  connect(restart, &QToolButton::clicked, this, [this] { stack().close(); });
+  titleBar()->addTrailingControl(restart);
+
+  auto* slotLayout = new QVBoxLayout(m_viewSlot);
+  slotLayout->setContentsMargins(kViewInset, kViewInset, kViewInset, kViewInset);
+
+  // The background and the view both fill the body, the view on top.
+  auto* body = new QWidget;
+  auto* layers = new QGridLayout(body);
+  layers->setContentsMargins(0, 0, 0, 0);
+  layers->addWidget(m_background, 0, 0);
+  layers->addWidget(m_viewSlot, 0, 0);
+  setBody(body);
+
+  redraw(m_run.game()->state());
+}
+
+void RunScreen::retrySamePreset() {
+  AudioManager::stopAll();
+  stack().replace(new SkillSelectionScreen(m_container));
+}
+
+void RunScreen::returnToPresetSelection() {
+  AudioManager::stopAll();
+  stack().replace(new PresetScreen(m_container));
+}
+
+// The audio hooks run before the redraw: first the music for a new view,
+// then the sound of a new outcome.
+void RunScreen::onPublish(const GameState& previous, const GameState& next) {
+  if (next.view != previous.view) {
+    AudioManager::syncBgmForView(next.view);
+  }
+  if (next.outcome != previous.outcome && next.outcome) {
+    AudioManager::playSfx(*next.outcome == RunOutcome::win ? "win" : "lose");
+  }
+  redraw(next);
+}
+
+void RunScreen::redraw(const GameState& state) {
+  titleBar()->setTitle(runTitle(state));
+  m_background->setView(state.view);
+  if (m_view == nullptr || state.view != m_shownView) {
+    showView(state.view);
+  }
+  m_view->redraw(state);
+  // After every redraw, once its frame is drawn, the music follows the view.
+  QTimer::singleShot(0, this, [view = state.view] { AudioManager::syncBgmForView(view); });
+}
+
+// The old view may be the sender of the action that changed the view, so it
+// is deleted only once control is back in the event loop.
+void RunScreen::showView(ViewState view) {
+  if (m_view != nullptr) {
+    m_view->hide();
+    m_viewSlot->layout()->removeWidget(m_view);
+    m_view->deleteLater();
+  }
+  m_view = createRunView(view, m_container, *this);
+  m_viewSlot->layout()->addWidget(m_view);
+  m_view->show();
+  m_shownView = view;
+}
+
+}  // namespace saikoro

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/enums.hpp"
+#include "ui/state_watch.hpp"
+#include "ui/widgets/screen.hpp"
+
+namespace saikoro {
+
+class Background;
+class RunView;
+class StateContainer;
+struct GameState;
+
+// The screen a run is played on: the title line of the run, the background
+// picture of the run's view and, over it, the view itself. It keeps the
+// music in step with the view and plays the sound of a won or lost run. The
+// restart and back controls close it and leave the run as it is.
+class RunScreen : public Screen {
+  Q_OBJECT
+
+ public:
+  explicit RunScreen(StateContainer& container, QWidget* parent = nullptr);
+
+ public slots:
+  // "同じプリセットで再挑戦": a new skill selection screen for the same preset.
+  void retrySamePreset();
+  // "プリセット選択へ戻る": a new preset screen over the one beneath.
+  void returnToPresetSelection();
+
+ private:
+  void onPublish(const GameState& previous, const GameState& next);
+  void redraw(const GameState& state);
+  void showView(ViewState view);
+
+  StateContainer& m_container;
+  Background* m_background;
+  QWidget* m_viewSlot;
+  RunView* m_view = nullptr;
+  ViewState m_shownView = ViewState::battle;
+  RunWatch m_run;
+};
+
+}  // namespace saikoro

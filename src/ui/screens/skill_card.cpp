@@ -1,0 +1,68 @@
+#include "ui/screens/skill_card.hpp"
+
+#include <fmt/format.h>
+
+#include <QBoxLayout>
+#include <QLabel>
+
+#include "core/game_data.hpp"
+#include "ui/theme.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/icons.hpp"
+
+namespace saikoro {
+
+namespace {
+
+constexpr int kMarkSize = 32;
+
+EmojiLabel* textLine(const std::string& text, int pixelSize) {
+  auto* label = new EmojiLabel(fromUtf8(text));
+  theme::setFontSize(label, pixelSize);
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+SkillCard::SkillCard(SkillType skill, QWidget* parent)
+    : Card(parent), m_skill(skill), m_mark(new QLabel), m_name(new EmojiLabel) {
+  const Skill& record = skillOf(skill);
+  setAccessibleName(fromUtf8(record.name));
+  m_mark->setFixedSize(kMarkSize, kMarkSize);
+  addWidget(m_mark, 0, Qt::AlignTop);
+
+  auto* texts = new QWidget;
+  auto* column = new QVBoxLayout(texts);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  m_name->setEmojiText(fromUtf8(record.name));
+  column->addWidget(m_name);
+  column->addSpacing(4);
+  const std::string_view kind =
+      record.isPassive ? "パッシブ（常時発動）" : "アクティブ（手動発動）";
+  column->addWidget(textLine(fmt::format("タイプ：{}", kind), 12));
+  if (!record.isPassive && record.cooldown >= 1) {
+    column->addWidget(textLine(fmt::format("CD：{}戦闘", record.cooldown), 12));
+  }
+  column->addSpacing(4);
+  auto* description = textLine(std::string(record.description), 13);
+  theme::setTextColor(description, theme::bright(theme::Accent::cyan));
+  column->addWidget(description);
+  addWidget(texts, 1);
+
+  setChosen(false);
+}
+
+void SkillCard::setChosen(bool chosen) {
+  m_chosen = chosen;
+  const QColor cyan = theme::bright(theme::Accent::cyan);
+  const QIcon mark = chosen ? icons::filledCheckCircle(cyan)
+                            : icons::circleOutline(theme::withOpacity(Qt::white, 0.54));
+  m_mark->setPixmap(mark.pixmap(QSize(kMarkSize, kMarkSize), devicePixelRatioF()));
+  theme::setFontSize(m_name, 18, chosen);
+  setFillColor(chosen ? theme::withOpacity(theme::base(theme::Accent::cyan), 0.3)
+                      : theme::cardColor());
+}
+
+}  // namespace saikoro

@@ -1,0 +1,120 @@
+#include "ui/screens/skill_selection_screen.hpp"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/screens/run_screen.hpp"
+#include "ui/screens/skill_card.hpp"
+#include "ui/theme.hpp"
+#include "ui/widgets/emoji_button.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/icons.hpp"
+#include "ui/widgets/screen_stack.hpp"
+#include "ui/widgets/scrolling_column.hpp"
+
+namespace saikoro {
+
+namespace {
+
+// The strip across the top of the screen, black at 30%.
+class HeaderStrip : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter(this).fillRect(rect(), theme::withOpacity(Qt::black, 0.3));
+  }
+};
+
+}  // namespace
+
+SkillSelectionScreen::SkillSelectionScreen(StateContainer& container, QWidget* parent)
+    : Screen(QStringLiteral("スキル選択（1個選択）"), parent),
+      m_container(container),
+      m_status(new EmojiLabel),
+      m_startButton(new EmojiButton(QStringLiteral("ゲーム開始"))),
+      m_cards(new ScrollingColumn),
+      m_watch(container, [this] { redraw(); }) {
+  setObjectName(QStringLiteral("skillSelectionScreen"));
+
+  m_status->setObjectName(QStringLiteral("skillStatus"));
+  theme::setFontSize(m_status, 18, true);
+  m_startButton->setObjectName(QStringLiteral("startButton"));
+  m_startButton->setLeadingIcon(icons::play(Qt::white), 22);
+  m_startButton->setTint(theme::withOpacity(theme::base(theme::Accent::green), 0.7));
+  m_startButton->setPadding(20, 12);
+  theme::setFontSize(m_startButton, 16, true);
+  connect(m_startButton, &EmojiButton::clicked, this, [this] {
+    if (const auto skill = m_container.selectedSkill()) {
+      startGame(*skill);
+    }
+  });
+
+  auto* strip = new HeaderStrip;
+  auto* stripLayout = new QHBoxLayout(strip);
+  stripLayout->setContentsMargins(16, 16, 16, 16);
+  stripLayout->addWidget(m_status, 1);
+  stripLayout->addWidget(m_startButton);
+
+  auto* body = new QWidget;
+  auto* bodyLayout = new QVBoxLayout(body);
+  bodyLayout->setContentsMargins(0, 0, 0, 0);
+  bodyLayout->setSpacing(0);
+  bodyLayout->addWidget(strip);
+  bodyLayout->addWidget(m_cards, 1);
+  setBody(body);
+  redraw();
+}
+
+void SkillSelectionScreen::toggle(SkillType skill) {
+  const bool chosen = m_container.selectedSkill() == skill;
+  m_container.setSelectedSkill(chosen ? std::nullopt : std::optional<SkillType>(skill));
+}
+
+// The run is created after the next frame, so this screen's last frame is
+// drawn before the new run exists.
+void SkillSelectionScreen::startGame(SkillType skill) {
+  if (m_starting) {
+    return;
+  }
+  m_starting = true;
+  m_container.invalidateGame();
+  QTimer::singleShot(0, this, [this, skill] {
+    m_container.game().setInitialSkills({skill});
+    stack().replace(new RunScreen(m_container));
+    m_container.setSelectedSkill(std::nullopt);
+    m_container.invalidateRandomSkills();
+  });
+}
+
+void SkillSelectionScreen::redraw() {
+  const std::vector<SkillType> offer = m_container.randomSkills();
+  if (offer != m_shownOffer) {
+    rebuildCards(offer);
+  }
+  const std::optional<SkillType> chosen = m_container.selectedSkill();
+  for (SkillCard* card : m_cardList) {
+    card->setChosen(card->skill() == chosen);
+  }
+  m_status->setEmojiText(chosen ? QStringLiteral("スキル選択済み")
+                                : QStringLiteral("スキルを1つ選んでください"));
+  m_startButton->setVisible(chosen.has_value());
+}
+
+void SkillSelectionScreen::rebuildCards(const std::vector<SkillType>& offer) {
+  m_cards->clear();
+  m_cardList.clear();
+  for (std::size_t i = 0; i < offer.size(); ++i) {
+    auto* card = new SkillCard(offer[i]);
+    card->setObjectName(QStringLiteral("skillCard%1").arg(i));
+    connect(card, &SkillCard::clicked, this, [this, skill = offer[i]] { toggle(skill); });
+    m_cards->addWidget(card);
+    m_cardList.push_back(card);
+  }
+  m_shownOffer = offer;
+}
+
+}  // namespace saikoro

@@ -1,0 +1,130 @@
+#include "ui/theme.hpp"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace saikoro::theme {
+
+namespace {
+
+struct AccentShades {
+  QColor base;
+  QColor bright;
+};
+
+AccentShades shades(Accent accent) {
+  switch (accent) {
+    case Accent::cyan:
+      return {QColor(0x00, 0xBC, 0xD4), QColor(0x18, 0xFF, 0xFF)};
+    case Accent::purple:
+      return {QColor(0x9C, 0x27, 0xB0), QColor(0xE0, 0x40, 0xFB)};
+    case Accent::green:
+      return {QColor(0x4C, 0xAF, 0x50), QColor(0x69, 0xF0, 0xAE)};
+    case Accent::red:
+      return {QColor(0xF4, 0x43, 0x36), QColor(0xFF, 0x52, 0x52)};
+    case Accent::orange:
+      return {QColor(0xFF, 0x98, 0x00), QColor(0xFF, 0xAB, 0x40)};
+    case Accent::blue:
+      return {QColor(0x21, 0x96, 0xF3), QColor(0x44, 0x8A, 0xFF)};
+    case Accent::yellow:
+      return {QColor(0xFF, 0xEB, 0x3B), QColor(0xFF, 0xFF, 0x00)};
+  }
+  return {};
+}
+
+// The text font first: with the emoji font first, digits and spaces would
+// come from it, grey and wide.
+const QStringList kFontFamilies{QStringLiteral("Noto Sans CJK JP"),
+                                QStringLiteral("Noto Color Emoji")};
+constexpr int kDefaultFontPixelSize = 14;
+
+QPalette darkPalette() {
+  QPalette p;
+  p.setColor(QPalette::Window, windowColor());
+  p.setColor(QPalette::WindowText, textColor());
+  p.setColor(QPalette::Base, QColor(0x1D, 0x1B, 0x20));
+  p.setColor(QPalette::AlternateBase, cardColor());
+  p.setColor(QPalette::ToolTipBase, QColor(0x49, 0x45, 0x4F));
+  p.setColor(QPalette::ToolTipText, textColor());
+  p.setColor(QPalette::PlaceholderText, dimTextColor());
+  p.setColor(QPalette::Text, textColor());
+  p.setColor(QPalette::Button, QColor(0x3A, 0x37, 0x40));
+  p.setColor(QPalette::ButtonText, textColor());
+  p.setColor(QPalette::BrightText, bright(Accent::red));
+  p.setColor(QPalette::Highlight, base(Accent::cyan));
+  p.setColor(QPalette::HighlightedText, Qt::black);
+  p.setColor(QPalette::Link, bright(Accent::cyan));
+  p.setColor(QPalette::Light, QColor(0x4A, 0x47, 0x50));
+  p.setColor(QPalette::Midlight, QColor(0x3A, 0x37, 0x40));
+  p.setColor(QPalette::Mid, QColor(0x2A, 0x28, 0x2E));
+  p.setColor(QPalette::Dark, QColor(0x10, 0x0F, 0x12));
+  p.setColor(QPalette::Shadow, Qt::black);
+  const QColor disabledText(0x6E, 0x6A, 0x74);
+  p.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+  p.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
+  p.setColor(QPalette::Disabled, QPalette::Button, QColor(0x2A, 0x28, 0x2E));
+  return p;
+}
+
+}  // namespace
+
+QColor base(Accent accent) {
+  return shades(accent).base;
+}
+QColor bright(Accent accent) {
+  return shades(accent).bright;
+}
+
+QColor withOpacity(QColor color, double opacity) {
+  color.setAlphaF(static_cast<float>(opacity));
+  return color;
+}
+
+QColor windowColor() {
+  return QColor(0x14, 0x12, 0x18);
+}
+QColor titleBarColor() {
+  return QColor(0x21, 0x1F, 0x26);
+}
+QColor cardColor() {
+  return QColor(0x2B, 0x29, 0x30);
+}
+QColor textColor() {
+  return QColor(0xE6, 0xE0, 0xE9);
+}
+QColor dimTextColor() {
+  return QColor(0xCA, 0xC4, 0xD0);
+}
+QColor greyTextColor() {
+  return QColor(0x9E, 0x9E, 0x9E);
+}
+
+void applyTo(QApplication& app) {
+  app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  app.setPalette(darkPalette());
+  QFont font = app.font();
+  font.setFamilies(kFontFamilies);
+  font.setPixelSize(kDefaultFontPixelSize);
+  app.setFont(font);
+}
+
+void setFontSize(QWidget* widget, int pixelSize, bool bold) {
+  QFont font = widget->font();
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  widget->setFont(font);
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+  QPalette p = widget->palette();
+  p.setColor(QPalette::WindowText, color);
+  p.setColor(QPalette::Text, color);
+  p.setColor(QPalette::ButtonText, color);
+  widget->setPalette(p);
+}
+
+}  // namespace saikoro::theme

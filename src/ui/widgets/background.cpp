@@ -1,0 +1,73 @@
+#include "ui/widgets/background.hpp"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/assets.hpp"
+
+namespace saikoro {
+
+namespace {
+const QColor kFallbackFill(0x10, 0x0F, 0x14);
+}
+
+Background::Background(ViewState view, QWidget* parent) : QWidget(parent) {
+  setView(view);
+}
+
+void Background::setView(ViewState view) {
+  showPicture(picturePathFor(view));
+}
+
+void Background::showPicture(const QString& path) {
+  if (path == m_path) {
+    return;
+  }
+  m_path = path;
+  m_picture = assets::loadPicture(path);
+  update();
+}
+
+QString Background::picturePathFor(ViewState view) {
+  switch (view) {
+    case ViewState::shop:
+      return QStringLiteral(":/assets/images/backgrounds/shop_bg.png");
+    case ViewState::event:
+      return QStringLiteral(":/assets/images/backgrounds/event_bg.png");
+    case ViewState::bossPrep:
+      return QStringLiteral(":/assets/images/backgrounds/boss_prep_bg.png");
+    case ViewState::battle:
+    case ViewState::reward:
+    case ViewState::runEnd:
+      break;
+  }
+  return QStringLiteral(":/assets/images/backgrounds/battle_bg.png");
+}
+
+QRectF Background::coverSourceRect(const QSizeF& pictureSize, const QSizeF& areaSize) {
+  if (pictureSize.isEmpty() || areaSize.isEmpty()) {
+    return QRectF(QPointF(0, 0), pictureSize);
+  }
+  const qreal scale =
+      std::max(areaSize.width() / pictureSize.width(), areaSize.height() / pictureSize.height());
+  const QSizeF cropped = areaSize / scale;
+  return QRectF(QPointF((pictureSize.width() - cropped.width()) / 2,
+                        (pictureSize.height() - cropped.height()) / 2),
+                cropped);
+}
+
+void Background::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (m_picture.isNull()) {
+    p.fillRect(rect(), kFallbackFill);
+    return;
+  }
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const QSizeF pictureSize = m_picture.deviceIndependentSize();
+  QRectF source = coverSourceRect(pictureSize, QSizeF(size()));
+  const qreal ratio = m_picture.devicePixelRatio();
+  source = QRectF(source.topLeft() * ratio, source.size() * ratio);
+  p.drawPixmap(QRectF(rect()), m_picture, source);
+}
+
+}  // namespace saikoro

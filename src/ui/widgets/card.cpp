@@ -1,0 +1,48 @@
+#include "ui/widgets/card.hpp"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "ui/theme.hpp"
+
+namespace saikoro {
+
+namespace {
+constexpr qreal kCornerRadius = 12;
+}
+
+Card::Card(QWidget* parent)
+    : QAbstractButton(parent), m_layout(new QHBoxLayout(this)), m_fill(theme::cardColor()) {
+  m_layout->setContentsMargins(16, 12, 16, 12);
+  m_layout->setSpacing(16);
+  setCursor(Qt::PointingHandCursor);
+  setAttribute(Qt::WA_Hover);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void Card::addWidget(QWidget* widget, int stretch, Qt::Alignment alignment) {
+  widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+  m_layout->addWidget(widget, stretch, alignment);
+}
+
+void Card::setFillColor(const QColor& color) {
+  m_fill = color;
+  update();
+}
+
+void Card::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath shape;
+  shape.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
+  p.fillPath(shape, m_fill);
+  // A light veil shows hover and press.
+  if (isDown()) {
+    p.fillPath(shape, QColor(255, 255, 255, 36));
+  } else if (underMouse()) {
+    p.fillPath(shape, QColor(255, 255, 255, 16));
+  }
+}
+
+}  // namespace saikoro

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+#include <optional>
+
+class QHBoxLayout;
+class QLabel;
+
+namespace saikoro {
+
+class EmojiLabel;
+
+// A push button whose label shows its emoji in colour (QPushButton itself
+// draws plain text only). Optionally it has a leading icon, or a flat look in
+// place of the theme's button look: a tinted fill, an outline, or both.
+class EmojiButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  explicit EmojiButton(const QString& text, QWidget* parent = nullptr);
+
+  void setEmojiText(const QString& text);
+  const QString& plainText() const;
+
+  void setLeadingIcon(const QIcon& icon, int size);
+  // The flat look's fill; absent (with no outline) restores the theme's look.
+  void setTint(std::optional<QColor> color);
+  std::optional<QColor> tint() const { return m_tint; }
+  // The flat look's border, drawn inside the button's edge; a width of 0
+  // removes it.
+  void setOutline(const QColor& color, qreal width);
+  QColor outlineColor() const { return m_outline; }
+  qreal outlineWidth() const { return m_outlineWidth; }
+  void setPadding(int horizontal, int vertical);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QHBoxLayout* m_layout;
+  QLabel* m_icon;
+  EmojiLabel* m_label;
+  std::optional<QColor> m_tint;
+  QColor m_outline;
+  qreal m_outlineWidth = 0;
+};
+
+}  // namespace saikoro

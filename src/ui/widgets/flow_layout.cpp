@@ -1,0 +1,82 @@
+#include "ui/widgets/flow_layout.hpp"
+
+#include <QWidget>
+#include <algorithm>
+
+namespace saikoro {
+
+FlowLayout::FlowLayout(QWidget* parent, int spacing) : QLayout(parent), m_spacing(spacing) {
+  setContentsMargins(0, 0, 0, 0);
+}
+
+FlowLayout::~FlowLayout() {
+  while (QLayoutItem* item = takeAt(0)) {
+    delete item;
+  }
+}
+
+void FlowLayout::addItem(QLayoutItem* item) {
+  m_items.append(item);
+}
+
+QLayoutItem* FlowLayout::takeAt(int index) {
+  if (index < 0 || index >= m_items.size()) {
+    return nullptr;
+  }
+  return m_items.takeAt(index);
+}
+
+void FlowLayout::clear() {
+  while (QLayoutItem* item = takeAt(0)) {
+    if (QWidget* widget = item->widget()) {
+      widget->hide();
+      widget->deleteLater();
+    }
+    delete item;
+  }
+}
+
+int FlowLayout::heightForWidth(int width) const {
+  return arrange(QRect(0, 0, width, 0), false);
+}
+
+QSize FlowLayout::minimumSize() const {
+  QSize size;
+  for (const QLayoutItem* item : m_items) {
+    size = size.expandedTo(item->minimumSize());
+  }
+  const QMargins m = contentsMargins();
+  return size + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+void FlowLayout::setGeometry(const QRect& rect) {
+  QLayout::setGeometry(rect);
+  arrange(rect, true);
+}
+
+int FlowLayout::arrange(const QRect& rect, bool apply) const {
+  const QRect area = rect.marginsRemoved(contentsMargins());
+  int x = area.x();
+  int y = area.y();
+  int lineHeight = 0;
+  for (QLayoutItem* item : m_items) {
+    if (item->isEmpty()) {
+      continue;
+    }
+    const QSize hint = item->sizeHint();
+    if (x > area.x() && x + hint.width() > area.right() + 1) {
+      x = area.x();
+      y += lineHeight + m_spacing;
+      lineHeight = 0;
+    }
+    if (apply) {
+      item->setGeometry(QRect(QPoint(x, y), hint));
+    }
+    x += hint.width() + m_spacing;
+    lineHeight = std::max(lineHeight, hint.height());
+  }
+  const QMargins m = contentsMargins();
+  return y + lineHeight - rect.y() + m.bottom();
+}
+
+}  // namespace saikoro

@@ -1,0 +1,188 @@
+#include "ui/widgets/icons.hpp"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <functional>
+#include <utility>
+
+#include "ui/theme.hpp"
+
+namespace saikoro::icons {
+
+namespace {
+
+// Draws into a 24 x 24 design square, scaled to the requested size.
+using Drawing = std::function<void(QPainter&)>;
+
+class PaintedIconEngine final : public QIconEngine {
+ public:
+  explicit PaintedIconEngine(Drawing drawing) : m_drawing(std::move(drawing)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->translate(rect.topLeft());
+    painter->scale(rect.width() / 24.0, rect.height() / 24.0);
+    if (mode == QIcon::Disabled) {
+      painter->setOpacity(0.38);
+    }
+    m_drawing(*painter);
+    painter->restore();
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    QPixmap pixmap(size * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+    return pixmap;
+  }
+
+  QIconEngine* clone() const override { return new PaintedIconEngine(m_drawing); }
+
+ private:
+  Drawing m_drawing;
+};
+
+QIcon painted(Drawing drawing) {
+  return QIcon(new PaintedIconEngine(std::move(drawing)));
+}
+
+QPen strokePen(const QColor& color, qreal width = 2.2) {
+  return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void drawCheckStroke(QPainter& p, const QColor& color, qreal width) {
+  p.setPen(strokePen(color, width));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(QPolygonF({QPointF(5.5, 12.5), QPointF(10, 17), QPointF(18.5, 7.5)}));
+}
+
+}  // namespace
+
+QIcon backArrow() {
+  return painted([](QPainter& p) {
+    p.setPen(strokePen(theme::textColor()));
+    p.drawLine(QPointF(19, 12), QPointF(5, 12));
+    p.drawPolyline(QPolygonF({QPointF(11, 6), QPointF(5, 12), QPointF(11, 18)}));
+  });
+}
+
+QIcon refresh() {
+  return painted([](QPainter& p) {
+    p.setPen(strokePen(theme::textColor()));
+    p.setBrush(Qt::NoBrush);
+    // A circle open at the top right, with an arrow head at its open end.
+    p.drawArc(QRectF(5, 5, 14, 14), 60 * 16, 300 * 16);
+    QPainterPath head;
+    head.moveTo(20.5, 4.5);
+    head.lineTo(20.5, 10.5);
+    head.lineTo(14.5, 10.5);
+    head.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(theme::textColor());
+    p.drawPath(head);
+  });
+}
+
+QIcon play(const QColor& color) {
+  return painted([color](QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPolygon(QPolygonF({QPointF(8, 5), QPointF(19, 12), QPointF(8, 19)}));
+  });
+}
+
+QIcon check(const QColor& color) {
+  return painted([color](QPainter& p) { drawCheckStroke(p, color, 2.6); });
+}
+
+QIcon chevronRight() {
+  return painted([](QPainter& p) {
+    p.setPen(strokePen(theme::dimTextColor()));
+    p.drawPolyline(QPolygonF({QPointF(9.5, 6), QPointF(15.5, 12), QPointF(9.5, 18)}));
+  });
+}
+
+QIcon filledCheckCircle(const QColor& color) {
+  return painted([color](QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(QRectF(2, 2, 20, 20));
+    drawCheckStroke(p, Qt::black, 2.4);
+  });
+}
+
+QIcon circleOutline(const QColor& color) {
+  return painted([color](QPainter& p) {
+    p.setPen(strokePen(color, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(3, 3, 18, 18));
+  });
+}
+
+// A four-pointed star with concave sides, centred at (cx, cy).
+QPainterPath sparkle(qreal cx, qreal cy, qreal r) {
+  QPainterPath star;
+  star.moveTo(cx, cy - r);
+  star.quadTo(cx, cy, cx + r, cy);
+  star.quadTo(cx, cy, cx, cy + r);
+  star.quadTo(cx, cy, cx - r, cy);
+  star.quadTo(cx, cy, cx, cy - r);
+  return star;
+}
+
+QIcon sparkles(const QColor& color) {
+  return painted([color](QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPath(sparkle(10, 13, 8));
+    p.drawPath(sparkle(18.5, 5.5, 3.5));
+    p.drawPath(sparkle(19, 18.5, 2.5));
+  });
+}
+
+QIcon info(const QColor& color) {
+  return painted([color](QPainter& p) {
+    p.setPen(strokePen(color, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(3, 3, 18, 18));
+    p.drawLine(QPointF(12, 11), QPointF(12, 16.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(QPointF(12, 7.8), 1.3, 1.3);
+  });
+}
+
+QIcon bag(const QColor& color) {
+  return painted([color](QPainter& p) {
+    p.setPen(strokePen(color, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(4.5, 8, 15, 12.5), 2.5, 2.5);
+    p.drawArc(QRectF(8.5, 3.5, 7, 9), 0, 180 * 16);
+    p.drawLine(QPointF(4.5, 13), QPointF(19.5, 13));
+  });
+}
+
+QIcon error(const QColor& color) {
+  return painted([color](QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(QRectF(2, 2, 20, 20));
+    p.setPen(strokePen(Qt::white, 2.4));
+    p.drawLine(QPointF(12, 6.5), QPointF(12, 13.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(12, 17), 1.4, 1.4);
+  });
+}
+
+}  // namespace saikoro::icons

@@ -1,0 +1,23 @@
+#include "ui/widgets/panel.hpp"
+
+#include "ui/theme.hpp"
+
+namespace saikoro {
+
+namespace {
+
+Frame panelFrame() {
+  return Frame{.fill = theme::withOpacity(Qt::black, 0.55),
+               .border = theme::withOpacity(Qt::white, 0.24),
+               .borderWidth = 1,
+               .cornerRadius = 12,
+               .margin = 12};
+}
+
+}  // namespace
+
+Panel::Panel(QWidget* child, QWidget* parent) : FramedBox(child, panelFrame(), parent) {
+  setSizePolicy(QSizePolicy::Expanding, child->sizePolicy().verticalPolicy());
+}
+
+}  // namespace saikoro

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+namespace saikoro {
+
+class ScreenStack;
+class TitleBar;
+
+// A full-window screen of the game: a title bar over the screen's body.
+// Screens live in a ScreenStack, which shows the back control whenever a
+// screen lies beneath.
+class Screen : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Screen(const QString& title, QWidget* parent = nullptr);
+
+  TitleBar* titleBar() const { return m_titleBar; }
+
+  // The stack this screen was opened on.
+  ScreenStack& stack() const;
+
+ protected:
+  // Puts the screen's content under the title bar.
+  void setBody(QWidget* body);
+
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TitleBar* m_titleBar;
+};
+
+}  // namespace saikoro

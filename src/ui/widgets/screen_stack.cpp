@@ -1,0 +1,109 @@
+#include "ui/widgets/screen_stack.hpp"
+
+#include <QEasingCurve>
+#include <QVariantAnimation>
+#include <utility>
+
+#include "ui/widgets/screen.hpp"
+#include "ui/widgets/title_bar.hpp"
+
+namespace saikoro {
+
+namespace {
+constexpr int kTransitionMs = 260;
+}
+
+ScreenStack::ScreenStack(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("screenStack"));
+}
+
+void ScreenStack::open(Screen* screen) {
+  completeTransition();
+  Screen* covered = top();
+  push(screen);
+  if (covered == nullptr) {
+    return;
+  }
+  slide(screen, width(), 0, [covered] { covered->hide(); });
+}
+
+void ScreenStack::close() {
+  completeTransition();
+  if (m_screens.size() < 2) {
+    return;
+  }
+  Screen* leaving = m_screens.takeLast();
+  Screen* revealed = top();
+  revealed->setGeometry(rect());
+  revealed->show();
+  updateBackControls();
+  slide(leaving, 0, width(), [leaving] {
+    leaving->hide();
+    leaving->deleteLater();
+  });
+}
+
+void ScreenStack::replace(Screen* screen) {
+  completeTransition();
+  Screen* replaced = m_screens.isEmpty() ? nullptr : m_screens.takeLast();
+  push(screen);
+  if (replaced == nullptr) {
+    return;
+  }
+  slide(screen, width(), 0, [replaced] {
+    replaced->hide();
+    replaced->deleteLater();
+  });
+}
+
+void ScreenStack::push(Screen* screen) {
+  screen->setParent(this);
+  screen->setGeometry(rect());
+  m_screens.append(screen);
+  connect(screen->titleBar(), &TitleBar::backClicked, screen, [this, screen] {
+    if (top() == screen) {
+      close();
+    }
+  });
+  updateBackControls();
+  screen->raise();
+  screen->show();
+}
+
+void ScreenStack::slide(QWidget* moving, int fromX, int toX, std::function<void()> done) {
+  moving->raise();
+  moving->move(fromX, 0);
+  auto* animation = new QVariantAnimation(this);
+  animation->setDuration(kTransitionMs);
+  animation->setEasingCurve(QEasingCurve::OutCubic);
+  animation->setStartValue(fromX);
+  animation->setEndValue(toX);
+  connect(animation, &QVariantAnimation::valueChanged, moving,
+          [moving](const QVariant& x) { moving->move(x.toInt(), 0); });
+  connect(animation, &QVariantAnimation::finished, this, std::move(done));
+  m_transition = animation;
+  animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// Every move first completes the one under way, so that at most one
+// transition runs and every screen ends where the stack says.
+void ScreenStack::completeTransition() {
+  if (m_transition) {
+    m_transition->setCurrentTime(m_transition->duration());
+  }
+}
+
+void ScreenStack::updateBackControls() {
+  for (int i = 0; i < m_screens.size(); ++i) {
+    m_screens[i]->titleBar()->setBackVisible(i > 0);
+  }
+}
+
+void ScreenStack::resizeEvent(QResizeEvent*) {
+  completeTransition();
+  for (Screen* screen : std::as_const(m_screens)) {
+    screen->setGeometry(rect());
+  }
+}
+
+}  // namespace saikoro

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QVariantAnimation;
+
+namespace saikoro {
+
+class Screen;
+
+// The game's stack of full-window screens. Opening lays a screen over the
+// top one, closing removes the top one and reveals the one beneath, and
+// replacing lays a screen over the top one and removes that one once the new
+// screen is in place. Openings and replacements slide in from the trailing
+// edge; closings slide out. The stack's order changes at once; only the
+// pictures move during the transition.
+class ScreenStack : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ScreenStack(QWidget* parent = nullptr);
+
+  void open(Screen* screen);
+  // Closes the top screen; the last screen never closes.
+  void close();
+  void replace(Screen* screen);
+
+  int count() const { return static_cast<int>(m_screens.size()); }
+  Screen* top() const { return m_screens.isEmpty() ? nullptr : m_screens.last(); }
+  Screen* at(int index) const { return m_screens.at(index); }
+
+  // Ends a running transition at once, with every screen in its final place.
+  void completeTransition();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void push(Screen* screen);
+  void slide(QWidget* moving, int fromX, int toX, std::function<void()> done);
+  void updateBackControls();
+
+  QList<Screen*> m_screens;
+  QPointer<QVariantAnimation> m_transition;
+};
+
+}  // namespace saikoro

@@ -1,0 +1,45 @@
+#include "ui/widgets/scrolling_column.hpp"
+
+#include <QVBoxLayout>
+
+namespace saikoro {
+
+namespace {
+constexpr int kGap = 12;
+constexpr int kMargin = 16;
+}  // namespace
+
+ScrollingColumn::ScrollingColumn(QWidget* parent) : QScrollArea(parent) {
+  auto* content = new QWidget;
+  m_layout = new QVBoxLayout(content);
+  m_layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  m_layout->setSpacing(kGap);
+  m_layout->addStretch();
+  setWidget(content);
+  setWidgetResizable(true);
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Transparent, so the screen's background shows through.
+  viewport()->setAutoFillBackground(false);
+  content->setAutoFillBackground(false);
+}
+
+void ScrollingColumn::addWidget(QWidget* widget) {
+  m_layout->insertWidget(m_layout->count() - 1, widget);
+}
+
+void ScrollingColumn::setSpacing(int margin, int gap) {
+  m_layout->setContentsMargins(margin, margin, margin, margin);
+  m_layout->setSpacing(gap);
+}
+
+void ScrollingColumn::clear() {
+  while (m_layout->count() > 1) {
+    QLayoutItem* item = m_layout->takeAt(0);
+    item->widget()->hide();
+    item->widget()->deleteLater();
+    delete item;
+  }
+}
+
+}  // namespace saikoro

@@ -1,0 +1,267 @@
+// The screen flow a player walks through: preset, skill selection, run, and
+// the ways back.
+
+#include <QTest>
+#include <set>
+
+#include "core/game_data.hpp"
+#include "core/models.hpp"
+#include "game_window_fixture.hpp"
+#include "ui/screens/run_screen.hpp"
+#include "ui/screens/skill_card.hpp"
+#include "ui/widgets/emoji_button.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/list_tile.hpp"
+#include "ui/widgets/title_bar.hpp"
+
+Q_DECLARE_METATYPE(saikoro::SkillType)
+
+namespace saikoro {
+
+class AppFlowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<GameWindowFixture> m_app;
+
+  GameWindowFixture& app() { return *m_app; }
+
+  // Which preset rows show the check mark, by row index.
+  QList<int> checkedRows(Screen* presetScreen) {
+    QList<int> checked;
+    for (int i = 0; i < static_cast<int>(dicePresets.size()); ++i) {
+      auto* row = presetScreen->findChild<ListTile*>(QStringLiteral("presetRow%1").arg(i));
+      if (row->trailingIconName() == "check") {
+        checked << i;
+      } else if (row->trailingIconName() != "chevron") {
+        qWarning() << "row" << i << "shows" << row->trailingIconName();
+        checked << -1;
+      }
+    }
+    return checked;
+  }
+
+  static bool backVisible(Screen* screen) {
+    return !screen->findChild<QWidget*>("backButton")->isHidden();
+  }
+
+ private slots:
+  void init() { m_app = std::make_unique<GameWindowFixture>(); }
+  void cleanup() { m_app.reset(); }
+
+  void firstScreenIsThePresetScreenWithoutBackControl() {
+    QCOMPARE(app().screens(), QStringList{"presetScreen"});
+    QCOMPARE(app().top()->titleBar()->title(), QStringLiteral("プリセット選択"));
+    QVERIFY(!backVisible(app().top()));
+  }
+
+  void presetScreenListsEveryPresetInTableOrderWithTheFirstChecked() {
+    for (int i = 0; i < static_cast<int>(dicePresets.size()); ++i) {
+      auto* row = app().onTop<ListTile>(QStringLiteral("presetRow%1").arg(i));
+      QVERIFY(row);
+      QCOMPARE(row->titleLabel()->plainText(), fromUtf8(dicePresets[i].name));
+    }
+    QVERIFY(!app().onTop("presetRow5"));
+    QCOMPARE(app().onTop<ListTile>("presetRow0")->subtitleLabel()->plainText(),
+             QStringLiteral("基準・偏りなし  / faces: 1, 2, 3, 4, 5, 6"));
+    QCOMPARE(app().onTop<ListTile>("presetRow4")->titleLabel()->plainText(),
+             QStringLiteral("テスト用"));
+    QCOMPARE(checkedRows(app().top()), QList<int>{0});
+  }
+
+  void tappedPresetIsStoredCheckedAndStaysCheckedAfterGoingBack_data() {
+    QTest::addColumn<int>("row");
+    QTest::newRow("the already chosen first preset") << 0;
+    QTest::newRow("attack preset") << 2;
+    QTest::newRow("test preset") << 4;
+  }
+
+  void tappedPresetIsStoredCheckedAndStaysCheckedAfterGoingBack() {
+    QFETCH(int, row);
+    Screen* presetScreen = app().top();
+    app().tap(app().onTop(QStringLiteral("presetRow%1").arg(row)));
+
+    QCOMPARE(app().container.selectedPresetIndex(), row);
+    QCOMPARE(app().screens(), (QStringList{"presetScreen", "skillSelectionScreen"}));
+    QCOMPARE(checkedRows(presetScreen), QList<int>{row});
+    QVERIFY(backVisible(app().top()));
+
+    app().tap(app().onTop("backButton"));
+    QCOMPARE(app().screens(), QStringList{"presetScreen"});
+    QCOMPARE(app().top(), presetScreen);
+    QCOMPARE(checkedRows(presetScreen), QList<int>{row});
+  }
+
+  void startButtonShowsOnlyWhileASkillIsChosen() {
+    app().tap(app().onTop("presetRow0"));
+    auto* status = app().onTop<EmojiLabel>("skillStatus");
+    auto* start = app().onTop<EmojiButton>("startButton");
+    auto* first = app().onTop<SkillCard>("skillCard0");
+    auto* second = app().onTop<SkillCard>("skillCard1");
+    QVERIFY(status && start && first && second);
+    QVERIFY(!app().onTop("skillCard2"));
+    QVERIFY(first->skill() != second->skill());
+    QCOMPARE(start->plainText(), QStringLiteral("ゲーム開始"));
+
+    auto expectChoice = [&](SkillCard* chosen) {
+      QCOMPARE(first->isChosen(), chosen == first);
+      QCOMPARE(second->isChosen(), chosen == second);
+      QCOMPARE(start->isHidden(), chosen == nullptr);
+      QCOMPARE(status->plainText(), chosen ? QStringLiteral("スキル選択済み")
+                                           : QStringLiteral("スキルを1つ選んでください"));
+    };
+    expectChoice(nullptr);
+    app().tap(first);
+    expectChoice(first);
+    QCOMPARE(skillName(app().container.selectedSkill()), skillName(first->skill()));
+    app().tap(second);
+    expectChoice(second);
+    app().tap(second);
+    expectChoice(nullptr);
+    QVERIFY(!app().container.selectedSkill());
+  }
+
+  void skillCardShowsKindAndCooldownOfItsSkill_data() {
+    QTest::addColumn<SkillType>("skill");
+    QTest::addColumn<QStringList>("lines");
+    const QString passive = QStringLiteral("タイプ：パッシブ（常時発動）");
+    for (SkillType skill : allValues<SkillType>()) {
+      const Skill& record = skillOf(skill);
+      QStringList lines{fromUtf8(record.name)};
+      if (skill == SkillType::littleExtra) {
+        lines << QStringLiteral("タイプ：アクティブ（手動発動）") << QStringLiteral("CD：2戦闘");
+      } else {
+        lines << passive;
+      }
+      lines << fromUtf8(record.description);
+      QTest::newRow(toString(skill).data()) << skill << lines;
+    }
+  }
+
+  void skillCardShowsKindAndCooldownOfItsSkill() {
+    QFETCH(SkillType, skill);
+    QFETCH(QStringList, lines);
+    SkillCard card(skill);
+    QStringList shown;
+    for (EmojiLabel* label : card.findChildren<EmojiLabel*>()) {
+      shown << label->plainText();
+    }
+    QCOMPARE(shown, lines);
+  }
+
+  void offeredPairStaysWhenGoingBackAndIsDrawnAnewAfterAStart() {
+    app().tap(app().onTop("presetRow0"));
+    const std::vector<SkillType> offer = app().container.randomSkills();
+    app().tap(app().onTop("skillCard1"));
+    app().tap(app().onTop("backButton"));
+
+    app().tap(app().onTop("presetRow3"));
+    QCOMPARE(skillName(app().onTop<SkillCard>("skillCard0")->skill()), skillName(offer[0]));
+    QCOMPARE(skillName(app().onTop<SkillCard>("skillCard1")->skill()), skillName(offer[1]));
+    QVERIFY(app().onTop<SkillCard>("skillCard1")->isChosen());
+
+    // Each start discards the offer: over a few runs the pairs differ (all
+    // twenty ordered pairs are equally likely) and nothing is chosen.
+    std::set<std::vector<SkillType>> offers{offer};
+    app().tap(app().onTop("backButton"));
+    for (int run = 0; run < 12 && offers.size() < 2; ++run) {
+      QVERIFY(app().startRun(3, 0));
+      QVERIFY(!app().container.selectedSkill());
+      app().tap(app().onTop("restartButton"));
+      app().tap(app().onTop("presetRow3"));
+      QVERIFY(!app().onTop<SkillCard>("skillCard0")->isChosen());
+      QVERIFY(!app().onTop<SkillCard>("skillCard1")->isChosen());
+      offers.insert({app().onTop<SkillCard>("skillCard0")->skill(),
+                     app().onTop<SkillCard>("skillCard1")->skill()});
+      app().tap(app().onTop("backButton"));
+    }
+    QCOMPARE(offers.size(), 2u);
+  }
+
+  void gameStartDiscardsThePreviousRunAndGivesExactlyTheChosenSkill() {
+    QVERIFY(app().startRun(0, 0));
+    GameNotifier* firstRun = &app().container.game();
+    const GameState played = firstRun->state();
+    firstRun->replaceStateForSetup(
+        played.copyWith({.floor = 4, .gold = 99, .ownedSkills = SkillList{SkillType::safety}}));
+    app().tap(app().onTop("restartButton"));
+
+    app().tap(app().onTop("presetRow2"));
+    app().tap(app().onTop("skillCard1"));
+    const SkillType chosen = app().onTop<SkillCard>("skillCard1")->skill();
+    app().tap(app().onTop("startButton"));
+    QTRY_COMPARE(app().screens(), (QStringList{"presetScreen", "runScreen"}));
+
+    const GameState& run = app().container.game().state();
+    QCOMPARE(run.floor, 1);
+    QCOMPARE(run.gold, 0);
+    QVERIFY(run.view == ViewState::battle);
+    QCOMPARE(fromUtf8(run.presetName), QStringLiteral("攻撃型"));
+    QCOMPARE(skillNames(run.equippedSkills), QStringList{skillName(chosen)});
+    QCOMPARE(skillNames(run.ownedSkills), QStringList{skillName(chosen)});
+    QCOMPARE(app().top()->titleBar()->title(), QStringLiteral("FLOOR 1/6  戦闘 ｜ 攻撃型 ｜ 0G"));
+  }
+
+  void restartAndBackControlsLeaveTheRunAsItIs_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("restart") << QStringLiteral("restartButton");
+    QTest::newRow("back") << QStringLiteral("backButton");
+  }
+
+  void restartAndBackControlsLeaveTheRunAsItIs() {
+    QFETCH(QString, control);
+    QVERIFY(app().startRun(1, 0));
+    QCOMPARE(app().onTop<QAbstractButton>("restartButton")->toolTip(),
+             QStringLiteral("リスタート"));
+    GameNotifier* run = &app().container.game();
+    run->replaceStateForSetup(run->state().copyWith({.gold = 77}));
+
+    app().tap(app().onTop(control));
+    QCOMPARE(app().screens(), QStringList{"presetScreen"});
+    QVERIFY(app().container.hasGame());
+    QCOMPARE(&app().container.game(), run);
+    QCOMPARE(run->state().gold, 77);
+    QCOMPARE(app().container.selectedPresetIndex(), 1);
+  }
+
+  void retryWithTheSamePresetOpensANewSkillSelectionOverThePresetScreen() {
+    QVERIFY(app().startRun(2, 1));
+    auto* runScreen = qobject_cast<RunScreen*>(app().top());
+    QVERIFY(runScreen);
+    runScreen->retrySamePreset();
+
+    QCOMPARE(app().screens(), (QStringList{"presetScreen", "skillSelectionScreen"}));
+    QCOMPARE(app().container.selectedPresetIndex(), 2);
+    QVERIFY(app().onTop("startButton")->isHidden());
+    app().tap(app().onTop("skillCard0"));
+    app().tap(app().onTop("startButton"));
+    QTRY_COMPARE(app().screens(), (QStringList{"presetScreen", "runScreen"}));
+    QCOMPARE(fromUtf8(app().container.game().state().presetName), QStringLiteral("攻撃型"));
+  }
+
+  void returnToPresetSelectionLaysANewPresetScreenOverTheFirst() {
+    QVERIFY(app().startRun(3, 0));
+    Screen* firstPresetScreen = app().stack().at(0);
+    qobject_cast<RunScreen*>(app().top())->returnToPresetSelection();
+
+    QCOMPARE(app().screens(), (QStringList{"presetScreen", "presetScreen"}));
+    QVERIFY(backVisible(app().top()));
+    QCOMPARE(checkedRows(app().top()), QList<int>{3});
+
+    // Each further return adds one more preset screen.
+    QVERIFY(app().startRun(1, 0));
+    qobject_cast<RunScreen*>(app().top())->returnToPresetSelection();
+    QCOMPARE(app().screens(), (QStringList{"presetScreen", "presetScreen", "presetScreen"}));
+
+    app().tap(app().onTop("backButton"));
+    app().tap(app().onTop("backButton"));
+    QCOMPARE(app().top(), firstPresetScreen);
+    QVERIFY(!backVisible(firstPresetScreen));
+    QCOMPARE(checkedRows(firstPresetScreen), QList<int>{1});
+  }
+};
+
+}  // namespace saikoro
+
+QTEST_MAIN(saikoro::AppFlowTest)
+#include "app_flow_test.moc"

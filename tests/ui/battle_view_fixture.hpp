@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "app/state_container.hpp"
+#include "core/engine.hpp"
+#include "core/game_data.hpp"
+#include "core/models.hpp"
+#include "core/rng.hpp"
+#include "ui/screens/battle_view.hpp"
+#include "ui/theme.hpp"
+#include "ui/widgets/emoji_text.hpp"
+
+namespace saikoro {
+
+// An enumeration value by name ("none" when absent), for comparisons that
+// print what they found.
+template <class E>
+QString nameOf(std::optional<E> value) {
+  return value ? fromUtf8(toString(*value)) : QStringLiteral("none");
+}
+
+// A fresh enemy by its id ("n1", "m2", "boss4"), with every field of its
+// table entry, as the floors bring it.
+inline EnemyState enemyWithId(std::string_view id) {
+  for (const auto& table :
+       {std::span<const EnemyTemplate>(normalEnemies), std::span<const EnemyTemplate>(midBosses),
+        std::span<const EnemyTemplate>(bosses)}) {
+    for (const EnemyTemplate& enemy : table) {
+      if (enemy.id == id) {
+        return EnemyState{enemy.id,     enemy.name,   enemy.hp,        enemy.hp,
+                          enemy.attack, enemy.isBoss, enemy.isMidBoss, enemy.ability};
+      }
+    }
+  }
+  QTest::qFail("no enemy with that id", __FILE__, __LINE__);
+  return {};
+}
+
+// A battle view alone in a 520 x 900 window, over a run of the normal preset
+// whose draws come from a script, redrawn on every state the run publishes
+// (as the run screen does). Set the situation up first, then open the view:
+// what the setup changes is then what the view starts with.
+class BattleHarness {
+ public:
+  BattleHarness()
+      : container([this] {
+          auto rng = std::make_unique<ScriptedRng>();
+          m_rng = rng.get();
+          return rng;
+        }) {
+    window.resize(520, 900);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+  }
+
+  ~BattleHarness() {
+    if (m_subscription) {
+      game().unsubscribe(*m_subscription);
+    }
+  }
+
+  GameNotifier& game() { return container.game(); }
+  const GameState& state() { return game().state(); }
+
+  void setUp(const GameStateChanges& changes) {
+    game().replaceStateForSetup(state().copyWith(changes));
+  }
+  void setUpFlags(const BattleFlagsChanges& changes) {
+    setUp({.battle = state().battle.copyWith(changes)});
+  }
+  void give(ItemType item, int count) { setUp({.inventory = state().inventory.set(item, count)}); }
+
+  // Positions among the die's faces (0 is the face 1 of every preset).
+  void draws(std::initializer_list<int> positions) {
+    game();
+    for (const int position : positions) {
+      m_rng->pushInt(position);
+    }
+  }
+  std::size_t drawsLeft() const { return m_rng->remaining(); }
+
+  BattleView& open() {
+    view = new BattleView(container);
+    view->setObjectName(QStringLiteral("battleView"));
+    window.layout()->addWidget(view);
+    window.show();
+    view->redraw(state());
+    m_subscription =
+        game().subscribe([this](const GameState&, const GameState& next) { view->redraw(next); });
+    QCoreApplication::processEvents();
+    return *view;
+  }
+
+  // A control of the window (the view or an open dialog) by name, or null.
+  template <class W = QWidget>
+  W* find(const QString& name) {
+    return window.findChild<W*>(name);
+  }
+
+  // Taps a control the way a player does: a click in its middle.
+  static void tap(QWidget* control) {
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+  }
+
+  StateContainer container;
+  QWidget window;
+  BattleView* view = nullptr;
+
+ private:
+  ScriptedRng* m_rng = nullptr;
+  std::optional<GameNotifier::SubscriptionId> m_subscription;
+};
+
+// The plain texts of the labels shown in `root`, buttons' labels included,
+// in the order they were made.
+inline QStringList labelTexts(const QWidget* root) {
+  QStringList texts;
+  for (const EmojiLabel* label : root->findChildren<EmojiLabel*>()) {
+    if (label->isVisibleTo(root)) {
+      texts << label->plainText();
+    }
+  }
+  return texts;
+}
+
+}  // namespace saikoro

@@ -1,0 +1,283 @@
+// saikoro_screenshots: renders every screen of the game offscreen to PNG
+// files, to review the look and to illustrate the README.
+// Usage: saikoro_screenshots OUTDIR   (run with QT_QPA_PLATFORM=offscreen)
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QEventLoop>
+#include <QPixmap>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "app/audio/audio_manager.hpp"
+#include "app/audio/player_service.hpp"
+#include "app/state_container.hpp"
+#include "core/game_data.hpp"
+#include "core/models.hpp"
+#include "core/rng.hpp"
+#include "ui/game_window.hpp"
+#include "ui/screens/battle/item_screen.hpp"
+#include "ui/screens/battle/skill_dialog.hpp"
+#include "ui/screens/battle_view.hpp"
+#include "ui/theme.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/screen.hpp"
+#include "ui/widgets/screen_stack.hpp"
+
+namespace saikoro {
+namespace {
+
+// Pictures need no sound.
+class SilentPlayerService final : public PlayerService {
+ public:
+  PlayerId createPlayer() override { return m_next++; }
+  void setReleaseMode(PlayerId, ReleaseMode) override {}
+  void setLowLatencyMode(PlayerId) override {}
+  void stop(PlayerId) override {}
+  void setVolume(PlayerId, double) override {}
+  void play(PlayerId, std::string_view) override {}
+
+ private:
+  PlayerId m_next = 0;
+};
+
+class Photographer {
+ public:
+  Photographer(ScreenStack& window, QDir folder) : m_window(window), m_folder(std::move(folder)) {}
+
+  // Lets pending work and the running transition finish, then saves the
+  // window as NAME.png.
+  bool take(const QString& name) {
+    settle();
+    const QString path = m_folder.filePath(name + ".png");
+    if (!m_window.grab().save(path)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+  }
+
+  void settle() {
+    QCoreApplication::processEvents();
+    m_window.completeTransition();
+    QCoreApplication::processEvents();
+  }
+
+  // Lets `ms` of animations and timers run.
+  void wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+
+  void resize(QSize size) { m_window.resize(size); }
+
+  template <class W>
+  W* find() {
+    return m_window.findChild<W*>();
+  }
+
+  void tap(const QString& control) {
+    settle();
+    if (auto* button = m_window.top()->findChild<QAbstractButton*>(control)) {
+      button->click();
+    } else {
+      std::fprintf(stderr, "no control %s on the top screen\n", qPrintable(control));
+    }
+  }
+
+ private:
+  ScreenStack& m_window;
+  QDir m_folder;
+};
+
+// The enemy as its table lists it, boss marks included.
+EnemyState enemyOf(const EnemyTemplate& enemy) {
+  return EnemyState{enemy.id,     enemy.name,   enemy.hp,        enemy.hp,
+                    enemy.attack, enemy.isBoss, enemy.isMidBoss, enemy.ability};
+}
+
+// One scripted moment of a run for each view.
+struct RunScene {
+  QString name;
+  GameStateChanges changes;
+};
+
+std::vector<RunScene> runScenes() {
+  return {
+      {"run_battle",
+       {.view = ViewState::battle, .floor = 3, .gold = 25, .enemy = enemyOf(midBosses[0])}},
+      {"run_reward", {.view = ViewState::reward, .floor = 3, .gold = 41}},
+      {"run_shop", {.view = ViewState::shop, .floor = 4, .gold = 41}},
+      {"run_event",
+       {.view = ViewState::event, .floor = 5, .gold = 30, .eventState = EventState{0, false}}},
+      {"run_boss_prep", {.view = ViewState::bossPrep, .floor = 6, .gold = 52}},
+      {"run_end", {.view = ViewState::runEnd, .outcome = RunOutcome::win, .floor = 6, .gold = 88}},
+  };
+}
+
+// The battle view in its main situations and its three dialogs, played from
+// the start of a battle with scripted faces. A die's spin and a damage number
+// are let run out before each picture.
+bool takeBattleScenes(Photographer& camera, GameNotifier& game, ScriptedRng& faces) {
+  auto setUp = [&game](const GameStateChanges& changes) {
+    game.replaceStateForSetup(game.state().copyWith(changes));
+  };
+  auto roll = [&](int position) {
+    faces.pushInt(position);
+    game.roll();
+  };
+  const Inventory inventory = game.state().inventory;
+  // Tall enough to show the whole column, the log included.
+  camera.resize(QSize(520, 1280));
+  setUp({.view = ViewState::battle,
+         .floor = 2,
+         .gold = 18,
+         .player = PlayerState{34, 40},
+         .enemy = enemyOf(normalEnemies[1]),
+         .battle = BattleFlags::initial(false),
+         .inventory = inventory.set(ItemType::healPack, 1).set(ItemType::rerollToken, 1),
+         .equippedSkills = SkillList{SkillType::littleExtra},
+         .ownedSkills = SkillList{SkillType::littleExtra}});
+  roll(2);
+  roll(4);
+  roll(3);
+  camera.wait(500);
+  bool ok = camera.take("battle");
+
+  game.showEffectDescription(EventEffectType::warp);
+  setUp(
+      {.floor = 6,
+       .player = PlayerState{26, 45},
+       .enemy = enemyOf(bosses[3]),
+       .battle = game.state().battle.copyWith({.effects = Effects{{EventEffectType::warp, 2},
+                                                                  {EventEffectType::blessing, 1},
+                                                                  {EventEffectType::foresight, 0}},
+                                               .foresightNext = 5}),
+       .equippedSkills = SkillList{SkillType::lifeInsurance, SkillType::calculator},
+       .ownedSkills =
+           SkillList{SkillType::lifeInsurance, SkillType::calculator, SkillType::littleExtra}});
+  camera.wait(900);  // the setup's loss of hit points flashes
+  ok = camera.take("battle_effects") && ok;
+
+  if (auto* view = camera.find<BattleView>()) {
+    view->showSkillInfo();
+  }
+  ok = camera.take("dialog_skills") && ok;
+  if (auto* dialog = camera.find<SkillDialog>()) {
+    dialog->reject();
+  }
+
+  setUp({.floor = 2,
+         .player = PlayerState{4, 40},
+         .enemy = enemyOf(normalEnemies[1]),
+         .battle = BattleFlags::initial(false),
+         .equippedSkills = SkillList{SkillType::littleExtra},
+         .ownedSkills = SkillList{SkillType::littleExtra}});
+  roll(5);
+  roll(0);
+  camera.wait(350);
+  ok = camera.take("battle_damage") && ok;
+  camera.wait(600);
+  ok = camera.take("battle_pending_death") && ok;
+
+  if (auto* view = camera.find<BattleView>()) {
+    view->showItemScreen();
+  }
+  if (auto* dialog = camera.find<ItemScreen>()) {
+    dialog->select(ItemType::rerollToken);
+  }
+  ok = camera.take("dialog_items") && ok;
+  if (auto* dialog = camera.find<ItemScreen>()) {
+    dialog->reject();
+  }
+
+  setUp({.battle = game.state().battle.copyWith(
+             {.effects = Effects{{EventEffectType::warp, 1}, {EventEffectType::focus, 2}}}),
+         .pendingDeath = false,
+         .diceState = DiceState{8, ImmutableList<int>{1, 2, 3, 4, 5, 6, 7, 8},
+                                Boosts{{1, 1}, {4, 2}}, "normal"}});
+  if (auto* view = camera.find<BattleView>()) {
+    view->showDiceInfo();
+  }
+  return camera.take("dialog_dice") && ok;
+}
+
+// The game's emoji that Qt would take from a text font without the emoji
+// helper, and every effect icon, to check on a picture that all are in colour.
+bool saveEmojiSample(const QDir& folder) {
+  QString text = QStringLiteral(
+      "❤️ ☠️ ⚔️ ⚠️ ▶ ⬆️ 🛡️ ➡️ ℹ️ ✨ ⛔ ✅ ❌ ❓ ➕\n");
+  for (EventEffectType effect : allValues<EventEffectType>()) {
+    text += fromUtf8(effectIcon(effect)) + ' ' + fromUtf8(effectName(effect)) + "  ";
+  }
+  EmojiLabel sample(text);
+  theme::setFontSize(&sample, 24);
+  sample.setContentsMargins(16, 16, 16, 16);
+  sample.setAutoFillBackground(true);
+  sample.resize(sample.sizeHint());
+  const QString path = folder.filePath(QStringLiteral("emoji.png"));
+  std::printf("%s\n", qPrintable(path));
+  return sample.grab().save(path);
+}
+
+int run(const QString& outDir) {
+  QDir folder(outDir);
+  if (!folder.mkpath(QStringLiteral("."))) {
+    std::fprintf(stderr, "cannot create %s\n", qPrintable(outDir));
+    return 1;
+  }
+  AudioManager::useService(std::make_unique<SilentPlayerService>());
+  // Runs draw from a fixed seed, except where the battle scenes script a face.
+  ScriptedRng* faces = nullptr;
+  StateContainer container([&faces] {
+    auto rng = std::make_unique<ScriptedRng>();
+    rng->setFallback(std::make_unique<DefaultRng>(7));
+    faces = rng.get();
+    return rng;
+  });
+  const std::unique_ptr<ScreenStack> window = createGameWindow(container);
+  window->show();
+  // The pointer rests off the window, so no control shows a hover look.
+  QCursor::setPos(window->mapToGlobal(QPoint(-10, -10)));
+  Photographer camera(*window, folder);
+
+  bool ok = camera.take("preset");
+
+  // The same pair on every run of the tool, the active skill first to show
+  // its cooldown line (the offer itself is drawn at random).
+  const std::vector<SkillType> pair{SkillType::littleExtra, SkillType::calculator};
+  while (container.randomSkills() != pair) {
+    container.invalidateRandomSkills();
+  }
+  camera.tap("presetRow0");
+  container.setSelectedSkill(SkillType::littleExtra);
+  ok = camera.take("skill_selection") && ok;
+
+  camera.tap("startButton");
+  GameNotifier& game = container.game();
+  for (const RunScene& scene : runScenes()) {
+    game.replaceStateForSetup(game.state().copyWith(scene.changes));
+    ok = camera.take(scene.name) && ok;
+  }
+  ok = takeBattleScenes(camera, game, *faces) && ok;
+  return (saveEmojiSample(folder) && ok) ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace saikoro
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: saikoro_screenshots OUTDIR\n");
+    return 2;
+  }
+  saikoro::theme::applyTo(app);
+  return saikoro::run(QString::fromLocal8Bit(argv[1]));
+}
