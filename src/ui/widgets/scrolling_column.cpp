@@ -28,9 +28,8 @@ void ScrollingColumn::addWidget(QWidget* widget) {
   m_layout->insertWidget(m_layout->count() - 1, widget);
 }
 
-void ScrollingColumn::setSpacing(int margin, int gap) {
+void ScrollingColumn::setMargin(int margin) {
   m_layout->setContentsMargins(margin, margin, margin, margin);
-  m_layout->setSpacing(gap);
 }
 
 void ScrollingColumn::clear() {

@@ -7,7 +7,8 @@ class QVBoxLayout;
 namespace saikoro {
 
 // A vertically scrolling column of full-width widgets over the screen's own
-// background, 12 logical pixels apart, packed at the top.
+// background, 12 logical pixels apart, packed at the top. The column keeps
+// a margin of 16 on every side unless told otherwise.
 class ScrollingColumn : public QScrollArea {
   Q_OBJECT
 
@@ -15,8 +16,7 @@ class ScrollingColumn : public QScrollArea {
   explicit ScrollingColumn(QWidget* parent = nullptr);
 
   void addWidget(QWidget* widget);
-  // The space round the column (16 unless set) and between its widgets (12).
-  void setSpacing(int margin, int gap);
+  void setMargin(int margin);
   // Removes every widget (they are deleted once control returns to the
   // event loop, so one of them may be the sender of the current signal).
   void clear();
