@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 #include "app/audio/audio_manager.hpp"
 #include "app/audio/recording_player_service.hpp"
@@ -31,13 +32,14 @@ inline QStringList skillNames(const SkillList& skills) {
 }
 
 // The game's window as main builds it, shown offscreen, over a container
-// whose runs draw from an empty script (any draw the rules make fails the
-// test) and an audio manager that only records what it would play.
+// whose runs draw from `rngs` (by default an empty script: any draw the rules
+// make fails the test) and an audio manager that only records what it would
+// play.
 class GameWindowFixture {
  public:
-  GameWindowFixture()
-      : audio(std::make_shared<PlayerJournal>()),
-        container([] { return std::make_unique<ScriptedRng>(); }) {
+  explicit GameWindowFixture(StateContainer::RngFactory rngs =
+                                 [] { return std::make_unique<ScriptedRng>(); })
+      : audio(std::make_shared<PlayerJournal>()), container(std::move(rngs)) {
     AudioManager::useService(std::make_unique<RecordingPlayerService>(audio));
     window = createGameWindow(container);
     window->show();
