@@ -86,6 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1: give: unknown item \"potion\" (one of rerollToken, safetyNet, doubler, "
                 "limitBreak, allInSwitch, healPack, armorPlating, purifier)"},
         BadLine{"give healPack -1", "line 1: give: the count -1 is negative"},
+        // Values near the limits of int would make the rules' arithmetic
+        // overflow: setup keeps to a range no run leaves.
+        BadLine{"set maxHp 2147483647",
+                "line 1: set: the value 2147483647 is outside "
+                "-1000000..1000000"},
+        BadLine{"set hp -1000001", "line 1: set: the value -1000001 is outside -1000000..1000000"},
+        BadLine{"give healPack 1000001", "line 1: give: the count 1000001 is above 1000000"},
+        BadLine{"effect warp 2147483647", "line 1: effect: the count 2147483647 is above 1000000"},
         BadLine{"effect poison 2",
                 "line 1: effect: unknown effect \"poison\" (one of warp, recoil, foresight, "
                 "focus, blessing, vulnerable, inconsistency)"},

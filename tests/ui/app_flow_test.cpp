@@ -1,6 +1,7 @@
 // The screen flow a player walks through: preset, skill selection, run, and
 // the ways back.
 
+#include <QPointer>
 #include <QTest>
 #include <set>
 
@@ -200,6 +201,21 @@ class AppFlowTest : public QObject {
     QCOMPARE(skillNames(run.equippedSkills), QStringList{skillName(chosen)});
     QCOMPARE(skillNames(run.ownedSkills), QStringList{skillName(chosen)});
     QCOMPARE(app().top()->titleBar()->title(), QStringLiteral("FLOOR 1/6  戦闘 ｜ 攻撃型 ｜ 0G"));
+  }
+
+  // A tap on the skill screen as it slides away once started a run in place
+  // of the preset screen beneath, leaving a run with no way back.
+  void aSkillScreenSlidingAwayStartsNothing() {
+    app().tap(app().onTop("presetRow1"));
+    app().tap(app().onTop("skillCard0"));
+    QPointer<QWidget> start = app().onTop("startButton");
+    app().tap(app().onTop("backButton"));
+    QVERIFY(!start.isNull());
+    app().tap(start);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(app().screens(), QStringList{"presetScreen"});
+    QVERIFY(!app().container.hasGame());
   }
 
   void restartAndBackControlsLeaveTheRunAsItIs_data() {

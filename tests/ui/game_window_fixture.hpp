@@ -6,6 +6,7 @@
 #include <QTest>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "app/audio/audio_manager.hpp"
 #include "app/audio/recording_player_service.hpp"
@@ -44,14 +45,16 @@ class ForwardingRng final : public Rng {
 };
 
 // The game's window as main builds it, shown offscreen, over a container
-// whose runs all draw from the fixture's script `draws` (empty unless a test
-// queues draws: any draw the rules make beyond it fails the test) and an
-// audio manager that only records what it would play.
+// whose runs draw from `rngs`: by default all from the fixture's one script
+// `draws` (empty unless a test queues draws: any draw the rules make beyond
+// it fails the test). The audio manager only records what it would play.
 class GameWindowFixture {
  public:
-  GameWindowFixture()
+  explicit GameWindowFixture(StateContainer::RngFactory rngs = {})
       : audio(std::make_shared<PlayerJournal>()),
-        container([this] { return std::make_unique<ForwardingRng>(draws); }) {
+        container(rngs ? std::move(rngs) : StateContainer::RngFactory([this] {
+          return std::make_unique<ForwardingRng>(draws);
+        })) {
     AudioManager::useService(std::make_unique<RecordingPlayerService>(audio));
     window = createGameWindow(container);
     window->show();

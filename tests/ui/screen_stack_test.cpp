@@ -95,6 +95,24 @@ class ScreenStackTest : public QObject {
     QCOMPARE(visibleScreens(), QList<Screen*>{m_stack->top()});
   }
 
+  // Screens still drawn during a slide, covered or leaving, take no input.
+  void onlyTheTopScreenIsEnabled() {
+    Screen* first = m_stack->top();
+    QPointer<Screen> second = screen("second");
+    m_stack->open(second);
+    QVERIFY(!first->isEnabled());
+    QVERIFY(second->isEnabled());
+
+    m_stack->close();
+    QVERIFY(first->isEnabled());
+    QVERIFY(!second->isEnabled());
+
+    Screen* third = screen("third");
+    m_stack->replace(third);
+    QVERIFY(!first->isEnabled());
+    QVERIFY(third->isEnabled());
+  }
+
   void aMoveDuringATransitionFinishesItFirst() {
     m_stack->open(screen("second"));
     m_stack->open(screen("third"));

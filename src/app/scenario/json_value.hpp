@@ -25,7 +25,7 @@ struct JsonValue {
   std::vector<Member> members;
   KeyCheck isMapKey;  // empty for a record
 
-  static JsonValue null() { return {}; }
+  static JsonValue null();
   static JsonValue ofBool(bool value);
   static JsonValue ofNumber(long long value);
   static JsonValue ofText(std::string value);
@@ -42,6 +42,12 @@ struct JsonValue::Member {
   std::string key;
   JsonValue value;
 };
+
+// Defined once Member is complete: making a JsonValue needs its members'
+// destructor, and clang insists on the complete type there.
+inline JsonValue JsonValue::null() {
+  return {};
+}
 
 // `value` as JSON text: on one line without spaces when `indent` is 0, else
 // one member or item per line, nested by `indent` spaces. Text is escaped as

@@ -14,6 +14,9 @@ template <class... Fs>
 struct Overloaded : Fs... {
   using Fs::operator()...;
 };
+// Spelt out for compilers without deduction for aggregates (clang 14).
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 // An expectation that does not hold.
 class ExpectationFailed : public std::runtime_error {

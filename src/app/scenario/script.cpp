@@ -82,10 +82,27 @@ int parseInt(std::string_view word) {
   throw std::invalid_argument(fmt::format("\"{}\" is not an integer", word));
 }
 
+// Setup values stay within this many of 0: far beyond anything a run
+// reaches, and far enough from the limits of int that no rule's arithmetic
+// on them can overflow.
+constexpr int kSetupLimit = 1000000;
+
+int parseSetupValue(std::string_view word) {
+  const int value = parseInt(word);
+  if (value < -kSetupLimit || value > kSetupLimit) {
+    throw std::invalid_argument(
+        fmt::format("the value {} is outside {}..{}", value, -kSetupLimit, kSetupLimit));
+  }
+  return value;
+}
+
 int parseCount(std::string_view word) {
   const int count = parseInt(word);
   if (count < 0) {
     throw std::invalid_argument(fmt::format("the count {} is negative", count));
+  }
+  if (count > kSetupLimit) {
+    throw std::invalid_argument(fmt::format("the count {} is above {}", count, kSetupLimit));
   }
   return count;
 }
@@ -191,7 +208,7 @@ const std::array<SetupField, 5> setupFields{{
 
 Command parseSet(const Arguments& args) {
   args.expectCount(2);
-  const int value = parseInt(args.words[1]);
+  const int value = parseSetupValue(args.words[1]);
   for (const SetupField& field : setupFields) {
     if (field.name == args.words[0]) {
       return Setup{[apply = field.apply, value](const GameState& s) { return apply(s, value); }};
@@ -308,13 +325,17 @@ const CommandSpec commandSpecs[] = {
       "append scripted draws: a token with a '.' answers nextDouble(), any other nextInt(n)"},
      parseDraws},
     {"set",
-     {"set F V", "setup: hp, maxHp, gold, floor or enemyHp set to V as given (no clamping)"},
+     {"set F V",
+      "setup: hp, maxHp, gold, floor or enemyHp set to V as given (no clamping; V within "
+      "-1000000..1000000)"},
      parseSet},
-    {"give", {"give ITEM N", "setup: the inventory count of ITEM becomes N"}, parseGive},
+    {"give",
+     {"give ITEM N", "setup: the inventory count of ITEM becomes N (0..1000000)"},
+     parseGive},
     {"effect",
      {"effect EFFECT N",
-      "setup: timed effect count (a running one keeps its place, a new one goes last, 0 "
-      "removes it)"},
+      "setup: timed effect count, 0..1000000 (a running one keeps its place, a new one goes "
+      "last, 0 removes it)"},
      parseEffect},
     {"enemy",
      {"enemy ID", "setup: a fresh enemy of that id (n1...n5, m1, m2, boss1...boss4)"},

@@ -33,10 +33,11 @@ void ScreenStack::close() {
     return;
   }
   Screen* leaving = m_screens.takeLast();
+  leaving->setEnabled(false);
   Screen* revealed = top();
   revealed->setGeometry(rect());
   revealed->show();
-  updateBackControls();
+  updateControls();
   slide(leaving, 0, width(), [leaving] {
     leaving->hide();
     leaving->deleteLater();
@@ -50,6 +51,7 @@ void ScreenStack::replace(Screen* screen) {
   if (replaced == nullptr) {
     return;
   }
+  replaced->setEnabled(false);
   slide(screen, width(), 0, [replaced] {
     replaced->hide();
     replaced->deleteLater();
@@ -65,7 +67,7 @@ void ScreenStack::push(Screen* screen) {
       close();
     }
   });
-  updateBackControls();
+  updateControls();
   screen->raise();
   screen->show();
 }
@@ -93,9 +95,13 @@ void ScreenStack::completeTransition() {
   }
 }
 
-void ScreenStack::updateBackControls() {
+// Only the top screen takes taps and keys: a covered screen, still shown
+// while the new one slides over it, would act on a stack that has moved on.
+// A screen that leaves the stack is disabled for good as it goes.
+void ScreenStack::updateControls() {
   for (int i = 0; i < m_screens.size(); ++i) {
     m_screens[i]->titleBar()->setBackVisible(i > 0);
+    m_screens[i]->setEnabled(i == m_screens.size() - 1);
   }
 }
 

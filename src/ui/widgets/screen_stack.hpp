@@ -16,7 +16,7 @@ class Screen;
 // replacing lays a screen over the top one and removes that one once the new
 // screen is in place. Openings and replacements slide in from the trailing
 // edge; closings slide out. The stack's order changes at once; only the
-// pictures move during the transition.
+// pictures move during the transition. Only the top screen takes input.
 class ScreenStack : public QWidget {
   Q_OBJECT
 
@@ -41,7 +41,7 @@ class ScreenStack : public QWidget {
  private:
   void push(Screen* screen);
   void slide(QWidget* moving, int fromX, int toX, std::function<void()> done);
-  void updateBackControls();
+  void updateControls();
 
   QList<Screen*> m_screens;
   QPointer<QVariantAnimation> m_transition;

@@ -1,0 +1,153 @@
+// The audio manager over the real SDL2_mixer player service when a packaged
+// sound is missing or damaged: the operation that needs it writes one line
+// to the console, nothing crashes, and every other sound still plays.
+// ctest runs these with SDL's disk driver (each test writes its own file).
+#include <SDL_mixer.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/audio/audio_manager.hpp"
+#include "app/audio/sdl_player_service.hpp"
+#include "asset_files.hpp"
+
+namespace saikoro {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Le;
+using ::testing::SizeIs;
+
+// What becomes of the damaged file's bytes.
+struct Damage {
+  const char* name;
+  std::function<std::optional<std::string>(std::string)> apply;
+  // A damaged file that still begins like an MP3 may be played in part;
+  // one that cannot be read or decoded must be reported.
+  bool mustBeReported;
+};
+
+const Damage kDamages[] = {
+    {"missing", [](std::string) { return std::nullopt; }, true},
+    {"empty", [](std::string) { return std::string(); }, true},
+    {"notAnMp3", [](std::string) { return std::string(8192, '\x5a'); }, true},
+    {"truncated", [](std::string bytes) { return bytes.substr(0, 700); }, false},
+    {"noiseAfterTheHeader",
+     [](std::string bytes) {
+       for (std::size_t i = 64; i < bytes.size(); ++i) {
+         bytes[i] = static_cast<char>((i * 7919) % 251);
+       }
+       return bytes;
+     },
+     false},
+};
+
+struct DamageCase {
+  const char* sound;  // the view or effect that needs the file
+  const char* path;
+  std::function<void()> play;
+  Damage damage;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) {
+  *os << c.path << " " << c.damage.name;
+}
+
+class DamagedSoundFileTest : public ::testing::TestWithParam<DamageCase> {
+ protected:
+  void SetUp() override {
+    m_output = std::filesystem::temp_directory_path() /
+               fmt::format("saikoro_{}_damaged_{}.raw", getpid(), testIndex());
+    setenv("SDL_DISKAUDIOFILE", m_output.c_str(), 1);
+    const DamageCase& c = GetParam();
+    AudioManager::useService(std::make_unique<SdlPlayerService>(
+        [c](std::string_view path) -> std::optional<std::string> {
+          std::optional<std::string> bytes = readAssetFile(path);
+          if (path == c.path && bytes) {
+            return c.damage.apply(std::move(*bytes));
+          }
+          return bytes;
+        }));
+    // Opens the device now: SDL's disk driver announces itself on the console.
+    AudioManager::init();
+  }
+  void TearDown() override {
+    AudioManager::useService(nullptr);  // closes the device
+    std::filesystem::remove(m_output);
+  }
+
+ private:
+  static int testIndex() {
+    static int next = 0;
+    return next++;
+  }
+  std::filesystem::path m_output;
+};
+
+// The game's own console lines (they start with "audio: ") that
+// `operation` wrote. SDL2_mixer's MP3 decoder writes notes of its own about
+// damaged data ("Note: Illegal Audio-MPEG-Header …"), which the game cannot
+// turn off; they are left out.
+std::vector<std::string> gameLinesOf(const std::function<void()>& operation) {
+  ::testing::internal::CaptureStderr();
+  operation();
+  std::istringstream console(::testing::internal::GetCapturedStderr());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(console, line);) {
+    if (line.starts_with("audio: ")) {
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+TEST_P(DamagedSoundFileTest, OneConsoleLineAtMostAndTheOtherSoundsPlayOn) {
+  const DamageCase& c = GetParam();
+  const std::vector<std::string> lines = gameLinesOf(c.play);
+  if (c.damage.mustBeReported) {
+    ASSERT_THAT(lines, SizeIs(1));
+    EXPECT_THAT(lines[0], AllOf(HasSubstr(" failed: "), HasSubstr(c.path)));
+  } else {
+    EXPECT_THAT(lines, SizeIs(Le(1u)));
+  }
+
+  // Sounds from intact files still play, music and effects alike.
+  const std::vector<std::string> later = gameLinesOf([] {
+    AudioManager::syncBgmForView(ViewState::shop);
+    AudioManager::playSfx("win");
+  });
+  EXPECT_THAT(later, IsEmpty());
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_EQ(AudioManager::currentBgm(), "bgm_shop");
+  EXPECT_GE(Mix_Playing(-1), 1);
+}
+
+std::vector<DamageCase> damageCases() {
+  std::vector<DamageCase> cases;
+  for (const Damage& damage : kDamages) {
+    cases.push_back({"battleMusic", "audio/bgm_battle.mp3",
+                     [] { AudioManager::syncBgmForView(ViewState::battle); }, damage});
+    cases.push_back(
+        {"rollEffect", "audio/se_roll.mp3", [] { AudioManager::playSfx("roll"); }, damage});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(MusicAndEffects, DamagedSoundFileTest, ::testing::ValuesIn(damageCases()),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}", info.param.sound, info.param.damage.name);
+                         });
+
+}  // namespace
+}  // namespace saikoro
