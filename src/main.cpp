@@ -42,6 +42,7 @@ int main(int argc, char* argv[]) {
   saikoro::StateContainer container({}, &sounds);
 
   const std::unique_ptr<saikoro::ScreenStack> window = saikoro::createGameWindow(container);
+  saikoro::fitToScreen(*window);
   // Opening the audio device waits for the first frame, so it neither holds
   // up the first picture nor the start of the first run.
   saikoro::afterFirstFrame(*window, [&sinceLaunch] {

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QIcon>
+#include <QScreen>
 #include <QtDebug>
 
 #include "ui/screens/preset_screen.hpp"
@@ -37,6 +38,15 @@ std::unique_ptr<ScreenStack> createGameWindow(StateContainer& container) {
   window->setMinimumSize(kMinimumSize);
   window->open(new PresetScreen(container));
   return window;
+}
+
+void fitToScreen(QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) {
+    return;
+  }
+  // Qt keeps the minimum size whatever is asked.
+  window.resize(window.size().boundedTo(screen->availableGeometry().size()));
 }
 
 }  // namespace saikoro

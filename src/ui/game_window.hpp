@@ -2,6 +2,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace saikoro {
 
 class ScreenStack;
@@ -10,5 +12,10 @@ class StateContainer;
 // The game's window: a screen stack holding the preset screen, with the
 // game's title, icon and a size that fits its single-column screens.
 std::unique_ptr<ScreenStack> createGameWindow(StateContainer& container);
+
+// Shrinks the window into the room its screen leaves, never below its
+// minimum size: on a screen lower than the default height (a laptop's) the
+// bottom buttons would otherwise lie off the screen.
+void fitToScreen(QWidget& window);
 
 }  // namespace saikoro
