@@ -22,6 +22,12 @@ void GameNotifier::unsubscribe(SubscriptionId id) {
 }
 
 void GameNotifier::publish(GameState next) {
+  // With nobody watching (a simulated run) the copies below would be made
+  // for no one.
+  if (m_listeners.empty()) {
+    m_state = std::move(next);
+    return;
+  }
   // Copies (cheap: the lists are shared) so a listener that acts again
   // cannot change what the others are told.
   const GameState previous = std::exchange(m_state, std::move(next));

@@ -28,6 +28,8 @@ class ListenerList {
     std::erase_if(m_entries, [id](const Entry& e) { return e.id == id; });
   }
 
+  bool empty() const { return m_entries.empty(); }
+
   void notify(const Args&... args) {
     // The snapshot keeps every listener alive while it runs, even one that
     // unsubscribes itself.

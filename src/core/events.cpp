@@ -1,14 +1,13 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <charconv>
 #include <optional>
-#include <regex>
 #include <string>
 #include <utility>
 
 #include "engine.hpp"
 #include "rule_math.hpp"
+#include "text_numbers.hpp"
 
 // An event choice has no effect code of its own: what it does is read from
 // its benefit and cost texts by the text rules below.
@@ -30,26 +29,9 @@ bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
-// The number captured by the first match of `pattern` (one group of ASCII
-// digits), or absent when the text has none.
-std::optional<int> firstNumber(std::string_view text, const std::regex& pattern) {
-  std::match_results<std::string_view::const_iterator> match;
-  if (!std::regex_search(text.begin(), text.end(), match, pattern)) {
-    return std::nullopt;
-  }
-  const std::string digits = match[1].str();
-  int value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc{} || end != digits.data() + digits.size()) {
-    return std::nullopt;
-  }
-  return value;
-}
-
 // A turn count written in ASCII parentheses, "(2)"; full-width ones do not count.
 int turnsFromText(std::string_view text, int fallback) {
-  static const std::regex pattern(R"(\(([0-9]+)\))");
-  return firstNumber(text, pattern).value_or(fallback);
+  return numberAfter(text, "(", ")").value_or(fallback);
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -92,8 +74,7 @@ class NewEffects {
 };
 
 GameState gainGold(const GameState& state, std::string_view benefit) {
-  static const std::regex pattern("([0-9]+)G獲得");
-  const std::optional<int> amount = firstNumber(benefit, pattern);
+  const std::optional<int> amount = numberBefore(benefit, "G獲得");
   if (!amount) {
     return state;
   }
@@ -114,8 +95,7 @@ GameState gainItem(const GameState& state, std::string_view benefit) {
 }
 
 GameState healHp(const GameState& state, std::string_view benefit) {
-  static const std::regex pattern(R"(HP\+([0-9]+))");
-  const std::optional<int> amount = firstNumber(benefit, pattern);
+  const std::optional<int> amount = numberAfter(benefit, "HP+");
   if (!amount) {
     return state;
   }
@@ -126,8 +106,7 @@ GameState healHp(const GameState& state, std::string_view benefit) {
 }
 
 GameState payHp(const GameState& state, std::string_view cost) {
-  static const std::regex pattern("即時HP-([0-9]+)");
-  const std::optional<int> amount = firstNumber(cost, pattern);
+  const std::optional<int> amount = numberAfter(cost, "即時HP-");
   if (!amount) {
     return state;
   }
@@ -138,8 +117,7 @@ GameState payHp(const GameState& state, std::string_view cost) {
 }
 
 GameState payMaxHp(const GameState& state, std::string_view cost) {
-  static const std::regex pattern("最大HP-([0-9]+)");
-  const std::optional<int> amount = firstNumber(cost, pattern);
+  const std::optional<int> amount = numberAfter(cost, "最大HP-");
   if (!amount) {
     return state;
   }

@@ -10,28 +10,29 @@ namespace saikoro {
 
 // A list that never changes once made. Copying one shares the items, so a
 // state that keeps a list unchanged costs nothing to copy; every "change"
-// builds a new list and leaves the old one as it was.
+// builds a new list and leaves the old one as it was. A default-made list
+// holds no items at all (no shared count to touch when it is copied).
 template <class T>
 class ImmutableList {
  public:
   using value_type = T;
   using const_iterator = typename std::vector<T>::const_iterator;
 
-  ImmutableList() : m_items(emptyItems()) {}
+  ImmutableList() = default;
   ImmutableList(std::initializer_list<T> items)
       : m_items(std::make_shared<const std::vector<T>>(items)) {}
   explicit ImmutableList(std::vector<T> items)
       : m_items(std::make_shared<const std::vector<T>>(std::move(items))) {}
 
-  std::size_t size() const { return m_items->size(); }
-  bool empty() const { return m_items->empty(); }
+  std::size_t size() const { return items().size(); }
+  bool empty() const { return items().empty(); }
   const T& operator[](std::size_t i) const { return (*m_items)[i]; }
-  const_iterator begin() const { return m_items->begin(); }
-  const_iterator end() const { return m_items->end(); }
-  const std::vector<T>& items() const { return *m_items; }
+  const_iterator begin() const { return items().begin(); }
+  const_iterator end() const { return items().end(); }
+  const std::vector<T>& items() const { return m_items ? *m_items : noItems(); }
 
   bool contains(const T& item) const {
-    for (const T& x : *m_items) {
+    for (const T& x : items()) {
       if (x == item) {
         return true;
       }
@@ -41,7 +42,7 @@ class ImmutableList {
 
   // A new list with `item` appended.
   ImmutableList pushed(T item) const {
-    std::vector<T> next = *m_items;
+    std::vector<T> next = items();
     next.push_back(std::move(item));
     return ImmutableList(std::move(next));
   }
@@ -51,7 +52,7 @@ class ImmutableList {
     if (index >= size()) {
       return *this;
     }
-    std::vector<T> next = *m_items;
+    std::vector<T> next = items();
     next.erase(next.begin() + static_cast<std::ptrdiff_t>(index));
     return ImmutableList(std::move(next));
   }
@@ -60,13 +61,13 @@ class ImmutableList {
   bool sharesItemsWith(const ImmutableList& other) const { return m_items == other.m_items; }
 
   friend bool operator==(const ImmutableList& a, const ImmutableList& b) {
-    return a.m_items == b.m_items || *a.m_items == *b.m_items;
+    return a.m_items == b.m_items || a.items() == b.items();
   }
 
  private:
-  static const std::shared_ptr<const std::vector<T>>& emptyItems() {
-    static const auto empty = std::make_shared<const std::vector<T>>();
-    return empty;
+  static const std::vector<T>& noItems() {
+    static const std::vector<T> none;
+    return none;
   }
 
   std::shared_ptr<const std::vector<T>> m_items;

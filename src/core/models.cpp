@@ -5,11 +5,35 @@
 namespace saikoro {
 namespace {
 
-template <class T>
-void take(T& field, const std::optional<T>& given) {
+// Each helper takes a field of the changes: moved from when the changes are
+// a temporary (the usual call), copied when they are not.
+template <class T, class Given>
+void take(T& field, Given&& given) {
   if (given) {
-    field = *given;
+    field = *std::forward<Given>(given);
   }
+}
+
+// The given value or else the old one. Every field of a new state is made
+// once: a copy of a shared list costs an atomic count, so none is copied
+// only to be replaced.
+template <class T, class Given>
+T chosen(Given&& given, const T& old) {
+  if (given) {
+    return *std::forward<Given>(given);
+  }
+  return old;
+}
+
+template <class T, class Given>
+std::optional<T> chosen(Given&& given, const std::optional<T>& old, bool clear) {
+  if (clear) {
+    return std::nullopt;
+  }
+  if (given) {
+    return std::forward<Given>(given);
+  }
+  return old;
 }
 
 }  // namespace
@@ -23,42 +47,55 @@ BattleFlags BattleFlags::initial(bool safetyNetActive, Effects effects,
   return flags;
 }
 
-BattleFlags BattleFlags::copyWith(const BattleFlagsChanges& c) const {
-  BattleFlags next = *this;
-  take(next.accumulatedDamage, c.accumulatedDamage);
-  if (c.lastRoll) {
-    next.lastRoll = c.lastRoll;
+namespace {
+
+template <class Changes>
+BattleFlags changedFlags(const BattleFlags& old, Changes&& changes) {
+  BattleFlags next = old;
+  take(next.accumulatedDamage, changes.accumulatedDamage);
+  if (changes.lastRoll) {
+    next.lastRoll = changes.lastRoll;
   }
-  take(next.safetyNetActive, c.safetyNetActive);
-  take(next.safetyNetConsumed, c.safetyNetConsumed);
-  take(next.doublerActive, c.doublerActive);
-  take(next.limitBreakActive, c.limitBreakActive);
-  take(next.limitBreakConsumed, c.limitBreakConsumed);
-  take(next.allInActive, c.allInActive);
-  take(next.effects, c.effects);
-  if (c.foresightNext) {
-    next.foresightNext = c.foresightNext;
+  take(next.safetyNetActive, changes.safetyNetActive);
+  take(next.safetyNetConsumed, changes.safetyNetConsumed);
+  take(next.doublerActive, changes.doublerActive);
+  take(next.limitBreakActive, changes.limitBreakActive);
+  take(next.limitBreakConsumed, changes.limitBreakConsumed);
+  take(next.allInActive, changes.allInActive);
+  take(next.effects, std::forward<Changes>(changes).effects);
+  if (changes.foresightNext) {
+    next.foresightNext = changes.foresightNext;
   }
-  if (c.hpBeforeTurn) {
-    next.hpBeforeTurn = c.hpBeforeTurn;
+  if (changes.hpBeforeTurn) {
+    next.hpBeforeTurn = changes.hpBeforeTurn;
   }
-  take(next.safetySkillActive, c.safetySkillActive);
-  take(next.littleExtraActive, c.littleExtraActive);
-  take(next.rollCountThisBattle, c.rollCountThisBattle);
-  take(next.lifeInsuranceUsed, c.lifeInsuranceUsed);
-  take(next.boss1FirstHitTaken, c.boss1FirstHitTaken);
-  take(next.boss3RollIndex, c.boss3RollIndex);
-  take(next.boss4NextFixed, c.boss4NextFixed);
-  if (c.clearLastRoll) {
+  take(next.safetySkillActive, changes.safetySkillActive);
+  take(next.littleExtraActive, changes.littleExtraActive);
+  take(next.rollCountThisBattle, changes.rollCountThisBattle);
+  take(next.lifeInsuranceUsed, changes.lifeInsuranceUsed);
+  take(next.boss1FirstHitTaken, changes.boss1FirstHitTaken);
+  take(next.boss3RollIndex, changes.boss3RollIndex);
+  take(next.boss4NextFixed, changes.boss4NextFixed);
+  if (changes.clearLastRoll) {
     next.lastRoll.reset();
   }
-  if (c.clearForesightNext) {
+  if (changes.clearForesightNext) {
     next.foresightNext.reset();
   }
-  if (c.clearHpBeforeTurn) {
+  if (changes.clearHpBeforeTurn) {
     next.hpBeforeTurn.reset();
   }
   return next;
+}
+
+}  // namespace
+
+BattleFlags BattleFlags::copyWith(BattleFlagsChanges&& changes) const {
+  return changedFlags(*this, std::move(changes));
+}
+
+BattleFlags BattleFlags::copyWith(const BattleFlagsChanges& changes) const {
+  return changedFlags(*this, changes);
 }
 
 std::vector<int> DiceState::getEffectiveFaces() const {
@@ -70,50 +107,52 @@ std::vector<int> DiceState::getEffectiveFaces() const {
   return faces;
 }
 
-GameState GameState::copyWith(const GameStateChanges& c) const {
-  GameState next = *this;
-  take(next.view, c.view);
-  if (c.outcome) {
-    next.outcome = c.outcome;
-  }
-  take(next.floor, c.floor);
-  take(next.gold, c.gold);
-  take(next.player, c.player);
-  take(next.enemy, c.enemy);
-  take(next.battle, c.battle);
-  take(next.inventory, c.inventory);
-  take(next.usedItemThisTurn, c.usedItemThisTurn);
-  take(next.shopOffers, c.shopOffers);
-  if (c.eventState) {
-    next.eventState = c.eventState;
-  }
-  take(next.pendingDeath, c.pendingDeath);
-  take(next.log, c.log);
-  if (c.diceState) {
-    next.diceState = c.diceState;
-  }
-  take(next.equippedSkills, c.equippedSkills);
-  take(next.ownedSkills, c.ownedSkills);
-  take(next.skillCooldowns, c.skillCooldowns);
-  if (c.pendingRewardChoices) {
-    next.pendingRewardChoices = c.pendingRewardChoices;
-  }
-  take(next.shopRerollCount, c.shopRerollCount);
-  if (c.clearEventState) {
-    next.eventState.reset();
-  }
-  if (c.clearPendingRewardChoices) {
-    next.pendingRewardChoices.reset();
-  }
-  next.maxFloor = kMaxFloor;
-  return next;
+namespace {
+
+template <class Changes>
+GameState changedState(const GameState& old, Changes&& changes) {
+  const auto field = [&](auto member) -> decltype(auto) {
+    return (std::forward<Changes>(changes).*member);
+  };
+  using C = GameStateChanges;
+  return GameState{
+      .view = chosen(field(&C::view), old.view),
+      .outcome = chosen(field(&C::outcome), old.outcome, false),
+      .floor = chosen(field(&C::floor), old.floor),
+      .maxFloor = GameState::kMaxFloor,
+      .gold = chosen(field(&C::gold), old.gold),
+      .player = chosen(field(&C::player), old.player),
+      .enemy = chosen(field(&C::enemy), old.enemy),
+      .battle = chosen(field(&C::battle), old.battle),
+      .inventory = chosen(field(&C::inventory), old.inventory),
+      .usedItemThisTurn = chosen(field(&C::usedItemThisTurn), old.usedItemThisTurn),
+      .presetName = old.presetName,
+      .shopOffers = chosen(field(&C::shopOffers), old.shopOffers),
+      .eventState = chosen(field(&C::eventState), old.eventState, changes.clearEventState),
+      .pendingDeath = chosen(field(&C::pendingDeath), old.pendingDeath),
+      .log = chosen(field(&C::log), old.log),
+      .diceState = chosen(field(&C::diceState), old.diceState, false),
+      .equippedSkills = chosen(field(&C::equippedSkills), old.equippedSkills),
+      .ownedSkills = chosen(field(&C::ownedSkills), old.ownedSkills),
+      .skillCooldowns = chosen(field(&C::skillCooldowns), old.skillCooldowns),
+      .pendingRewardChoices = chosen(field(&C::pendingRewardChoices), old.pendingRewardChoices,
+                                     changes.clearPendingRewardChoices),
+      .shopRerollCount = chosen(field(&C::shopRerollCount), old.shopRerollCount),
+  };
+}
+
+}  // namespace
+
+GameState GameState::copyWith(GameStateChanges&& changes) const {
+  return changedState(*this, std::move(changes));
+}
+
+GameState GameState::copyWith(const GameStateChanges& changes) const {
+  return changedState(*this, changes);
 }
 
 GameState GameState::withLine(std::string line) const {
-  GameState next = *this;
-  next.log = log.appended(std::move(line));
-  next.maxFloor = kMaxFloor;
-  return next;
+  return copyWith({.log = log.appended(std::move(line))});
 }
 
 }  // namespace saikoro

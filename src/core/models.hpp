@@ -78,6 +78,8 @@ struct BattleFlags {
   static BattleFlags initial(bool safetyNetActive, Effects effects = {},
                              std::optional<int> foresightNext = std::nullopt);
 
+  // Given a temporary (the usual call), what it holds is moved in.
+  BattleFlags copyWith(BattleFlagsChanges&& changes) const;
   BattleFlags copyWith(const BattleFlagsChanges& changes) const;
   bool operator==(const BattleFlags&) const = default;
 };
@@ -184,6 +186,8 @@ struct GameState {
 
   // A copy with the given fields replaced. maxFloor is always 6 and the
   // preset name is always kept.
+  // Given a temporary (the usual call), what it holds is moved in.
+  GameState copyWith(GameStateChanges&& changes) const;
   GameState copyWith(const GameStateChanges& changes) const;
 
   // A copy with `line` appended to the log.

@@ -11,24 +11,25 @@ namespace saikoro {
 
 // An immutable map that keeps insertion order: a running entry keeps its
 // place when its value changes, and a new entry goes last. The game's maps
-// are tiny (at most eight keys), so a shared vector of pairs serves best.
+// are tiny (at most eight keys), so a shared vector of pairs serves best. A
+// default-made map holds no entries at all (no shared count to touch).
 template <class K, class V>
 class OrderedMap {
  public:
   using Entry = std::pair<K, V>;
   using const_iterator = typename std::vector<Entry>::const_iterator;
 
-  OrderedMap() : m_entries(emptyEntries()) {}
+  OrderedMap() = default;
   OrderedMap(std::initializer_list<Entry> entries)
       : m_entries(std::make_shared<const std::vector<Entry>>(entries)) {}
 
-  std::size_t size() const { return m_entries->size(); }
-  bool empty() const { return m_entries->empty(); }
-  const_iterator begin() const { return m_entries->begin(); }
-  const_iterator end() const { return m_entries->end(); }
+  std::size_t size() const { return entries().size(); }
+  bool empty() const { return entries().empty(); }
+  const_iterator begin() const { return entries().begin(); }
+  const_iterator end() const { return entries().end(); }
 
   std::optional<V> get(const K& key) const {
-    for (const Entry& e : *m_entries) {
+    for (const Entry& e : entries()) {
       if (e.first == key) {
         return e.second;
       }
@@ -41,7 +42,7 @@ class OrderedMap {
 
   // A new map with `key` set to `value`.
   OrderedMap set(const K& key, V value) const {
-    std::vector<Entry> next = *m_entries;
+    std::vector<Entry> next = entries();
     for (Entry& e : next) {
       if (e.first == key) {
         e.second = std::move(value);
@@ -55,8 +56,8 @@ class OrderedMap {
   // A new map without `key`.
   OrderedMap erased(const K& key) const {
     std::vector<Entry> next;
-    next.reserve(m_entries->size());
-    for (const Entry& e : *m_entries) {
+    next.reserve(size());
+    for (const Entry& e : entries()) {
       if (!(e.first == key)) {
         next.push_back(e);
       }
@@ -65,16 +66,18 @@ class OrderedMap {
   }
 
   friend bool operator==(const OrderedMap& a, const OrderedMap& b) {
-    return a.m_entries == b.m_entries || *a.m_entries == *b.m_entries;
+    return a.m_entries == b.m_entries || a.entries() == b.entries();
   }
 
  private:
   explicit OrderedMap(std::vector<Entry> entries)
       : m_entries(std::make_shared<const std::vector<Entry>>(std::move(entries))) {}
 
-  static const std::shared_ptr<const std::vector<Entry>>& emptyEntries() {
-    static const auto empty = std::make_shared<const std::vector<Entry>>();
-    return empty;
+  const std::vector<Entry>& entries() const { return m_entries ? *m_entries : noEntries(); }
+
+  static const std::vector<Entry>& noEntries() {
+    static const std::vector<Entry> none;
+    return none;
   }
 
   std::shared_ptr<const std::vector<Entry>> m_entries;

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <set>
 #include <vector>
 
 #include "engine.hpp"
@@ -22,7 +21,7 @@ constexpr int kSkillPrice = 35;
 constexpr int kArmorPlatingMaxHpLimit = 55;
 
 // Each category once, in table order, with its weight.
-Weights categoryWeights() {
+Weights buildCategoryWeights() {
   Weights weights;
   for (const ShopRow& row : shopRows) {
     const bool seen = std::any_of(weights.begin(), weights.end(),
@@ -34,14 +33,40 @@ Weights categoryWeights() {
   return weights;
 }
 
-Weights itemWeightsOf(std::string_view category) {
-  Weights weights;
-  for (const ShopRow& row : shopRows) {
-    if (row.category == category) {
-      weights.emplace_back(row.itemName, row.itemWeight);
+// The weight tables are built once: offer generation draws from them up to
+// two hundred times per shop.
+const Weights& categoryWeights() {
+  static const Weights weights = buildCategoryWeights();
+  return weights;
+}
+
+// The items of `category`, in table order, with their weights.
+const Weights& itemWeightsOf(std::string_view category) {
+  static const std::vector<std::pair<std::string_view, Weights>> byCategory = [] {
+    std::vector<std::pair<std::string_view, Weights>> tables;
+    for (const auto& [name, weight] : buildCategoryWeights()) {
+      Weights items;
+      for (const ShopRow& row : shopRows) {
+        if (row.category == name) {
+          items.emplace_back(row.itemName, row.itemWeight);
+        }
+      }
+      tables.emplace_back(name, std::move(items));
+    }
+    return tables;
+  }();
+  static const Weights none;
+  for (const auto& [name, items] : byCategory) {
+    if (name == category) {
+      return items;
     }
   }
-  return weights;
+  return none;
+}
+
+bool alreadyOffered(const std::vector<ShopOffer>& offers, std::string_view name) {
+  return std::any_of(offers.begin(), offers.end(),
+                     [&](const ShopOffer& offer) { return offer.name == name; });
 }
 
 std::string purchaseLine(const ShopOffer& offer, int goldAfter) {
@@ -69,14 +94,13 @@ std::string_view GameEngine::pickWeighted(const Weights& weights) const {
 }
 
 ShopOffers GameEngine::generateShopOffers(const GameState& state) const {
-  const Weights categories = categoryWeights();
+  const Weights& categories = categoryWeights();
   std::vector<ShopOffer> offers;
-  std::set<std::string_view> taken;
   // Every try draws a category and an item, whether or not it yields an offer.
   for (int tries = 0; tries < kMaxItemTries && offers.size() < kMaxOffers; ++tries) {
     const std::string_view category = pickWeighted(categories);
     const std::string_view name = pickWeighted(itemWeightsOf(category));
-    if (taken.contains(name)) {
+    if (alreadyOffered(offers, name)) {
       continue;
     }
     if (name == itemName(ItemType::armorPlating) && state.player.maxHp >= kArmorPlatingMaxHpLimit) {
@@ -87,7 +111,6 @@ ShopOffers GameEngine::generateShopOffers(const GameState& state) const {
     if (!spec || !item) {
       continue;
     }
-    taken.insert(name);
     offers.push_back(ShopOffer{item, std::nullopt, std::string(name), spec->price});
   }
 

@@ -55,7 +55,7 @@ TEST_F(RollTest, AOneMeetsTheSafetyNetThenTheLimitBreakThenTheBust) {
     lines.insert(lines.end(), attack.begin(), attack.end());
     return lines;
   };
-  const Case cases[] = {
+  const std::vector<Case> cases{
       {"both armed: only the safety net is spent",
        {.safetyNetActive = true, .limitBreakActive = true},
        {"🎲 ROLL: 1", "🛡 セーフティネット発動：この1は無視"},

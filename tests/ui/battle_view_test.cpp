@@ -13,11 +13,11 @@
 #include "ui/screens/battle/damage_overlay.hpp"
 #include "ui/screens/battle/enemy_picture.hpp"
 #include "ui/screens/battle/item_screen.hpp"
-#include "ui/screens/battle/log_view.hpp"
 #include "ui/screens/battle/skill_dialog.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/dice_anim.hpp"
 #include "ui/widgets/emoji_button.hpp"
+#include "ui/widgets/log_view.hpp"
 #include "ui/widgets/panel.hpp"
 
 Q_DECLARE_METATYPE(saikoro::ItemType)

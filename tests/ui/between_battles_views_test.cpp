@@ -11,10 +11,10 @@
 
 #include "core/game_data.hpp"
 #include "game_window_fixture.hpp"
-#include "ui/screens/battle/run_log_model.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/list_tile.hpp"
+#include "ui/widgets/run_log_model.hpp"
 #include "ui/widgets/title_bar.hpp"
 
 Q_DECLARE_METATYPE(saikoro::RunOutcome)

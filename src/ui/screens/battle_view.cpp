@@ -12,19 +12,19 @@
 #include "ui/screens/battle/dice_panel.hpp"
 #include "ui/screens/battle/item_panel.hpp"
 #include "ui/screens/battle/item_screen.hpp"
-#include "ui/screens/battle/log_view.hpp"
-#include "ui/screens/battle/run_log_model.hpp"
 #include "ui/screens/battle/skill_dialog.hpp"
 #include "ui/screens/battle/skill_panel.hpp"
 #include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/log_view.hpp"
 #include "ui/widgets/panel.hpp"
+#include "ui/widgets/run_log_model.hpp"
 #include "ui/widgets/scrolling_column.hpp"
+#include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
 
 namespace {
 
-constexpr int kGap = 10;
 // The log panel's height, as shares of the window's height.
 constexpr double kLogMinShare = 0.25;
 constexpr double kLogMaxShare = 0.40;
@@ -44,12 +44,12 @@ BattleView::BattleView(StateContainer& container, QWidget* parent)
       m_logPanel(new Panel(m_log)),
       m_overlay(new DamageOverlay(this)) {
   m_column->setObjectName(QStringLiteral("battleColumn"));
-  m_column->setSpacing(0, kGap);
+  m_column->setMargin(0);
   m_column->addWidget(new Panel(m_skills));
   m_column->addWidget(new Panel(m_combatants));
   m_column->addWidget(new Panel(m_dice));
   m_column->addWidget(new Panel(m_items));
-  EmojiLabel* heading = textLine(QStringLiteral("LOG"), 14, {}, true);
+  EmojiLabel* heading = makeTextLabel(QStringLiteral("LOG"), 14, true);
   heading->setObjectName(QStringLiteral("logHeading"));
   m_column->addWidget(heading);
   m_log->setObjectName(QStringLiteral("logView"));

@@ -3,11 +3,11 @@
 #include <QVBoxLayout>
 
 #include "app/state_container.hpp"
-#include "ui/screens/battle/battle_parts.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/list_tile.hpp"
 #include "ui/widgets/panel.hpp"
+#include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
 
@@ -38,10 +38,10 @@ BossPrepView::BossPrepView(StateContainer& container, QWidget* parent) : RunView
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  column->addWidget(new Panel(textLine(QStringLiteral("👑 ボス直前"), 18, {}, true)));
+  column->addWidget(new Panel(makeTextLabel(QStringLiteral("👑 ボス直前"), 18, true)));
   column->addSpacing(kGap);
   column->addWidget(
-      new Panel(textLine(QStringLiteral("次は最終フロア（BOSS）です。準備する？"), 14)));
+      new Panel(makeTextLabel(QStringLiteral("次は最終フロア（BOSS）です。準備する？"), 14)));
   column->addSpacing(kGap);
   column->addWidget(heal);
   column->addSpacing(kCardGap);

@@ -6,12 +6,12 @@
 
 #include "app/state_container.hpp"
 #include "core/game_data.hpp"
-#include "ui/screens/battle/battle_parts.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/list_tile.hpp"
 #include "ui/widgets/panel.hpp"
 #include "ui/widgets/scrolling_column.hpp"
+#include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
 
@@ -35,9 +35,9 @@ EventView::EventView(StateContainer& container, QWidget* parent)
   m_scene->setContentsMargins(0, 0, 0, 0);
   m_scene->setSpacing(0);
   m_choices->setObjectName(QStringLiteral("eventChoices"));
-  m_choices->setSpacing(0, 10);
-  auto* note = textLine(QStringLiteral("※選択すると即戦闘へ移行（MVP）"), 14,
-                        theme::withOpacity(Qt::white, 0.7));
+  m_choices->setMargin(0);
+  auto* note = makeTextLabel(QStringLiteral("※選択すると即戦闘へ移行（MVP）"), 14, false,
+                             theme::withOpacity(Qt::white, 0.7));
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -61,9 +61,9 @@ void EventView::showEvent(int eventIndex) {
     delete item->widget();
     delete item;
   }
-  auto* title = textLine(fromUtf8(fmt::format("❓ {}", event.title)), 18, {}, true);
+  auto* title = makeTextLabel(fromUtf8(fmt::format("❓ {}", event.title)), 18, true);
   title->setObjectName(QStringLiteral("eventTitle"));
-  auto* description = textLine(fromUtf8(event.description), 14);
+  auto* description = makeTextLabel(fromUtf8(event.description), 14);
   description->setObjectName(QStringLiteral("eventDescription"));
   m_scene->addWidget(title);
   m_scene->addSpacing(8);

@@ -7,9 +7,9 @@
 
 #include "core/game_data.hpp"
 #include "core/models.hpp"
-#include "ui/screens/battle/battle_parts.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
 
@@ -20,7 +20,7 @@ using theme::Accent;
 // Adds one text line of the description.
 void addLine(QVBoxLayout* column, const std::string& text, int pixelSize, bool bold = false,
              const std::optional<QColor>& color = std::nullopt) {
-  column->addWidget(textLine(fromUtf8(text), pixelSize, color, bold));
+  column->addWidget(makeTextLabel(fromUtf8(text), pixelSize, bold, color));
 }
 
 void describeItem(QVBoxLayout* column, const ItemSpecX& item) {

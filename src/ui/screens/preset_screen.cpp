@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <QScrollArea>
-#include <QVBoxLayout>
-
 #include "core/game_data.hpp"
 #include "ui/screens/skill_selection_screen.hpp"
 #include "ui/theme.hpp"

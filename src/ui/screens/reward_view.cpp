@@ -7,12 +7,12 @@
 
 #include "app/state_container.hpp"
 #include "core/game_data.hpp"
-#include "ui/screens/battle/battle_parts.hpp"
-#include "ui/screens/battle/log_view.hpp"
-#include "ui/screens/battle/run_log_model.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/log_view.hpp"
 #include "ui/widgets/panel.hpp"
+#include "ui/widgets/run_log_model.hpp"
+#include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
 
@@ -32,11 +32,11 @@ class RewardChoiceButton : public QPushButton {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 10, 16, 10);
     column->setSpacing(0);
-    addText(column, textLine(fromUtf8(choice.label), 16, {}, describesSkill(choice)));
+    addText(column, makeTextLabel(fromUtf8(choice.label), 16, describesSkill(choice)));
     if (describesSkill(choice)) {
       column->addSpacing(4);
-      addText(column, textLine(fromUtf8(skillOf(*choice.skillType).description), 12,
-                               theme::bright(theme::Accent::cyan)));
+      addText(column, makeTextLabel(fromUtf8(skillOf(*choice.skillType).description), 12, false,
+                                    theme::bright(theme::Accent::cyan)));
     }
     setCursor(Qt::PointingHandCursor);
   }
@@ -58,7 +58,7 @@ class RewardChoiceButton : public QPushButton {
 RewardView::RewardView(StateContainer& container, QWidget* parent)
     : RunView(parent),
       m_container(container),
-      m_gold(textLine(QString(), 14)),
+      m_gold(makeTextLabel(QString(), 14)),
       m_choices(new QWidget),
       m_logModel(new RunLogModel(this)),
       m_log(new LogView(m_logModel)) {
@@ -73,13 +73,13 @@ RewardView::RewardView(StateContainer& container, QWidget* parent)
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  column->addWidget(new Panel(textLine(QStringLiteral("✅ 敵撃破！"), 18, {}, true)));
+  column->addWidget(new Panel(makeTextLabel(QStringLiteral("✅ 敵撃破！"), 18, true)));
   column->addSpacing(10);
   column->addWidget(new Panel(m_gold));
   column->addSpacing(16);
   column->addWidget(m_choices);
   column->addSpacing(12);
-  column->addWidget(textLine(QStringLiteral("ログ"), 14, {}, true));
+  column->addWidget(makeTextLabel(QStringLiteral("ログ"), 14, true));
   column->addSpacing(6);
   column->addWidget(new Panel(m_log), 1);
 }
@@ -113,7 +113,7 @@ void RewardView::rebuildChoices(const std::optional<RewardChoices>& choices) {
     layout->addWidget(next);
     return;
   }
-  layout->addWidget(textLine(QStringLiteral("🎁 報酬を選択してください"), 16, {}, true));
+  layout->addWidget(makeTextLabel(QStringLiteral("🎁 報酬を選択してください"), 16, true));
   layout->addSpacing(8);
   for (std::size_t i = 0; i < choices->size(); ++i) {
     auto* button = new RewardChoiceButton((*choices)[i]);

@@ -6,22 +6,22 @@
 #include <QVBoxLayout>
 
 #include "core/models.hpp"
-#include "ui/screens/battle/battle_parts.hpp"
-#include "ui/screens/battle/log_view.hpp"
-#include "ui/screens/battle/run_log_model.hpp"
 #include "ui/screens/run_screen.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_button.hpp"
 #include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/log_view.hpp"
 #include "ui/widgets/panel.hpp"
+#include "ui/widgets/run_log_model.hpp"
+#include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
 
 RunEndView::RunEndView(RunScreen& runScreen, QWidget* parent)
     : RunView(parent),
-      m_verdict(textLine(QString(), 22, {}, true)),
-      m_reached(textLine(QString(), 14)),
-      m_gold(textLine(QString(), 14)),
+      m_verdict(makeTextLabel(QString(), 22, true)),
+      m_reached(makeTextLabel(QString(), 14)),
+      m_gold(makeTextLabel(QString(), 14)),
       m_logModel(new RunLogModel(this)),
       m_log(new LogView(m_logModel)) {
   m_verdict->setObjectName(QStringLiteral("verdict"));
@@ -55,7 +55,7 @@ RunEndView::RunEndView(RunScreen& runScreen, QWidget* parent)
   column->addSpacing(8);
   column->addWidget(presets);
   column->addSpacing(16);
-  column->addWidget(textLine(QStringLiteral("LOG"), 14, {}, true));
+  column->addWidget(makeTextLabel(QStringLiteral("LOG"), 14, true));
   column->addSpacing(6);
   column->addWidget(new Panel(m_log), 1);
 }

@@ -32,8 +32,8 @@ ShopOfferCard::ShopOfferCard(const ShopOffer& offer, QWidget* parent)
     : ListTile(fromUtf8(offer.name), priceLine(offer), parent),
       m_buy(new QPushButton(QStringLiteral("購入"))) {
   auto* icon = new QLabel;
-  const QIcon picture = isSkillOffer(offer) ? icons::sparkles(theme::bright(theme::Accent::cyan))
-                                            : icons::bag(Qt::white);
+  const QIcon picture = isSkillOffer(offer) ? icons::sparkle(theme::bright(theme::Accent::cyan))
+                                            : icons::shoppingBag(Qt::white);
   icon->setPixmap(picture.pixmap(QSize(kIconSize, kIconSize), devicePixelRatioF()));
   icon->setFixedSize(kIconSize, kIconSize);
   icon->setObjectName(QStringLiteral("offerIcon"));

@@ -6,13 +6,13 @@
 #include <QVBoxLayout>
 
 #include "app/state_container.hpp"
-#include "ui/screens/battle/battle_parts.hpp"
 #include "ui/screens/offer_description.hpp"
 #include "ui/screens/shop_offer_card.hpp"
 #include "ui/widgets/emoji_button.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/panel.hpp"
 #include "ui/widgets/scrolling_column.hpp"
+#include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
 
@@ -30,17 +30,17 @@ int rerollCost(const GameState& state) {
 ShopView::ShopView(StateContainer& container, QWidget* parent)
     : RunView(parent),
       m_container(container),
-      m_gold(textLine(QString(), 14)),
+      m_gold(makeTextLabel(QString(), 14)),
       m_reroll(new EmojiButton({})),
       m_offerList(new ScrollingColumn),
       m_descriptionSlot(new QWidget) {
-  auto* title = textLine(QStringLiteral("🛒 ショップ（4枠）"), 18, {}, true);
+  auto* title = makeTextLabel(QStringLiteral("🛒 ショップ（4枠）"), 18, true);
   title->setObjectName(QStringLiteral("shopTitle"));
   m_gold->setObjectName(QStringLiteral("shopGold"));
   m_reroll->setObjectName(QStringLiteral("rerollButton"));
   connect(m_reroll, &QPushButton::clicked, this, [this] { m_container.game().rerollShop(); });
   m_offerList->setObjectName(QStringLiteral("offerList"));
-  m_offerList->setSpacing(0, kGap);
+  m_offerList->setMargin(0);
   m_descriptionSlot->setObjectName(QStringLiteral("descriptionSlot"));
   auto* slotLayout = new QVBoxLayout(m_descriptionSlot);
   slotLayout->setContentsMargins(0, 0, 0, kGap);

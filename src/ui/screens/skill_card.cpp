@@ -9,19 +9,13 @@
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/icons.hpp"
+#include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
 
 namespace {
 
 constexpr int kMarkSize = 32;
-
-EmojiLabel* textLine(const std::string& text, int pixelSize) {
-  auto* label = new EmojiLabel(fromUtf8(text));
-  theme::setFontSize(label, pixelSize);
-  label->setWordWrap(true);
-  return label;
-}
 
 }  // namespace
 
@@ -41,14 +35,13 @@ SkillCard::SkillCard(SkillType skill, QWidget* parent)
   column->addSpacing(4);
   const std::string_view kind =
       record.isPassive ? "パッシブ（常時発動）" : "アクティブ（手動発動）";
-  column->addWidget(textLine(fmt::format("タイプ：{}", kind), 12));
+  column->addWidget(makeTextLabel(fromUtf8(fmt::format("タイプ：{}", kind)), 12));
   if (!record.isPassive && record.cooldown >= 1) {
-    column->addWidget(textLine(fmt::format("CD：{}戦闘", record.cooldown), 12));
+    column->addWidget(makeTextLabel(fromUtf8(fmt::format("CD：{}戦闘", record.cooldown)), 12));
   }
   column->addSpacing(4);
-  auto* description = textLine(std::string(record.description), 13);
-  theme::setTextColor(description, theme::bright(theme::Accent::cyan));
-  column->addWidget(description);
+  column->addWidget(
+      makeTextLabel(fromUtf8(record.description), 13, false, theme::bright(theme::Accent::cyan)));
   addWidget(texts, 1);
 
   setChosen(false);

@@ -47,6 +47,11 @@ SkillSelectionScreen::SkillSelectionScreen(StateContainer& container, QWidget* p
   m_startButton->setTint(theme::withOpacity(theme::base(theme::Accent::green), 0.7));
   m_startButton->setPadding(20, 12);
   theme::setFontSize(m_startButton, 16, true);
+  // The strip keeps its height while the button is hidden, so the cards
+  // below stay in place.
+  QSizePolicy keepSpace = m_startButton->sizePolicy();
+  keepSpace.setRetainSizeWhenHidden(true);
+  m_startButton->setSizePolicy(keepSpace);
   connect(m_startButton, &EmojiButton::clicked, this, [this] {
     if (const auto skill = m_container.selectedSkill()) {
       startGame(*skill);

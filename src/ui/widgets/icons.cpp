@@ -93,6 +93,31 @@ QIcon refresh() {
   });
 }
 
+QIcon info(const QColor& color) {
+  return painted([color](QPainter& p) {
+    p.setPen(strokePen(color, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(3, 3, 18, 18));
+    p.drawLine(QPointF(12, 11), QPointF(12, 16.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(QPointF(12, 7.8), 1.3, 1.3);
+  });
+}
+
+QIcon error(const QColor& color) {
+  return painted([color](QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(QRectF(2, 2, 20, 20));
+    p.setPen(strokePen(Qt::white, 2.4));
+    p.drawLine(QPointF(12, 6.5), QPointF(12, 13.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(12, 17), 1.4, 1.4);
+  });
+}
+
 QIcon play(const QColor& color) {
   return painted([color](QPainter& p) {
     p.setPen(Qt::NoPen);
@@ -129,59 +154,31 @@ QIcon circleOutline(const QColor& color) {
   });
 }
 
-// A four-pointed star with concave sides, centred at (cx, cy).
-QPainterPath sparkle(qreal cx, qreal cy, qreal r) {
-  QPainterPath star;
-  star.moveTo(cx, cy - r);
-  star.quadTo(cx, cy, cx + r, cy);
-  star.quadTo(cx, cy, cx, cy + r);
-  star.quadTo(cx, cy, cx - r, cy);
-  star.quadTo(cx, cy, cx, cy - r);
-  return star;
-}
-
-QIcon sparkles(const QColor& color) {
-  return painted([color](QPainter& p) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    p.drawPath(sparkle(10, 13, 8));
-    p.drawPath(sparkle(18.5, 5.5, 3.5));
-    p.drawPath(sparkle(19, 18.5, 2.5));
-  });
-}
-
-QIcon info(const QColor& color) {
+QIcon shoppingBag(const QColor& color) {
   return painted([color](QPainter& p) {
     p.setPen(strokePen(color, 2));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(3, 3, 18, 18));
-    p.drawLine(QPointF(12, 11), QPointF(12, 16.5));
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    p.drawEllipse(QPointF(12, 7.8), 1.3, 1.3);
-  });
-}
-
-QIcon bag(const QColor& color) {
-  return painted([color](QPainter& p) {
-    p.setPen(strokePen(color, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(4.5, 8, 15, 12.5), 2.5, 2.5);
+    // The bag, a little wider at the bottom, and its handle above.
+    p.drawPolygon(
+        QPolygonF({QPointF(5.5, 8), QPointF(18.5, 8), QPointF(19.5, 20.5), QPointF(4.5, 20.5)}));
     p.drawArc(QRectF(8.5, 3.5, 7, 9), 0, 180 * 16);
-    p.drawLine(QPointF(4.5, 13), QPointF(19.5, 13));
   });
 }
 
-QIcon error(const QColor& color) {
+QIcon sparkle(const QColor& color) {
   return painted([color](QPainter& p) {
+    // A four-pointed star with a small one at its upper right.
+    auto star = [](QPointF c, qreal r) {
+      const qreal w = r * 0.28;
+      return QPolygonF({QPointF(c.x(), c.y() - r), QPointF(c.x() + w, c.y() - w),
+                        QPointF(c.x() + r, c.y()), QPointF(c.x() + w, c.y() + w),
+                        QPointF(c.x(), c.y() + r), QPointF(c.x() - w, c.y() + w),
+                        QPointF(c.x() - r, c.y()), QPointF(c.x() - w, c.y() - w)});
+    };
     p.setPen(Qt::NoPen);
     p.setBrush(color);
-    p.drawEllipse(QRectF(2, 2, 20, 20));
-    p.setPen(strokePen(Qt::white, 2.4));
-    p.drawLine(QPointF(12, 6.5), QPointF(12, 13.5));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(12, 17), 1.4, 1.4);
+    p.drawPolygon(star(QPointF(10, 13), 8.5));
+    p.drawPolygon(star(QPointF(18.5, 5.5), 3.5));
   });
 }
 

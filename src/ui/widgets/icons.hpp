@@ -9,14 +9,14 @@ namespace saikoro::icons {
 // pixel ratio. Colours default to the theme's text colour.
 QIcon backArrow();
 QIcon refresh();
+QIcon info(const QColor& color);
+QIcon error(const QColor& color);  // a picture that did not load
 QIcon play(const QColor& color);
 QIcon check(const QColor& color);
 QIcon chevronRight();
 QIcon filledCheckCircle(const QColor& color);
 QIcon circleOutline(const QColor& color);
-QIcon sparkles(const QColor& color);  // skills
-QIcon info(const QColor& color);
-QIcon bag(const QColor& color);    // items
-QIcon error(const QColor& color);  // a picture that did not load
+QIcon shoppingBag(const QColor& color);
+QIcon sparkle(const QColor& color);
 
 }  // namespace saikoro::icons

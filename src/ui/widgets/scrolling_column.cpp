@@ -28,9 +28,8 @@ void ScrollingColumn::addWidget(QWidget* widget) {
   m_layout->insertWidget(m_layout->count() - 1, widget);
 }
 
-void ScrollingColumn::setSpacing(int margin, int gap) {
+void ScrollingColumn::setMargin(int margin) {
   m_layout->setContentsMargins(margin, margin, margin, margin);
-  m_layout->setSpacing(gap);
 }
 
 void ScrollingColumn::clear() {
@@ -40,6 +39,14 @@ void ScrollingColumn::clear() {
     item->widget()->deleteLater();
     delete item;
   }
+}
+
+bool ScrollingColumn::focusNextPrevChild(bool next) {
+  const QWidget* leaving = focusWidget();
+  if (leaving != nullptr && (!leaving->isEnabled() || !leaving->isVisible())) {
+    return QWidget::focusNextPrevChild(next);
+  }
+  return QScrollArea::focusNextPrevChild(next);
 }
 
 }  // namespace saikoro

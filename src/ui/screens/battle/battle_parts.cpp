@@ -4,18 +4,9 @@
 
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/framed_box.hpp"
+#include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
-
-EmojiLabel* textLine(const QString& text, int pixelSize, std::optional<QColor> color, bool bold) {
-  auto* label = new EmojiLabel(text);
-  theme::setFontSize(label, pixelSize, bold);
-  if (color) {
-    theme::setTextColor(label, *color);
-  }
-  label->setWordWrap(true);
-  return label;
-}
 
 QFrame* divider() {
   auto* line = new QFrame;
@@ -34,7 +25,7 @@ FramedBox* tintedBox(QWidget* content, theme::Accent accent, qreal tintOpacity, 
 }
 
 FramedBox* noticeBox(const QString& text, theme::Accent accent, const QString& name) {
-  EmojiLabel* label = textLine(text, 14, theme::bright(accent));
+  EmojiLabel* label = makeTextLabel(text, 14, false, theme::bright(accent));
   label->setObjectName(name);
   label->setAlignment(Qt::AlignCenter);
   return tintedBox(label, accent, 0.2, 1);

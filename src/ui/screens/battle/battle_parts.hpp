@@ -15,10 +15,6 @@ class FramedBox;
 
 // Small pieces the battle view and its dialogs are built from.
 
-// A wrapping line of text in `pixelSize`, in `color` when given.
-EmojiLabel* textLine(const QString& text, int pixelSize, std::optional<QColor> color = {},
-                     bool bold = false);
-
 // A thin horizontal rule.
 QFrame* divider();
 

@@ -10,6 +10,7 @@
 #include "ui/widgets/emoji_button.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/flow_layout.hpp"
+#include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
 
@@ -40,9 +41,9 @@ QString effectChipText(EventEffectType effect, int count) {
 CombatantsPanel::CombatantsPanel(QWidget* parent)
     : QWidget(parent),
       m_picture(new EnemyPicture),
-      m_enemyLine(textLine(QString(), 18)),
-      m_ability(textLine(QString(), 14, theme::withOpacity(Qt::white, 0.7))),
-      m_playerLine(textLine(QString(), 18)),
+      m_enemyLine(makeTextLabel(QString(), 18)),
+      m_ability(makeTextLabel(QString(), 14, false, theme::withOpacity(Qt::white, 0.7))),
+      m_playerLine(makeTextLabel(QString(), 18)),
       m_chips(new QWidget),
       m_chipLayout(new FlowLayout(m_chips)) {
   m_enemyLine->setObjectName(QStringLiteral("enemyLine"));

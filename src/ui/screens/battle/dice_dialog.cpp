@@ -7,6 +7,7 @@
 #include "ui/screens/battle/battle_parts.hpp"
 #include "ui/screens/battle/dialog_rules.hpp"
 #include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
 
@@ -18,7 +19,7 @@ QString titleOf(const DiceSummary& summary) {
 
 // One unwrapped line: the dialog is as wide as its widest line.
 EmojiLabel* line(const std::string& text, std::optional<QColor> color = {}, bool bold = false) {
-  EmojiLabel* label = textLine(fromUtf8(text), 14, color, bold);
+  EmojiLabel* label = makeTextLabel(fromUtf8(text), 14, bold, color);
   label->setWordWrap(false);
   return label;
 }

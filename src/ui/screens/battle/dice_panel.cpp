@@ -12,6 +12,7 @@
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/framed_box.hpp"
 #include "ui/widgets/icons.hpp"
+#include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
 
@@ -32,10 +33,10 @@ DicePanel::DicePanel(QWidget* parent)
     : QWidget(parent),
       m_die(new DiceAnim),
       m_info(new QToolButton),
-      m_foresightFace(textLine(QString(), 20, theme::bright(theme::Accent::purple), true)),
+      m_foresightFace(makeTextLabel(QString(), 20, true, theme::bright(theme::Accent::purple))),
       m_death(new QWidget),
       m_bankArea(new QWidget),
-      m_bank(textLine(QString(), 18)),
+      m_bank(makeTextLabel(QString(), 18)),
       m_roll(actionButton(QStringLiteral("ROLL"), QStringLiteral("rollButton"))),
       m_stop(actionButton(QStringLiteral("STOP"), QStringLiteral("stopButton"))) {
   m_info->setObjectName(QStringLiteral("diceInfoButton"));
@@ -50,7 +51,7 @@ DicePanel::DicePanel(QWidget* parent)
   auto* foresightColumn = new QVBoxLayout(foresight);
   foresightColumn->setContentsMargins(0, 0, 0, 0);
   foresightColumn->setSpacing(2);
-  foresightColumn->addWidget(textLine(QStringLiteral("🔮 先読み"), 12, {}, true));
+  foresightColumn->addWidget(makeTextLabel(QStringLiteral("🔮 先読み"), 12, true));
   foresightColumn->addWidget(m_foresightFace);
   m_foresightFace->setObjectName(QStringLiteral("foresightFace"));
   m_foresight = tintedBox(foresight, theme::Accent::purple, 0.3, 2);
@@ -70,10 +71,10 @@ DicePanel::DicePanel(QWidget* parent)
   auto* deathColumn = new QVBoxLayout(m_death);
   deathColumn->setContentsMargins(0, 0, 0, 0);
   EmojiLabel* down =
-      textLine(QStringLiteral("💀 HP 0！"), 20, theme::bright(theme::Accent::red), true);
+      makeTextLabel(QStringLiteral("💀 HP 0！"), 20, true, theme::bright(theme::Accent::red));
   down->setObjectName(QStringLiteral("deathHeading"));
   EmojiLabel* choice =
-      textLine(QStringLiteral("再振りトークンで復活するか、諦めるか選択してください"), 14);
+      makeTextLabel(QStringLiteral("再振りトークンで復活するか、諦めるか選択してください"), 14);
   choice->setObjectName(QStringLiteral("deathInstruction"));
   deathColumn->addWidget(down);
   deathColumn->addWidget(choice);

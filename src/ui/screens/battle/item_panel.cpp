@@ -7,16 +7,17 @@
 #include "ui/widgets/emoji_button.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/icons.hpp"
+#include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
 
 ItemPanel::ItemPanel(QWidget* parent)
     : QWidget(parent),
       m_items(new EmojiButton(QStringLiteral("アイテム"))),
-      m_status(textLine(QString(), 12)),
+      m_status(makeTextLabel(QString(), 12)),
       m_giveUp(new EmojiButton(QStringLiteral("諦める（GAME OVER）"))) {
   m_items->setObjectName(QStringLiteral("itemButton"));
-  m_items->setLeadingIcon(icons::bag(theme::textColor()), 20);
+  m_items->setLeadingIcon(icons::shoppingBag(theme::textColor()), 20);
   m_items->setPadding(16, 10);
   theme::setFontSize(m_items, 16);
   connect(m_items, &EmojiButton::clicked, this, &ItemPanel::itemsClicked);

@@ -13,6 +13,7 @@
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/flow_layout.hpp"
 #include "ui/widgets/framed_box.hpp"
+#include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
 
@@ -41,11 +42,12 @@ void ItemScreen::rebuild() {
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
-  column->addWidget(textLine(QStringLiteral("所持アイテム:"), 14, {}, true));
+  column->addWidget(makeTextLabel(QStringLiteral("所持アイテム:"), 14, true));
   if (holdsAnything(m_state.inventory)) {
     column->addWidget(itemButtons());
   } else {
-    EmojiLabel* none = textLine(QStringLiteral("所持アイテムなし"), 14, theme::greyTextColor());
+    EmojiLabel* none =
+        makeTextLabel(QStringLiteral("所持アイテムなし"), 14, false, theme::greyTextColor());
     none->setObjectName(QStringLiteral("noItems"));
     column->addWidget(none);
   }
@@ -53,8 +55,8 @@ void ItemScreen::rebuild() {
   if (m_selected) {
     column->addWidget(details(*m_selected));
   } else {
-    column->addWidget(
-        textLine(QStringLiteral("アイテムを選択してください"), 14, theme::greyTextColor()));
+    column->addWidget(makeTextLabel(QStringLiteral("アイテムを選択してください"), 14, false,
+                                    theme::greyTextColor()));
   }
   column->addStretch();
   setContent(content);
@@ -86,19 +88,19 @@ QWidget* ItemScreen::details(ItemType item) {
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
-  column->addWidget(textLine(fromUtf8(fmt::format("📋 {}", name)), 16, {}, true));
+  column->addWidget(makeTextLabel(fromUtf8(fmt::format("📋 {}", name)), 16, true));
   if (spec) {
-    column->addWidget(textLine(fromUtf8(fmt::format("カテゴリ：{}", spec->category)), 14));
-    column->addWidget(textLine(fromUtf8(fmt::format("使用タイミング：{}", spec->timing)), 14));
-    column->addWidget(textLine(fromUtf8(fmt::format("効果：{}", spec->effect)), 14,
-                               theme::bright(theme::Accent::green)));
+    column->addWidget(makeTextLabel(fromUtf8(fmt::format("カテゴリ：{}", spec->category)), 14));
+    column->addWidget(makeTextLabel(fromUtf8(fmt::format("使用タイミング：{}", spec->timing)), 14));
+    column->addWidget(makeTextLabel(fromUtf8(fmt::format("効果：{}", spec->effect)), 14, false,
+                                    theme::bright(theme::Accent::green)));
     if (spec->drawback != "-") {
-      column->addWidget(textLine(fromUtf8(fmt::format("副作用：{}", spec->drawback)), 14,
-                                 theme::bright(theme::Accent::red)));
+      column->addWidget(makeTextLabel(fromUtf8(fmt::format("副作用：{}", spec->drawback)), 14,
+                                      false, theme::bright(theme::Accent::red)));
     }
   }
   column->addWidget(
-      textLine(fromUtf8(fmt::format("所持数：{}", m_state.inventory.valueOr(item, 0))), 14));
+      makeTextLabel(fromUtf8(fmt::format("所持数：{}", m_state.inventory.valueOr(item, 0))), 14));
   column->addSpacing(8);
   if (const std::optional<std::string> refusal = itemRefusal(m_state, item)) {
     column->addWidget(noticeBox(fromUtf8(fmt::format("使用不可：{}", *refusal)),

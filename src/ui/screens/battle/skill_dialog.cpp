@@ -12,6 +12,7 @@
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/flow_layout.hpp"
 #include "ui/widgets/framed_box.hpp"
+#include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
 
@@ -36,15 +37,15 @@ void SkillDialog::rebuild() {
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
-  column->addWidget(textLine(
-      fromUtf8(fmt::format("装備中（{}/2）:", m_state.equippedSkills.size())), 14, {}, true));
+  column->addWidget(makeTextLabel(
+      fromUtf8(fmt::format("装備中（{}/2）:", m_state.equippedSkills.size())), 14, true));
   column->addWidget(skillButtons());
   column->addWidget(divider());
   if (m_selected) {
     column->addWidget(details(*m_selected));
   } else {
-    column->addWidget(
-        textLine(QStringLiteral("スキルを選択してください"), 14, theme::greyTextColor()));
+    column->addWidget(makeTextLabel(QStringLiteral("スキルを選択してください"), 14, false,
+                                    theme::greyTextColor()));
   }
   column->addStretch();
   setContent(content);
@@ -83,20 +84,21 @@ QWidget* SkillDialog::details(SkillType skill) {
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
-  column->addWidget(textLine(fromUtf8(fmt::format("✨ {}", record.name)), 16, {}, true));
-  column->addWidget(
-      textLine(fromUtf8(fmt::format("タイプ：{}", record.isPassive ? "パッシブ（常時発動）"
-                                                                   : "アクティブ（手動発動）")),
-               14));
+  column->addWidget(makeTextLabel(fromUtf8(fmt::format("✨ {}", record.name)), 16, true));
+  column->addWidget(makeTextLabel(
+      fromUtf8(fmt::format("タイプ：{}",
+                           record.isPassive ? "パッシブ（常時発動）" : "アクティブ（手動発動）")),
+      14));
   if (!record.isPassive && record.cooldown > 0) {
-    column->addWidget(textLine(fromUtf8(fmt::format("クールダウン：{}戦闘", record.cooldown)), 14));
+    column->addWidget(
+        makeTextLabel(fromUtf8(fmt::format("クールダウン：{}戦闘", record.cooldown)), 14));
   }
-  column->addWidget(textLine(fromUtf8(fmt::format("効果：{}", record.description)), 14,
-                             theme::bright(theme::Accent::cyan)));
-  column->addWidget(
-      equipped
-          ? textLine(QStringLiteral("装備状態：装備中 ★"), 14, theme::bright(theme::Accent::green))
-          : textLine(QStringLiteral("装備状態：未装備"), 14, theme::greyTextColor()));
+  column->addWidget(makeTextLabel(fromUtf8(fmt::format("効果：{}", record.description)), 14, false,
+                                  theme::bright(theme::Accent::cyan)));
+  column->addWidget(equipped ? makeTextLabel(QStringLiteral("装備状態：装備中 ★"), 14, false,
+                                             theme::bright(theme::Accent::green))
+                             : makeTextLabel(QStringLiteral("装備状態：未装備"), 14, false,
+                                             theme::greyTextColor()));
   column->addSpacing(8);
   if (record.isPassive) {
     column->addWidget(noticeBox(QStringLiteral("パッシブスキル：装備中は常時発動"),

@@ -14,6 +14,7 @@
 #include "ui/widgets/emoji_button.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/icons.hpp"
+#include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
 
@@ -41,8 +42,8 @@ SkillPanel::SkillPanel(QWidget* parent)
       m_icon(new QLabel),
       m_title(new EmojiLabel),
       m_littleExtra(new EmojiButton(QString())),
-      m_passiveNote(
-          textLine(QStringLiteral("パッシブスキル（常時発動）"), 12, theme::greyTextColor())) {
+      m_passiveNote(makeTextLabel(QStringLiteral("パッシブスキル（常時発動）"), 12, false,
+                                  theme::greyTextColor())) {
   m_row->setObjectName(QStringLiteral("skillRow"));
   m_row->setFillColor(Qt::transparent);
   m_row->contentLayout()->setContentsMargins(4, 4, 4, 4);
@@ -73,7 +74,7 @@ SkillPanel::SkillPanel(QWidget* parent)
 void SkillPanel::redraw(const GameState& state) {
   const SkillList& skills = state.equippedSkills;
   if (skills.empty()) {
-    m_icon->setPixmap(iconPixmap(icons::sparkles(theme::greyTextColor()), this));
+    m_icon->setPixmap(iconPixmap(icons::sparkle(theme::greyTextColor()), this));
     m_title->setEmojiText(QStringLiteral("スキル: 未装備"));
     theme::setFontSize(m_title, 14, false);
     theme::setTextColor(m_title, theme::greyTextColor());
@@ -81,7 +82,7 @@ void SkillPanel::redraw(const GameState& state) {
     m_passiveNote->hide();
     return;
   }
-  m_icon->setPixmap(iconPixmap(icons::sparkles(theme::bright(theme::Accent::purple)), this));
+  m_icon->setPixmap(iconPixmap(icons::sparkle(theme::bright(theme::Accent::purple)), this));
   m_title->setEmojiText(
       fromUtf8(fmt::format("スキル（{}/2）: {}", skills.size(), skillNames(skills))));
   theme::setFontSize(m_title, 14, true);

@@ -1,4 +1,4 @@
-#include "ui/screens/battle/run_log_model.hpp"
+#include "ui/widgets/run_log_model.hpp"
 
 #include "ui/widgets/emoji_text.hpp"
 

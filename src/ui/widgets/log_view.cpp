@@ -1,4 +1,4 @@
-#include "ui/screens/battle/log_view.hpp"
+#include "ui/widgets/log_view.hpp"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/screens/battle/run_log_model.hpp"
 #include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/run_log_model.hpp"
 
 namespace saikoro {
 

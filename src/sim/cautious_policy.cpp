@@ -1,0 +1,17 @@
+#include "sim/cautious_policy.hpp"
+
+#include <fmt/format.h>
+
+#include "sim/battle_outlook.hpp"
+
+namespace saikoro::sim {
+
+std::string CautiousPolicy::name() const {
+  return fmt::format("cautious:{}", m_level);
+}
+
+bool CautiousPolicy::stopNow(const GameState& state, const GameEngine& engine) const {
+  return stopDefeatsEnemy(state) || bustChance(state, engine) > m_level;
+}
+
+}  // namespace saikoro::sim

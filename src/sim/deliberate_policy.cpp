@@ -1,0 +1,229 @@
+#include "sim/deliberate_policy.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+namespace saikoro::sim {
+namespace {
+
+using Kind = Action::Kind;
+
+constexpr std::array<SkillType, 5> kSkillRanking{SkillType::lifeInsurance, SkillType::safety,
+                                                 SkillType::littleExtra, SkillType::lastStand,
+                                                 SkillType::calculator};
+constexpr std::size_t kSkillSlots = 2;
+constexpr int kHealPackPoints = 10;
+constexpr int kSpringPoints = 10;
+constexpr int kBossFloorMinimum = 20;
+constexpr int kCheapestUsefulItem = 8;
+
+std::size_t skillRank(SkillType skill) {
+  return static_cast<std::size_t>(std::find(kSkillRanking.begin(), kSkillRanking.end(), skill) -
+                                  kSkillRanking.begin());
+}
+
+int held(const GameState& s, ItemType item) {
+  return s.inventory.valueOr(item, 0);
+}
+
+// hp is below `percent` of the maximum.
+bool hpBelow(const GameState& s, int percent) {
+  return static_cast<long long>(s.player.hp) * 100 <
+         static_cast<long long>(s.player.maxHp) * percent;
+}
+
+bool slotFree(const GameState& s) {
+  return s.equippedSkills.size() < kSkillSlots;
+}
+
+std::optional<ItemType> itemToUse(const GameState& s) {
+  const BattleFlags& f = s.battle;
+  const PlayerState& p = s.player;
+  const bool turnStart = f.accumulatedDamage == 0;
+  if (held(s, ItemType::healPack) > 0 && p.hp <= p.maxHp - kHealPackPoints &&
+      p.hp <= 2 * s.enemy.attack) {
+    return ItemType::healPack;
+  }
+  if (held(s, ItemType::armorPlating) > 0) {
+    return ItemType::armorPlating;
+  }
+  if (held(s, ItemType::safetyNet) > 0 && !f.safetyNetActive && !f.safetyNetConsumed) {
+    return ItemType::safetyNet;
+  }
+  if (turnStart && (s.enemy.isBoss || s.enemy.isMidBoss) && held(s, ItemType::doubler) > 0 &&
+      !f.doublerActive) {
+    return ItemType::doubler;
+  }
+  if (turnStart && s.enemy.isBoss) {
+    if (held(s, ItemType::limitBreak) > 0 && !f.limitBreakActive && p.maxHp > kBossFloorMinimum) {
+      return ItemType::limitBreak;
+    }
+    if (held(s, ItemType::allInSwitch) > 0 && !f.allInActive && p.hp > kBossFloorMinimum) {
+      return ItemType::allInSwitch;
+    }
+  }
+  if (held(s, ItemType::rerollToken) >= 2 && f.lastRoll == 1 && f.hpBeforeTurn &&
+      *f.hpBeforeTurn > p.hp) {
+    return ItemType::rerollToken;
+  }
+  return std::nullopt;
+}
+
+bool littleExtraReady(const GameState& s) {
+  return s.equippedSkills.contains(SkillType::littleExtra) &&
+         s.skillCooldowns.valueOr(SkillType::littleExtra, 0) <= 0;
+}
+
+Action rewardAction(const GameState& s) {
+  if (!s.pendingRewardChoices) {
+    return Action::of(Kind::nextFromReward);
+  }
+  const RewardChoices& choices = *s.pendingRewardChoices;
+  auto indexOf = [&](auto matches) -> std::optional<int> {
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+      if (matches(choices[i])) {
+        return static_cast<int>(i);
+      }
+    }
+    return std::nullopt;
+  };
+
+  std::optional<int> bestSkill;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    const std::optional<SkillType> skill = choices[i].skillType;
+    const auto bestRank = [&] {
+      return skillRank(*choices[static_cast<std::size_t>(*bestSkill)].skillType);
+    };
+    if (choices[i].type == RewardChoiceType::skill && skill &&
+        (!bestSkill || skillRank(*skill) < bestRank())) {
+      bestSkill = static_cast<int>(i);
+    }
+  }
+  std::optional<int> pick;
+  if (bestSkill) {
+    pick = slotFree(s) ? bestSkill : indexOf([](const RewardChoice& c) {
+      return c.type == RewardChoiceType::skipReward;
+    });
+  } else if (hpBelow(s, 60)) {
+    pick = indexOf([](const RewardChoice& c) { return c.type == RewardChoiceType::hpRecover; });
+  } else {
+    pick = indexOf([](const RewardChoice& c) {
+      return c.type == RewardChoiceType::diceAdjustment ||
+             c.type == RewardChoiceType::diceEvolution;
+    });
+  }
+  return Action::at(Kind::selectReward, pick.value_or(0));
+}
+
+// The shop's wish list, most wanted first; a skill comes between the
+// doubler and the limit break. The purifier is not on it.
+constexpr std::array<ItemType, 7> kShopWishes{
+    ItemType::rerollToken, ItemType::safetyNet,  ItemType::armorPlating, ItemType::healPack,
+    ItemType::doubler,     ItemType::limitBreak, ItemType::allInSwitch};
+constexpr std::size_t kSkillWish = 5;
+
+// How much the offer is wanted (lower first: the place on the wish list,
+// then the skill ranking), or absent when it is not wanted.
+std::optional<std::pair<std::size_t, std::size_t>> wish(const GameState& s,
+                                                        const ShopOffer& offer) {
+  if (offer.skillType) {
+    if (!slotFree(s)) {
+      return std::nullopt;
+    }
+    return std::pair{kSkillWish, skillRank(*offer.skillType)};
+  }
+  if (!offer.itemType ||
+      (*offer.itemType == ItemType::rerollToken && held(s, ItemType::rerollToken) > 0)) {
+    return std::nullopt;
+  }
+  const auto found = std::find(kShopWishes.begin(), kShopWishes.end(), *offer.itemType);
+  if (found == kShopWishes.end()) {
+    return std::nullopt;
+  }
+  const auto place = static_cast<std::size_t>(found - kShopWishes.begin());
+  return std::pair{place < kSkillWish ? place : place + 1, std::size_t{0}};
+}
+
+Action shopAction(const GameState& s) {
+  std::optional<int> best;
+  std::pair<std::size_t, std::size_t> bestWish;
+  for (std::size_t i = 0; i < s.shopOffers.size(); ++i) {
+    const ShopOffer& offer = s.shopOffers[i];
+    const auto w = offer.price <= s.gold ? wish(s, offer) : std::nullopt;
+    if (w && (!best || *w < bestWish)) {
+      best = static_cast<int>(i);
+      bestWish = *w;
+    }
+  }
+  return best ? Action::at(Kind::buy, *best) : Action::of(Kind::leaveShop);
+}
+
+Action eventAction(const GameState& s) {
+  enum Choice { A, B, C };
+  const int event = s.eventState ? s.eventState->eventIndex : 0;
+  switch (event) {
+    case 0:  // the cracked altar
+      return Action::at(Kind::pickEvent, B);
+    case 1:  // the fortune teller
+      return Action::at(Kind::pickEvent, A);
+    case 2:  // the blood contract
+      return Action::at(Kind::pickEvent, C);
+    case 3:  // the abandoned workshop
+      return Action::at(Kind::pickEvent, A);
+    default:  // the quiet spring
+      return Action::at(Kind::pickEvent, s.player.hp <= s.player.maxHp - kSpringPoints ? A : B);
+  }
+}
+
+Action bossPrepAction(const GameState& s) {
+  return hpBelow(s, 70) || s.gold < kCheapestUsefulItem ? Action::of(Kind::bossHeal)
+                                                        : Action::of(Kind::bossShop);
+}
+
+}  // namespace
+
+SkillType DeliberatePolicy::pickStartingSkill(const std::array<SkillType, 2>& offer,
+                                              Rng& /*rng*/) const {
+  return skillRank(offer[0]) <= skillRank(offer[1]) ? offer[0] : offer[1];
+}
+
+Action DeliberatePolicy::decide(const GameState& s, const GameEngine& engine, Rng& /*rng*/) const {
+  switch (s.view) {
+    case ViewState::battle:
+      return battleAction(s, engine);
+    case ViewState::reward:
+      return rewardAction(s);
+    case ViewState::shop:
+      return shopAction(s);
+    case ViewState::event:
+      return eventAction(s);
+    case ViewState::bossPrep:
+      return bossPrepAction(s);
+    case ViewState::runEnd:
+      break;
+  }
+  throw std::logic_error("no action is offered after the run's end");
+}
+
+Action DeliberatePolicy::battleAction(const GameState& s, const GameEngine& engine) const {
+  if (s.pendingDeath) {
+    return held(s, ItemType::rerollToken) > 0 ? Action::use(ItemType::rerollToken)
+                                              : Action::of(Kind::acceptDeath);
+  }
+  if (!s.usedItemThisTurn) {
+    if (const std::optional<ItemType> item = itemToUse(s)) {
+      return Action::use(*item);
+    }
+  }
+  if (littleExtraReady(s)) {
+    return Action::of(Kind::activateLittleExtra);
+  }
+  if (s.battle.accumulatedDamage >= 1 && stopNow(s, engine)) {
+    return Action::of(Kind::stop);
+  }
+  return Action::of(Kind::roll);
+}
+
+}  // namespace saikoro::sim

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/engine.hpp"
+#include "core/models.hpp"
+#include "core/rng.hpp"
+#include "sim/action.hpp"
+
+namespace saikoro::sim {
+
+// A way of playing a run. A policy holds no run state: it decides from the
+// state on screen (and, where it gambles, from the player's own random
+// source), so one policy serves every run and every thread at once.
+class Policy {
+ public:
+  virtual ~Policy() = default;
+
+  // The name as given on the command line, e.g. "threshold:15".
+  virtual std::string name() const = 0;
+
+  // The starting skill, one of the two the skill selection screen offers.
+  virtual SkillType pickStartingSkill(const std::array<SkillType, 2>& offer, Rng& rng) const = 0;
+
+  // The next action; always one that the current view offers
+  // (offeredActions). Never called after the run's end.
+  virtual Action decide(const GameState& state, const GameEngine& engine, Rng& rng) const = 0;
+};
+
+// The policy named `spec`: "threshold:K" (K a whole number of at least 1),
+// "cautious" or "cautious:P" (P a chance between 0 and 1), or "random".
+// Null for anything else.
+std::unique_ptr<Policy> makePolicy(std::string_view spec);
+
+}  // namespace saikoro::sim

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace saikoro::sim {
+
+// One step of splitmix64: spreads any 64-bit value over the whole range, so
+// that neighbouring inputs give unrelated seeds.
+constexpr std::uint64_t splitmix64(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+// The seed of run `run` of preset `preset` in a simulation seeded with
+// `seed`. It depends on nothing else (not on the thread that plays the run,
+// nor on the other presets simulated), so every report is reproducible.
+constexpr std::uint64_t runSeed(std::uint64_t seed, int preset, std::uint64_t run) {
+  return splitmix64(splitmix64(seed ^ splitmix64(static_cast<std::uint64_t>(preset))) + run);
+}
+
+// The seed of the player's own choices in a run (the starting skills on
+// offer, the random policy), kept apart from the game's draws.
+constexpr std::uint64_t playerSeed(std::uint64_t runSeed) {
+  return splitmix64(~runSeed);
+}
+
+}  // namespace saikoro::sim

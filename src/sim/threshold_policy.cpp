@@ -1,0 +1,20 @@
+#include "sim/threshold_policy.hpp"
+
+#include <fmt/format.h>
+
+#include "sim/battle_outlook.hpp"
+
+namespace saikoro::sim {
+
+std::string ThresholdPolicy::name() const {
+  return fmt::format("threshold:{}", m_threshold);
+}
+
+bool ThresholdPolicy::stopNow(const GameState& state, const GameEngine& engine) const {
+  if (stopDefeatsEnemy(state)) {
+    return true;
+  }
+  return state.battle.accumulatedDamage >= m_threshold && bustChance(state, engine) > 0.0;
+}
+
+}  // namespace saikoro::sim

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+#include "ui/widgets/emoji_text.hpp"
+
+namespace saikoro {
+
+// A line of game text for the run views: a wrapping label of `pixelSize`
+// logical pixels, bold or regular, in `color` (the theme's text colour when
+// absent), its emoji in colour.
+EmojiLabel* makeTextLabel(const QString& text, int pixelSize, bool bold = false,
+                          const std::optional<QColor>& color = std::nullopt);
+
+}  // namespace saikoro

@@ -1,0 +1,115 @@
+// Properties of whole runs: random moves that the current view offers, mixed
+// with moves the rules refuse, on random presets and seeds, each step
+// checked (run_play.hpp); then the run played on to its end. A failure
+// shrinks to a short list of steps and is reported as a scenario script
+// that replays it.
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+#include <rapidcheck/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "app/scenario/scenario_runner.hpp"
+#include "app/scenario/state_json.hpp"
+#include "run_checks.hpp"
+#include "run_play.hpp"
+
+namespace saikoro::explore {
+
+// One generated step: an offered move or a refusal, chosen by `pick`.
+struct Step {
+  bool refusal = false;
+  std::uint32_t pick = 0;
+};
+
+void showValue(const Step& step, std::ostream& os) {
+  os << (step.refusal ? "refusal " : "offered ") << step.pick;
+}
+
+}  // namespace saikoro::explore
+
+namespace rc {
+
+template <>
+struct Arbitrary<saikoro::explore::Step> {
+  static Gen<saikoro::explore::Step> arbitrary() {
+    using saikoro::explore::Step;
+    return gen::build<Step>(
+        gen::set(&Step::refusal, gen::weightedElement<bool>({{1, true}, {4, false}})),
+        gen::set(&Step::pick, gen::arbitrary<std::uint32_t>()));
+  }
+};
+
+}  // namespace rc
+
+namespace saikoro::explore {
+namespace {
+
+// Past the generated steps a run is played on with offered moves only; it
+// must end well within this many.
+constexpr std::size_t kMovesToTheEnd = 20000;
+
+struct RandomRun {
+  int presetIndex;
+  std::uint64_t seed;
+  std::optional<SkillType> startSkill;
+  std::vector<Step> steps;
+};
+
+// Any preset index (the game clamps it), any seed, a starting skill or
+// none, any steps.
+RandomRun randomRun() {
+  const int presetIndex = *rc::gen::inRange(-1, 8);
+  const std::uint64_t seed = *rc::gen::arbitrary<std::uint32_t>();
+  const auto skills = allValues<SkillType>();
+  const int skill = *rc::gen::inRange(0, static_cast<int>(skills.size()) + 1);
+  const std::optional<SkillType> startSkill =
+      skill < static_cast<int>(skills.size()) ? std::optional(skills[skill]) : std::nullopt;
+  return RandomRun{presetIndex, seed, startSkill, *rc::gen::arbitrary<std::vector<Step>>()};
+}
+
+// Plays the run's start, its steps, then on to the end; stops at the first
+// broken rule.
+void playAll(RunPlay& play, const RandomRun& run) {
+  if (run.startSkill) {
+    play.play(Move{.verb = Verb::setInitialSkills, .argument = static_cast<int>(*run.startSkill)});
+  }
+  for (const Step& step : run.steps) {
+    if (!play.violations().empty()) {
+      return;
+    }
+    step.refusal ? play.playRefused(step.pick) : play.playOffered(step.pick);
+  }
+  std::mt19937_64 picks(run.seed);
+  play.playToEnd(picks, kMovesToTheEnd);
+}
+
+RC_GTEST_PROP(RunProperties, EveryStepKeepsTheRulesAndEveryRunEnds, ()) {
+  const RandomRun run = randomRun();
+  RunPlay play(run.presetIndex, run.seed);
+  playAll(play, run);
+  if (!play.violations().empty()) {
+    RC_FAIL("a rule broke; as a scenario script:\n" + play.report());
+  }
+  if (!play.ended()) {
+    RC_FAIL("the run did not end; as a scenario script:\n" + play.report());
+  }
+}
+
+// A failure is only useful if its script replays it: the script of any
+// random run, played by the scenario runner, reaches the very same state.
+RC_GTEST_PROP(RunProperties, TheScriptOfARunReplaysIt, ()) {
+  const RandomRun run = randomRun();
+  RunPlay play(run.presetIndex, run.seed);
+  playAll(play, run);
+
+  ScenarioRunner runner;
+  runner.run(parseScript(play.script()));
+  RC_ASSERT(snapshot(runner.state()) == snapshot(play.state()));
+}
+
+}  // namespace
+}  // namespace saikoro::explore

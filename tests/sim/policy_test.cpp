@@ -1,0 +1,231 @@
+#include "sim/policy.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "sim/cautious_policy.hpp"
+#include "sim/threshold_policy.hpp"
+#include "sim_fixture.hpp"
+
+namespace saikoro::sim {
+namespace {
+
+using Kind = Action::Kind;
+
+struct SpecCase {
+  const char* spec;
+  const char* name;  // null: refused
+};
+
+void PrintTo(const SpecCase& c, std::ostream* out) {
+  *out << '"' << c.spec << '"';
+}
+
+class MakePolicyTest : public ::testing::TestWithParam<SpecCase> {};
+
+TEST_P(MakePolicyTest, ReadsTheCommandLineSpelling) {
+  const auto policy = makePolicy(GetParam().spec);
+  if (GetParam().name == nullptr) {
+    EXPECT_EQ(policy, nullptr);
+  } else {
+    ASSERT_NE(policy, nullptr);
+    EXPECT_EQ(policy->name(), GetParam().name);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Specs, MakePolicyTest,
+    ::testing::Values(SpecCase{"threshold:15", "threshold:15"},
+                      SpecCase{"threshold:1", "threshold:1"}, SpecCase{"threshold:0", nullptr},
+                      SpecCase{"threshold:", nullptr}, SpecCase{"threshold", nullptr},
+                      SpecCase{"threshold:12x", nullptr}, SpecCase{"cautious", "cautious:0.2"},
+                      SpecCase{"cautious:0.35", "cautious:0.35"}, SpecCase{"cautious:1.5", nullptr},
+                      SpecCase{"cautious:-0.1", nullptr}, SpecCase{"random", "random"},
+                      SpecCase{"random:3", nullptr}, SpecCase{"greedy", nullptr},
+                      SpecCase{"", nullptr}));
+
+// A deliberate player's decisions, one situation at a time.
+class DecisionTest : public ::testing::Test {
+ protected:
+  Action decide(const Policy& policy, const GameState& s, int preset = 0) {
+    const GameEngine engine = lookingEngine(preset);
+    return policy.decide(s, engine, m_rng);
+  }
+  Action threshold15(const GameState& s, int preset = 0) {
+    return decide(ThresholdPolicy(15), s, preset);
+  }
+
+  // In battle against the mid-boss of floor 3 (40 hit points), no item used.
+  static GameState longFight(int preset = 0, int bankAmount = 0) {
+    const GameState s = freshRun(preset).copyWith({.enemy = midBoss(0)});
+    return withFlags(s, {.accumulatedDamage = bankAmount});
+  }
+
+  static GameState holding(const GameState& s, ItemType item, int count = 1) {
+    return s.copyWith({.inventory = s.inventory.set(item, count)});
+  }
+
+  ScriptedRng m_rng;  // the deliberate players draw nothing
+};
+
+TEST_F(DecisionTest, ThresholdStopsOnceTheBankReachesK) {
+  EXPECT_EQ(threshold15(longFight(0, 14)), Action::of(Kind::roll));
+  EXPECT_EQ(threshold15(longFight(0, 15)), Action::of(Kind::stop));
+  EXPECT_EQ(decide(ThresholdPolicy(4), longFight(0, 4)), Action::of(Kind::stop));
+}
+
+TEST_F(DecisionTest, ThresholdStopsBelowKWhenTheBankWins) {
+  const GameState s = freshRun();  // 序盤A with 15 hit points
+  EXPECT_EQ(
+      threshold15(withFlags(s.copyWith({.enemy = s.enemy.copyWith(6)}), {.accumulatedDamage = 6})),
+      Action::of(Kind::stop));
+}
+
+TEST_F(DecisionTest, ThresholdRollsOnWhileNoRollCanBust) {
+  EXPECT_EQ(threshold15(longFight(4, 30), 4), Action::of(Kind::roll));  // six 6s
+  EXPECT_EQ(threshold15(withFlags(longFight(0, 20), {.littleExtraActive = true})),
+            Action::of(Kind::roll));
+}
+
+TEST_F(DecisionTest, CautiousStopsWhenABustIsTooLikely) {
+  const CautiousPolicy cautious;                                            // above 0.2
+  EXPECT_EQ(decide(cautious, longFight(0, 30)), Action::of(Kind::roll));    // 1 in 6
+  EXPECT_EQ(decide(cautious, longFight(3, 1), 3), Action::of(Kind::stop));  // 3 in 6
+  EXPECT_EQ(decide(cautious, withEffect(longFight(0, 2), EventEffectType::warp, 2)),
+            Action::of(Kind::stop));  // 3 in 8
+  EXPECT_EQ(decide(CautiousPolicy(0.1), longFight(0, 1)), Action::of(Kind::stop));
+}
+
+TEST_F(DecisionTest, NoStopWithAnEmptyBank) {
+  EXPECT_EQ(decide(CautiousPolicy(0.0), longFight(3, 0), 3), Action::of(Kind::roll));
+}
+
+TEST_F(DecisionTest, APendingDeathSpendsTheRerollTokenOrGivesUp) {
+  const GameState dying =
+      longFight().copyWith({.player = PlayerState{0, 40}, .pendingDeath = true});
+  EXPECT_EQ(threshold15(dying), Action::of(Kind::acceptDeath));
+  EXPECT_EQ(threshold15(holding(dying, ItemType::rerollToken)), Action::use(ItemType::rerollToken));
+}
+
+TEST_F(DecisionTest, UsesOneItemATurnWhereItHelps) {
+  const GameState fresh = freshRun();
+  EXPECT_EQ(threshold15(holding(fresh, ItemType::safetyNet)), Action::use(ItemType::safetyNet));
+  EXPECT_EQ(threshold15(holding(fresh, ItemType::safetyNet).copyWith({.usedItemThisTurn = true})),
+            Action::of(Kind::roll));
+  EXPECT_EQ(threshold15(holding(withFlags(fresh, {.safetyNetActive = true}), ItemType::safetyNet)),
+            Action::of(Kind::roll));
+  EXPECT_EQ(threshold15(holding(fresh, ItemType::armorPlating)),
+            Action::use(ItemType::armorPlating));
+  EXPECT_EQ(threshold15(holding(fresh, ItemType::purifier)), Action::of(Kind::roll));
+  // A doubler waits for a strong enemy and the start of a turn.
+  EXPECT_EQ(threshold15(holding(fresh, ItemType::doubler)), Action::of(Kind::roll));
+  EXPECT_EQ(threshold15(holding(longFight(), ItemType::doubler)), Action::use(ItemType::doubler));
+  EXPECT_EQ(threshold15(holding(longFight(0, 3), ItemType::doubler)), Action::of(Kind::roll));
+}
+
+TEST_F(DecisionTest, HealsWhenTwoHitsCouldKill) {
+  const GameState hurt = holding(freshRun(), ItemType::healPack);  // enemy attack 5
+  EXPECT_EQ(threshold15(hurt.copyWith({.player = PlayerState{10, 40}})),
+            Action::use(ItemType::healPack));
+  EXPECT_EQ(threshold15(hurt.copyWith({.player = PlayerState{11, 40}})), Action::of(Kind::roll));
+  EXPECT_EQ(threshold15(hurt.copyWith({.player = PlayerState{8, 15}})), Action::of(Kind::roll));
+}
+
+TEST_F(DecisionTest, TheLittleExtraGoesOnAsSoonAsItIsReady) {
+  const GameState s = freshRun().copyWith({.equippedSkills = SkillList{SkillType::littleExtra}});
+  EXPECT_EQ(threshold15(s), Action::of(Kind::activateLittleExtra));
+  EXPECT_EQ(
+      threshold15(s.copyWith({.skillCooldowns = SkillCooldowns{{SkillType::littleExtra, 1}}})),
+      Action::of(Kind::roll));
+}
+
+GameState atReward(const GameState& s, RewardChoices choices, PlayerState player = {40, 40}) {
+  return s.copyWith({.view = ViewState::reward, .player = player, .pendingRewardChoices = choices});
+}
+
+RewardChoice choice(RewardChoiceType type, std::optional<SkillType> skill = std::nullopt) {
+  return RewardChoice{type, "", std::nullopt, skill};
+}
+
+TEST_F(DecisionTest, RewardsPreferANewSkillThenTheDieUnlessHurt) {
+  const RewardChoices skillsOffered{choice(RewardChoiceType::skill, SkillType::calculator),
+                                    choice(RewardChoiceType::skill, SkillType::safety),
+                                    choice(RewardChoiceType::skipReward)};
+  const GameState s = freshRun();
+  EXPECT_EQ(threshold15(atReward(s, skillsOffered)), Action::at(Kind::selectReward, 1));
+  const GameState full =
+      s.copyWith({.equippedSkills = SkillList{SkillType::lifeInsurance, SkillType::lastStand}});
+  EXPECT_EQ(threshold15(atReward(full, skillsOffered)), Action::at(Kind::selectReward, 2));
+
+  const RewardChoices growth{choice(RewardChoiceType::diceEvolution),
+                             choice(RewardChoiceType::hpRecover)};
+  EXPECT_EQ(threshold15(atReward(s, growth, {24, 40})), Action::at(Kind::selectReward, 0));
+  EXPECT_EQ(threshold15(atReward(s, growth, {23, 40})), Action::at(Kind::selectReward, 1));
+}
+
+ShopOffer item(ItemType type, int price) {
+  return ShopOffer{type, std::nullopt, std::string(itemName(type)), price};
+}
+
+GameState inShop(const GameState& s, int gold, ShopOffers offers) {
+  return s.copyWith({.view = ViewState::shop, .gold = gold, .shopOffers = offers});
+}
+
+TEST_F(DecisionTest, TheShopBuysTheMostWantedAffordableOffer) {
+  const ShopOffers offers{item(ItemType::purifier, 12), item(ItemType::healPack, 8),
+                          item(ItemType::safetyNet, 10), item(ItemType::rerollToken, 8)};
+  const GameState s = freshRun();
+  EXPECT_EQ(threshold15(inShop(s, 30, offers)), Action::at(Kind::buy, 3));
+  EXPECT_EQ(threshold15(inShop(holding(s, ItemType::rerollToken), 30, offers)),
+            Action::at(Kind::buy, 2));
+  EXPECT_EQ(threshold15(inShop(holding(s, ItemType::rerollToken), 9, offers)),
+            Action::at(Kind::buy, 1));
+  EXPECT_EQ(threshold15(inShop(s, 7, offers)), Action::of(Kind::leaveShop));
+  EXPECT_EQ(threshold15(inShop(s, 99, {item(ItemType::purifier, 12)})),
+            Action::of(Kind::leaveShop));
+}
+
+TEST_F(DecisionTest, TheShopBuysTheBestSkillOnlyWhileASlotIsFree) {
+  const ShopOffers offers{ShopOffer{std::nullopt, SkillType::calculator, "計算者", 35},
+                          ShopOffer{std::nullopt, SkillType::safety, "ご安全に", 35},
+                          item(ItemType::limitBreak, 15)};
+  const GameState s = freshRun().copyWith({.equippedSkills = SkillList{SkillType::lastStand}});
+  EXPECT_EQ(threshold15(inShop(s, 50, offers)), Action::at(Kind::buy, 1));
+  const GameState full =
+      s.copyWith({.equippedSkills = SkillList{SkillType::lastStand, SkillType::lifeInsurance}});
+  EXPECT_EQ(threshold15(inShop(full, 50, offers)), Action::at(Kind::buy, 2));
+}
+
+TEST_F(DecisionTest, EventsAndTheBossPreparationFollowTheirHabits) {
+  const GameState s = freshRun();
+  auto atEvent = [&](int index, PlayerState player) {
+    return s.copyWith(
+        {.view = ViewState::event, .player = player, .eventState = EventState{index, false}});
+  };
+  const PlayerState healthy{40, 40};
+  EXPECT_EQ(threshold15(atEvent(0, healthy)), Action::at(Kind::pickEvent, 1));
+  EXPECT_EQ(threshold15(atEvent(1, healthy)), Action::at(Kind::pickEvent, 0));
+  EXPECT_EQ(threshold15(atEvent(2, healthy)), Action::at(Kind::pickEvent, 2));
+  EXPECT_EQ(threshold15(atEvent(3, healthy)), Action::at(Kind::pickEvent, 0));
+  EXPECT_EQ(threshold15(atEvent(4, healthy)), Action::at(Kind::pickEvent, 1));
+  EXPECT_EQ(threshold15(atEvent(4, {30, 40})), Action::at(Kind::pickEvent, 0));
+
+  auto atBossPrep = [&](PlayerState player, int gold) {
+    return s.copyWith({.view = ViewState::bossPrep, .gold = gold, .player = player});
+  };
+  EXPECT_EQ(threshold15(atBossPrep({27, 40}, 50)), Action::of(Kind::bossHeal));
+  EXPECT_EQ(threshold15(atBossPrep({28, 40}, 50)), Action::of(Kind::bossShop));
+  EXPECT_EQ(threshold15(atBossPrep({40, 40}, 7)), Action::of(Kind::bossHeal));
+}
+
+TEST_F(DecisionTest, TheStartingSkillIsTheBetterRanked) {
+  const ThresholdPolicy policy(15);
+  EXPECT_EQ(policy.pickStartingSkill({SkillType::calculator, SkillType::safety}, m_rng),
+            SkillType::safety);
+  EXPECT_EQ(policy.pickStartingSkill({SkillType::lifeInsurance, SkillType::littleExtra}, m_rng),
+            SkillType::lifeInsurance);
+}
+
+}  // namespace
+}  // namespace saikoro::sim

@@ -1,0 +1,189 @@
+#include "chart.hpp"
+
+#include <fmt/format.h>
+
+#include <QColor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <array>
+#include <memory>
+
+namespace saikoro::sim {
+namespace {
+
+constexpr int kWidth = 1200;
+constexpr int kHeight = 600;
+constexpr double kMargin = 40;
+constexpr double kTitleHeight = 70;
+
+const QColor kBackground(0x12, 0x14, 0x1c);
+const QColor kGrid(0xff, 0xff, 0xff, 40);
+const QColor kText(0xe8, 0xea, 0xf0);
+const QColor kDimText(0xa0, 0xa4, 0xb0);
+
+// The game's accents, one per preset in table order.
+const std::array<QColor, 5> kPresetColours{QColor(0x26, 0xc6, 0xda), QColor(0x66, 0xbb, 0x6a),
+                                           QColor(0xef, 0x53, 0x50), QColor(0xab, 0x47, 0xbc),
+                                           QColor(0xff, 0xca, 0x28)};
+
+QColor colourOf(const PresetSummary& p) {
+  const auto index = static_cast<std::size_t>(p.preset - dicePresets.data());
+  return kPresetColours[index % kPresetColours.size()];
+}
+
+QString text(const std::string& s) {
+  return QString::fromStdString(s);
+}
+QString text(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
+
+// A plot area with a 0-100% scale on the left and labels under it.
+struct Plot {
+  QRectF area;
+
+  double y(double share) const { return area.bottom() - share * area.height(); }
+
+  void drawFrame(QPainter& painter, const QString& title) const {
+    painter.setPen(kText);
+    painter.setFont(QFont("Noto Sans CJK JP", 13, QFont::Bold));
+    painter.drawText(QRectF(area.left(), area.top() - 36, area.width(), 24), Qt::AlignLeft, title);
+    painter.setFont(QFont("Noto Sans CJK JP", 10));
+    for (int step = 0; step <= 4; ++step) {
+      const double share = step / 4.0;
+      painter.setPen(kGrid);
+      painter.drawLine(QPointF(area.left(), y(share)), QPointF(area.right(), y(share)));
+      painter.setPen(kDimText);
+      painter.drawText(QRectF(area.left() - 46, y(share) - 9, 40, 18),
+                       Qt::AlignRight | Qt::AlignVCenter, QString("%1%").arg(step * 25));
+    }
+  }
+};
+
+void drawWinRates(QPainter& painter, const Plot& plot, const std::vector<PresetSummary>& presets) {
+  plot.drawFrame(painter, "Win rate (95% interval)");
+  const double slot =
+      plot.area.width() / static_cast<double>(std::max<std::size_t>(1, presets.size()));
+  for (std::size_t i = 0; i < presets.size(); ++i) {
+    const PresetSummary& p = presets[i];
+    const double share = p.won.value().value_or(0.0);
+    const Interval ci = p.won.interval();
+    const double centre = plot.area.left() + slot * (static_cast<double>(i) + 0.5);
+    const double barWidth = slot * 0.55;
+    const QRectF bar(centre - barWidth / 2, plot.y(share), barWidth,
+                     plot.area.bottom() - plot.y(share));
+    painter.fillRect(bar, colourOf(p));
+
+    painter.setPen(QPen(kText, 2));
+    painter.drawLine(QPointF(centre, plot.y(ci.low)), QPointF(centre, plot.y(ci.high)));
+    painter.drawLine(QPointF(centre - 8, plot.y(ci.low)), QPointF(centre + 8, plot.y(ci.low)));
+    painter.drawLine(QPointF(centre - 8, plot.y(ci.high)), QPointF(centre + 8, plot.y(ci.high)));
+
+    painter.setFont(QFont("Noto Sans CJK JP", 10, QFont::Bold));
+    painter.drawText(QRectF(centre - slot / 2, plot.y(ci.high) - 22, slot, 18), Qt::AlignCenter,
+                     QString::number(share * 100, 'f', 1) + "%");
+    painter.setFont(QFont("Noto Sans CJK JP", 10));
+    painter.drawText(QRectF(centre - slot / 2, plot.area.bottom() + 6, slot, 18), Qt::AlignCenter,
+                     text(p.preset->id));
+    painter.setPen(kDimText);
+    painter.drawText(QRectF(centre - slot / 2, plot.area.bottom() + 24, slot, 18), Qt::AlignCenter,
+                     text(p.preset->name));
+  }
+}
+
+// One line per preset over the floors: the share of runs that reached each
+// floor, and last the share that cleared the run.
+void drawFloorsReached(QPainter& painter, const Plot& plot,
+                       const std::vector<PresetSummary>& presets) {
+  plot.drawFrame(painter, "Runs reaching each floor");
+  constexpr int kPoints = GameState::kMaxFloor + 1;  // floors 1-6 and "clear"
+  const double step = plot.area.width() / (kPoints - 1);
+  painter.setFont(QFont("Noto Sans CJK JP", 10));
+  painter.setPen(kDimText);
+  for (int i = 0; i < kPoints; ++i) {
+    const QString label = i < GameState::kMaxFloor ? QString("F%1").arg(i + 1) : "clear";
+    painter.drawText(QRectF(plot.area.left() + step * i - 30, plot.area.bottom() + 6, 60, 18),
+                     Qt::AlignCenter, label);
+  }
+  for (const PresetSummary& p : presets) {
+    const double runs = static_cast<double>(std::max<std::int64_t>(1, p.won.of));
+    QPainterPath line;
+    for (int i = 0; i < kPoints; ++i) {
+      const std::int64_t count =
+          i < GameState::kMaxFloor ? p.floors[static_cast<std::size_t>(i)].reached : p.won.hits;
+      const QPointF point(plot.area.left() + step * i, plot.y(static_cast<double>(count) / runs));
+      if (i == 0) {
+        line.moveTo(point);
+      } else {
+        line.lineTo(point);
+      }
+      painter.setBrush(colourOf(p));
+      painter.setPen(Qt::NoPen);
+      painter.drawEllipse(point, 4, 4);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colourOf(p), 2.5));
+    painter.drawPath(line);
+  }
+  // The legend, top right.
+  double legendY = plot.area.top() + 8;
+  painter.setFont(QFont("Noto Sans CJK JP", 10));
+  for (const PresetSummary& p : presets) {
+    painter.fillRect(QRectF(plot.area.right() - 110, legendY + 5, 14, 8), colourOf(p));
+    painter.setPen(kText);
+    painter.drawText(QRectF(plot.area.right() - 90, legendY, 90, 18),
+                     Qt::AlignLeft | Qt::AlignVCenter, text(p.preset->id));
+    legendY += 20;
+  }
+}
+
+// QPainter needs a GUI application for its fonts; the tool has none unless
+// it draws, so one is made here, offscreen.
+void ensureGuiApplication() {
+  if (QGuiApplication::instance() != nullptr) {
+    return;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  static int argc = 1;
+  static char name[] = "saikoro-sim";
+  static char* argv[] = {name, nullptr};
+  static const auto app = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+bool writeChart(const std::string& path, const ReportHeading& heading,
+                const std::vector<PresetSummary>& presets) {
+  ensureGuiApplication();
+  QImage image(kWidth, kHeight, QImage::Format_ARGB32);
+  image.fill(kBackground);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+
+  painter.setPen(kText);
+  painter.setFont(QFont("Noto Sans CJK JP", 16, QFont::Bold));
+  painter.drawText(QRectF(kMargin, 16, kWidth - 2 * kMargin, 28), Qt::AlignLeft,
+                   "Saikoro balance simulation");
+  painter.setPen(kDimText);
+  painter.setFont(QFont("Noto Sans CJK JP", 10));
+  painter.drawText(QRectF(kMargin, 44, kWidth - 2 * kMargin, 20), Qt::AlignLeft,
+                   text(fmt::format("policy {} · {} runs per preset · seed {}", heading.policy,
+                                    heading.runsPerPreset, heading.seed)));
+
+  const double top = kTitleHeight + 50;
+  const double bottom = kHeight - 60;
+  const double half = (kWidth - 3 * kMargin) / 2;
+  drawWinRates(painter, Plot{QRectF(kMargin + 30, top, half - 30, bottom - top)}, presets);
+  drawFloorsReached(painter, Plot{QRectF(2 * kMargin + half + 30, top, half - 60, bottom - top)},
+                    presets);
+  painter.end();
+  return image.save(QString::fromStdString(path), "PNG");
+}
+
+}  // namespace saikoro::sim

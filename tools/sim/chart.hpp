@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sim/summary.hpp"
+
+namespace saikoro::sim {
+
+// Draws the report as a picture: the win rate of each preset with its 95%
+// interval, and for each preset the share of runs that reached every floor.
+// Returns false when the file cannot be written.
+bool writeChart(const std::string& path, const ReportHeading& heading,
+                const std::vector<PresetSummary>& presets);
+
+}  // namespace saikoro::sim

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/enums.hpp"
+
+namespace saikoro::sim {
+
+// The command line of saikoro-sim.
+struct Options {
+  std::int64_t runs = 10000;
+  std::vector<int> presets;  // positions in the preset table
+  std::string policy = "threshold:15";
+  std::optional<SkillType> skill;
+  std::optional<std::uint64_t> seed;  // absent: drawn from the system
+  int threads = 1;
+  bool json = false;
+  std::optional<std::string> chartPath;
+  bool help = false;
+};
+
+// The options of `args` (without the program name), or a message saying
+// what is wrong with them.
+struct ParsedOptions {
+  std::optional<Options> options;
+  std::string error;
+};
+ParsedOptions parseOptions(const std::vector<std::string>& args, int defaultThreads);
+
+extern const char* const kUsage;
+
+}  // namespace saikoro::sim
