@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QtDebug>
 
+#include "ui/input/keyboard_shortcuts.hpp"
 #include "ui/screens/preset_screen.hpp"
 #include "ui/widgets/screen_stack.hpp"
 
@@ -36,6 +37,7 @@ std::unique_ptr<ScreenStack> createGameWindow(StateContainer& container) {
   window->setWindowIcon(gameIcon());
   window->resize(kDefaultSize);
   window->setMinimumSize(kMinimumSize);
+  new KeyboardShortcuts(*window);
   window->open(new PresetScreen(container));
   return window;
 }

@@ -10,7 +10,8 @@ class ScreenStack;
 class StateContainer;
 
 // The game's window: a screen stack holding the preset screen, with the
-// game's title, icon and a size that fits its single-column screens.
+// game's title, icon and a size that fits its single-column screens, played
+// by mouse or by keyboard (KeyboardShortcuts).
 std::unique_ptr<ScreenStack> createGameWindow(StateContainer& container);
 
 // Shrinks the window into the room its screen leaves, never below its

@@ -109,6 +109,14 @@ class GameWindowFixture {
     settle();
   }
 
+  // Presses and releases a key on the window the way a player does, and
+  // lets what the key set going finish, as press does for a tap.
+  void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    settle();
+    QTest::keyClick(window.get(), key, modifiers);
+    settle();
+  }
+
   // The control of that name that the top screen shows, or null. Controls
   // of a view on its way out are left out.
   template <class W = QWidget>

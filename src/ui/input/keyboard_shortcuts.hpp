@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class QAbstractButton;
+class QKeyEvent;
+class QWidget;
+
+namespace saikoro {
+
+class FocusRing;
+class ScreenStack;
+
+// Plays the game by keyboard. A key presses a control of a known name on
+// the layer the player sees (the open dialog, else the top screen) with a
+// click, the very path a tap takes, and only while that control is shown
+// and enabled: a key never does what the screen does not offer, and every
+// refusal of a tap (a busy ROLL, "購入" without the gold) holds for it too.
+// A held key acts once. Tab and the arrows move a ring over the layer's
+// controls; in a fight Space and Enter stay ROLL and STOP wherever the ring
+// is, elsewhere they press the ringed control. Every bound control's
+// tooltip names its key.
+class KeyboardShortcuts : public QObject {
+  Q_OBJECT
+
+ public:
+  // Serves `window` for as long as it lives (it is the window's child).
+  explicit KeyboardShortcuts(ScreenStack& window);
+  ~KeyboardShortcuts() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool handleKey(const QKeyEvent& event);
+  QWidget* activeLayer() const;
+
+  bool pressFightControl(QWidget* layer, const QString& name);
+  bool pressRinged(QWidget* layer);
+  void pressFirstShown(QWidget* layer, const QStringList& names);
+  void press(QAbstractButton* control);
+
+  void moveRing(QWidget* layer, int step);
+  bool stepOfferSelection(QWidget* layer, int step);
+  void buySelectedOffer(QWidget* layer);
+  void ring(QWidget* control);
+
+  void nameShortcutInToolTip(QAbstractButton& control);
+
+  ScreenStack& m_window;
+  FocusRing* m_ring;
+};
+
+}  // namespace saikoro

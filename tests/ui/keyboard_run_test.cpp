@@ -1,0 +1,195 @@
+// A whole run played with the keyboard alone, every key sent to the game's
+// window: the preset and the starting skill by number, the fights by Space
+// and Enter, rewards and events by number, the shop by the arrows, B, R and
+// L, the boss preparation and the run end by number. The run's draws are
+// scripted; the test preset (every face a 6) keeps them short.
+
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "core/models.hpp"
+#include "game_window_fixture.hpp"
+#include "ui/screens/shop_offer_card.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/title_bar.hpp"
+
+namespace saikoro {
+
+namespace {
+
+constexpr Qt::Key kTestPresetKey = Qt::Key_5;
+
+// A position among the die's faces that is a 6 on the test preset's die,
+// also after an adjustment of position 0.
+constexpr int kSix = 1;
+
+// Bonus-drop draws that drop nothing.
+constexpr double kDropChance = 0.5;
+constexpr double kNoDrop = 0.99;
+
+// The reward draw after a normal enemy: below 0.2 the first choice is the
+// die's evolution, otherwise its adjustment.
+constexpr double kOfferEvolution = 0.1;
+constexpr double kOfferAdjustment = 0.5;
+
+// The shop draws (category, then item) of four offers: 再振りトークン,
+// 倍化装置, 回復パック, 浄化装置.
+void queueShopOffers(GameWindowFixture& app) {
+  app.drawInts({0, 0, 400000, 0, 600000, 0, 900000, 0});
+}
+
+}  // namespace
+
+class KeyboardRunTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<GameWindowFixture> m_app;
+
+  GameWindowFixture& app() { return *m_app; }
+
+  QString title() { return app().top()->titleBar()->title(); }
+
+  QString text(const QString& name) {
+    auto* label = app().shown<EmojiLabel>(name);
+    return label == nullptr ? QStringLiteral("(no %1)").arg(name) : label->plainText();
+  }
+
+  // Presses a key in a fight and waits until ROLL can be pressed again or
+  // the fight is over.
+  void keyInBattle(Qt::Key key) {
+    app().pressKey(key);
+    QVERIFY(QTest::qWaitFor([this] {
+      app().settle();
+      auto* roll = app().shown<QPushButton>(QStringLiteral("rollButton"));
+      return roll == nullptr || roll->isEnabled();
+    }));
+  }
+
+  void roll(int times) {
+    for (int i = 0; i < times && !QTest::currentTestFailed(); ++i) {
+      app().drawInts({kSix});
+      keyInBattle(Qt::Key_Space);
+    }
+  }
+
+  void stop() { keyInBattle(Qt::Key_Return); }
+
+  void beatNormalEnemy(int rolls, double rewardDraw) {
+    roll(rolls);
+    app().drawDoubles({kDropChance, kNoDrop, rewardDraw});
+    stop();
+    QCOMPARE(app().viewName(), QStringLiteral("reward"));
+  }
+
+  void beatMidBoss(int rolls, int firstSkill, int secondSkill) {
+    roll(rolls);
+    app().drawDoubles({kDropChance, kNoDrop});
+    app().drawInts({firstSkill, secondSkill});
+    stop();
+    QCOMPARE(app().viewName(), QStringLiteral("reward"));
+  }
+
+  // The arrows walk down the shop's list to the offer at `position`.
+  void selectOffer(int position) {
+    for (int i = 0; i <= position; ++i) {
+      app().pressKey(Qt::Key_Down);
+    }
+    auto* card = app().shown<ShopOfferCard>(QStringLiteral("offerCard%1").arg(position));
+    QVERIFY(card != nullptr && card->isSelected());
+  }
+
+ private slots:
+  void init() { m_app = std::make_unique<GameWindowFixture>(); }
+  void cleanup() {
+    QCOMPARE(app().draws.remaining(), std::size_t{0});
+    m_app.reset();
+  }
+
+  void aRunClearedWithTheKeyboardAlone() {
+    app().pressKey(kTestPresetKey);
+    QCOMPARE(app().screens(), (QStringList{"presetScreen", "skillSelectionScreen"}));
+    while (app().container.randomSkills().front() != SkillType::safety) {
+      app().container.invalidateRandomSkills();
+    }
+    app().pressKey(Qt::Key_1);
+    app().pressKey(Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([this] {
+      app().settle();
+      return app().top()->objectName() == QStringLiteral("runScreen");
+    }));
+    QCOMPARE(skillNames(app().state().ownedSkills), QStringList{"safety"});
+    QCOMPARE(title(), QStringLiteral("FLOOR 1/6  戦闘 ｜ テスト用 ｜ 0G"));
+
+    // Floor 1: the heal.
+    beatNormalEnemy(3, kOfferAdjustment);
+    queueShopOffers(app());
+    app().pressKey(Qt::Key_2);
+
+    // Floor 2: the shop's third offer, a heal pack for 8 of the 12 gold.
+    QCOMPARE(app().viewName(), QStringLiteral("shop"));
+    selectOffer(2);
+    QVERIFY(app().shown(QStringLiteral("offerDescription")));
+    app().pressKey(Qt::Key_B);
+    QCOMPARE(app().state().inventory.valueOr(ItemType::healPack, 0), 1);
+    QCOMPARE(text(QStringLiteral("shopGold")), QStringLiteral("所持金：4G"));
+    app().pressKey(Qt::Key_L);
+    QCOMPARE(title(), QStringLiteral("FLOOR 2/6  戦闘 ｜ テスト用 ｜ 4G"));
+    beatNormalEnemy(4, kOfferEvolution);
+    app().drawInts({3});  // the event: 放棄された工房
+    app().pressKey(Qt::Key_1);
+    QCOMPARE(app().state().player.maxHp, 35);
+
+    // Floor 3: the event's second choice, then the mid-boss.
+    QCOMPARE(text(QStringLiteral("eventTitle")), QStringLiteral("❓ 放棄された工房"));
+    app().pressKey(Qt::Key_2);
+    QCOMPARE(title(), QStringLiteral("FLOOR 3/6  中ボス ｜ テスト用 ｜ 26G"));
+    beatMidBoss(7, 0, 1);
+    queueShopOffers(app());
+    app().pressKey(Qt::Key_1);
+    QCOMPARE(skillNames(app().state().ownedSkills), (QStringList{"safety", "lifeInsurance"}));
+
+    // Floor 4: a reroll for 1 gold and a doubler for 15.
+    QCOMPARE(app().viewName(), QStringLiteral("shop"));
+    queueShopOffers(app());
+    app().pressKey(Qt::Key_R);
+    QCOMPARE(app().state().shopRerollCount, 1);
+    selectOffer(1);
+    app().pressKey(Qt::Key_B);
+    QCOMPARE(app().state().gold, 30);
+    QCOMPARE(app().state().inventory.valueOr(ItemType::doubler, 0), 1);
+    app().pressKey(Qt::Key_L);
+    beatNormalEnemy(5, kOfferAdjustment);
+    app().drawInts({0, 4});  // the face to raise, then the event: 静かな泉
+    app().pressKey(Qt::Key_1);
+
+    // Floor 5: the spring's blessing, then the second mid-boss, whose reward
+    // is declined.
+    QCOMPARE(text(QStringLiteral("eventTitle")), QStringLiteral("❓ 静かな泉"));
+    app().pressKey(Qt::Key_2);
+    QCOMPARE(app().state().battle.effects.valueOr(EventEffectType::blessing, 0), 1);
+    beatMidBoss(8, 0, 1);
+    app().pressKey(Qt::Key_3);
+
+    // Floor 6: the free heal, then the boss.
+    QCOMPARE(app().viewName(), QStringLiteral("bossPrep"));
+    app().drawInts({1});
+    app().pressKey(Qt::Key_1);
+    QCOMPARE(title(), QStringLiteral("FLOOR 6/6  BOSS ｜ テスト用 ｜ 62G"));
+    roll(9);
+    app().drawDoubles({0.9});
+    stop();
+    QCOMPARE(app().viewName(), QStringLiteral("runEnd"));
+    QCOMPARE(text(QStringLiteral("verdict")), QStringLiteral("🏆 RUN CLEAR!"));
+
+    // The run end's first way on: the same preset again.
+    app().pressKey(Qt::Key_1);
+    QCOMPARE(app().screens(), (QStringList{"presetScreen", "skillSelectionScreen"}));
+  }
+};
+
+}  // namespace saikoro
+
+QTEST_MAIN(saikoro::KeyboardRunTest)
+#include "keyboard_run_test.moc"
