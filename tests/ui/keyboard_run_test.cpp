@@ -4,15 +4,11 @@
 // L, the boss preparation and the run end by number. The run's draws are
 // scripted; the test preset (every face a 6) keeps them short.
 
-#include <QPushButton>
 #include <QTest>
-#include <memory>
 
 #include "core/models.hpp"
-#include "game_window_fixture.hpp"
+#include "scripted_run.hpp"
 #include "ui/screens/shop_offer_card.hpp"
-#include "ui/widgets/emoji_text.hpp"
-#include "ui/widgets/title_bar.hpp"
 
 namespace saikoro {
 
@@ -20,75 +16,14 @@ namespace {
 
 constexpr Qt::Key kTestPresetKey = Qt::Key_5;
 
-// A position among the die's faces that is a 6 on the test preset's die,
-// also after an adjustment of position 0.
-constexpr int kSix = 1;
-
-// Bonus-drop draws that drop nothing.
-constexpr double kDropChance = 0.5;
-constexpr double kNoDrop = 0.99;
-
-// The reward draw after a normal enemy: below 0.2 the first choice is the
-// die's evolution, otherwise its adjustment.
-constexpr double kOfferEvolution = 0.1;
-constexpr double kOfferAdjustment = 0.5;
-
-// The shop draws (category, then item) of four offers: 再振りトークン,
-// 倍化装置, 回復パック, 浄化装置.
-void queueShopOffers(GameWindowFixture& app) {
-  app.drawInts({0, 0, 400000, 0, 600000, 0, 900000, 0});
-}
-
 }  // namespace
 
-class KeyboardRunTest : public QObject {
+class KeyboardRunTest : public QObject, public ScriptedRun {
   Q_OBJECT
 
  private:
-  std::unique_ptr<GameWindowFixture> m_app;
-
-  GameWindowFixture& app() { return *m_app; }
-
-  QString title() { return app().top()->titleBar()->title(); }
-
-  QString text(const QString& name) {
-    auto* label = app().shown<EmojiLabel>(name);
-    return label == nullptr ? QStringLiteral("(no %1)").arg(name) : label->plainText();
-  }
-
-  // Presses a key in a fight and waits until ROLL can be pressed again or
-  // the fight is over.
-  void keyInBattle(Qt::Key key) {
-    app().pressKey(key);
-    QVERIFY(QTest::qWaitFor([this] {
-      app().settle();
-      auto* roll = app().shown<QPushButton>(QStringLiteral("rollButton"));
-      return roll == nullptr || roll->isEnabled();
-    }));
-  }
-
-  void roll(int times) {
-    for (int i = 0; i < times && !QTest::currentTestFailed(); ++i) {
-      app().drawInts({kSix});
-      keyInBattle(Qt::Key_Space);
-    }
-  }
-
-  void stop() { keyInBattle(Qt::Key_Return); }
-
-  void beatNormalEnemy(int rolls, double rewardDraw) {
-    roll(rolls);
-    app().drawDoubles({kDropChance, kNoDrop, rewardDraw});
-    stop();
-    QCOMPARE(app().viewName(), QStringLiteral("reward"));
-  }
-
-  void beatMidBoss(int rolls, int firstSkill, int secondSkill) {
-    roll(rolls);
-    app().drawDoubles({kDropChance, kNoDrop});
-    app().drawInts({firstSkill, secondSkill});
-    stop();
-    QCOMPARE(app().viewName(), QStringLiteral("reward"));
+  void press(BattleMove move) override {
+    app().pressKey(move == BattleMove::roll ? Qt::Key_Space : Qt::Key_Return);
   }
 
   // The arrows walk down the shop's list to the offer at `position`.
@@ -101,11 +36,8 @@ class KeyboardRunTest : public QObject {
   }
 
  private slots:
-  void init() { m_app = std::make_unique<GameWindowFixture>(); }
-  void cleanup() {
-    QCOMPARE(app().draws.remaining(), std::size_t{0});
-    m_app.reset();
-  }
+  void init() { startFreshGame(); }
+  void cleanup() { endGame(); }
 
   void aRunClearedWithTheKeyboardAlone() {
     app().pressKey(kTestPresetKey);

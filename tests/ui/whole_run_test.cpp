@@ -4,14 +4,10 @@
 // The run's draws are scripted; the test preset (every face a 6) keeps
 // them short.
 
-#include <QPushButton>
 #include <QTest>
-#include <memory>
 
 #include "core/models.hpp"
-#include "game_window_fixture.hpp"
-#include "ui/widgets/emoji_text.hpp"
-#include "ui/widgets/title_bar.hpp"
+#include "scripted_run.hpp"
 
 namespace saikoro {
 
@@ -20,40 +16,15 @@ namespace {
 constexpr int kTestPreset = 4;
 constexpr int kNormalPreset = 0;
 
-// A position among the die's faces that is a 6 on the test preset's die,
-// also after an adjustment of position 0.
-constexpr int kSix = 1;
-
-// Bonus-drop draws that drop nothing.
-constexpr double kDropChance = 0.5;
-constexpr double kNoDrop = 0.99;
-
-// The reward draw after a normal enemy: below 0.2 the first choice is the
-// die's evolution, otherwise its adjustment.
-constexpr double kOfferEvolution = 0.1;
-constexpr double kOfferAdjustment = 0.5;
-
-// The shop draws (category, then item) of four offers: 再振りトークン,
-// 倍化装置, 回復パック, 浄化装置.
-void queueShopOffers(GameWindowFixture& app) {
-  app.drawInts({0, 0, 400000, 0, 600000, 0, 900000, 0});
-}
-
 }  // namespace
 
-class WholeRunTest : public QObject {
+class WholeRunTest : public QObject, public ScriptedRun {
   Q_OBJECT
 
  private:
-  std::unique_ptr<GameWindowFixture> m_app;
-
-  GameWindowFixture& app() { return *m_app; }
-
-  QString title() { return app().top()->titleBar()->title(); }
-
-  QString text(const QString& name) {
-    auto* label = app().shown<EmojiLabel>(name);
-    return label == nullptr ? QStringLiteral("(no %1)").arg(name) : label->plainText();
+  void press(BattleMove move) override {
+    app().press(move == BattleMove::roll ? QStringLiteral("rollButton")
+                                         : QStringLiteral("stopButton"));
   }
 
   // The skill offer is the skill screen's own random draw: the test asks for
@@ -77,45 +48,6 @@ class WholeRunTest : public QObject {
     QCOMPARE(skillNames(app().state().ownedSkills), QStringList{"safety"});
   }
 
-  // Presses a battle control and waits until ROLL can be pressed again or
-  // the battle is over.
-  void pressInBattle(const QString& name) {
-    app().press(name);
-    QVERIFY(QTest::qWaitFor([this] {
-      app().settle();
-      auto* roll = app().shown<QPushButton>(QStringLiteral("rollButton"));
-      return roll == nullptr || roll->isEnabled();
-    }));
-  }
-
-  void roll(int times, int facePosition = kSix) {
-    for (int i = 0; i < times && !QTest::currentTestFailed(); ++i) {
-      app().drawInts({facePosition});
-      pressInBattle(QStringLiteral("rollButton"));
-    }
-  }
-
-  void stop() { pressInBattle(QStringLiteral("stopButton")); }
-
-  // Rolls `rolls` sixes and stops: the enemy falls and the normal enemy's
-  // reward is offered (`rewardDraw` picks its first choice).
-  void beatNormalEnemy(int rolls, double rewardDraw) {
-    roll(rolls);
-    app().drawDoubles({kDropChance, kNoDrop, rewardDraw});
-    stop();
-    QCOMPARE(app().viewName(), QStringLiteral("reward"));
-  }
-
-  // The same against a mid-boss, whose reward offers the skills at the two
-  // positions among those not owned yet.
-  void beatMidBoss(int rolls, int firstSkill, int secondSkill) {
-    roll(rolls);
-    app().drawDoubles({kDropChance, kNoDrop});
-    app().drawInts({firstSkill, secondSkill});
-    stop();
-    QCOMPARE(app().viewName(), QStringLiteral("reward"));
-  }
-
   QStringList rewardLabels() {
     QStringList labels;
     for (int i = 0; auto* button = app().shown(QStringLiteral("rewardChoice%1").arg(i)); ++i) {
@@ -133,11 +65,8 @@ class WholeRunTest : public QObject {
   }
 
  private slots:
-  void init() { m_app = std::make_unique<GameWindowFixture>(); }
-  void cleanup() {
-    QCOMPARE(app().draws.remaining(), std::size_t{0});
-    m_app.reset();
-  }
+  void init() { startFreshGame(); }
+  void cleanup() { endGame(); }
 
   void twoRunsClearedOneWithTheHealOneThroughTheShop() {
     app().press(QStringLiteral("presetRow%1").arg(kTestPreset));
