@@ -200,7 +200,7 @@ std::string_view itemName(ItemType item);
 // The first item whose display name equals `name` exactly, or absent.
 std::optional<ItemType> itemTypeFromName(std::string_view name);
 
-// The specification of the item with that display name, or absent.
+// The record of the item with that display name, or absent.
 std::optional<ItemSpecX> findItemSpec(std::string_view name);
 
 const Skill& skillOf(SkillType type);

@@ -13,19 +13,19 @@ namespace {
 
 using Kind = Action::Kind;
 
-struct SpecCase {
-  const char* spec;
+struct PolicyTextCase {
+  const char* text;
   const char* name;  // null: refused
 };
 
-void PrintTo(const SpecCase& c, std::ostream* out) {
-  *out << '"' << c.spec << '"';
+void PrintTo(const PolicyTextCase& c, std::ostream* out) {
+  *out << '"' << c.text << '"';
 }
 
-class MakePolicyTest : public ::testing::TestWithParam<SpecCase> {};
+class MakePolicyTest : public ::testing::TestWithParam<PolicyTextCase> {};
 
 TEST_P(MakePolicyTest, ReadsTheCommandLineSpelling) {
-  const auto policy = makePolicy(GetParam().spec);
+  const auto policy = makePolicy(GetParam().text);
   if (GetParam().name == nullptr) {
     EXPECT_EQ(policy, nullptr);
   } else {
@@ -36,14 +36,15 @@ TEST_P(MakePolicyTest, ReadsTheCommandLineSpelling) {
 
 INSTANTIATE_TEST_SUITE_P(
     Specs, MakePolicyTest,
-    ::testing::Values(SpecCase{"threshold:15", "threshold:15"},
-                      SpecCase{"threshold:1", "threshold:1"}, SpecCase{"threshold:0", nullptr},
-                      SpecCase{"threshold:", nullptr}, SpecCase{"threshold", nullptr},
-                      SpecCase{"threshold:12x", nullptr}, SpecCase{"cautious", "cautious:0.2"},
-                      SpecCase{"cautious:0.35", "cautious:0.35"}, SpecCase{"cautious:1.5", nullptr},
-                      SpecCase{"cautious:-0.1", nullptr}, SpecCase{"random", "random"},
-                      SpecCase{"random:3", nullptr}, SpecCase{"greedy", nullptr},
-                      SpecCase{"", nullptr}));
+    ::testing::Values(
+        PolicyTextCase{"threshold:15", "threshold:15"},
+        PolicyTextCase{"threshold:1", "threshold:1"}, PolicyTextCase{"threshold:0", nullptr},
+        PolicyTextCase{"threshold:", nullptr}, PolicyTextCase{"threshold", nullptr},
+        PolicyTextCase{"threshold:12x", nullptr}, PolicyTextCase{"cautious", "cautious:0.2"},
+        PolicyTextCase{"cautious:0.35", "cautious:0.35"}, PolicyTextCase{"cautious:1.5", nullptr},
+        PolicyTextCase{"cautious:-0.1", nullptr}, PolicyTextCase{"random", "random"},
+        PolicyTextCase{"random:3", nullptr}, PolicyTextCase{"greedy", nullptr},
+        PolicyTextCase{"", nullptr}));
 
 // A deliberate player's decisions, one situation at a time.
 class DecisionTest : public ::testing::Test {

@@ -16,7 +16,7 @@ Plays many complete runs through the game's controller and reports how they went
   --runs N          runs per preset (default 10000)
   --preset P        all (default), a preset id (normal, stable, attack, gamble, test)
                     or its position 0-4
-  --policy SPEC     threshold:K (default threshold:15), cautious[:P] or random
+  --policy POLICY   threshold:K (default threshold:15), cautious[:P] or random
   --skill NAME      start every run with this skill (lifeInsurance, safety,
                     littleExtra, lastStand, calculator); by default the policy
                     picks one of two offered at random, as the skill screen does
