@@ -176,12 +176,18 @@ KeyboardShortcuts::~KeyboardShortcuts() {
 
 // Events reach the filter once for every widget they pass on their way up,
 // so a key it lets through is judged again (the same way) by the parent.
+// The filter sees every event of the application (paints and timers of the
+// dice animation among them), so all but the three it acts on leave first.
 bool KeyboardShortcuts::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::Show) {
+    return false;
+  }
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != &m_window) {
     return false;
   }
-  switch (event->type()) {
+  switch (type) {
     case QEvent::KeyPress:
       return handleKey(*static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
