@@ -45,10 +45,13 @@ const Damage kDamages[] = {
     {"truncated", [](std::string bytes) { return bytes.substr(0, 700); }, false},
     {"noiseAfterTheHeader",
      [](std::string bytes) {
-       for (std::size_t i = 64; i < bytes.size(); ++i) {
-         bytes[i] = static_cast<char>((i * 7919) % 251);
+       // Built by appending: GCC 12 at -O3 misreads an indexed write past
+       // the header as a write out of bounds (-Wstringop-overflow).
+       std::string damaged = bytes.substr(0, 64);
+       for (std::size_t i = damaged.size(); i < bytes.size(); ++i) {
+         damaged.push_back(static_cast<char>((i * 7919) % 251));
        }
-       return bytes;
+       return damaged;
      },
      false},
 };
