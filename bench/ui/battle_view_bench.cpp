@@ -44,7 +44,7 @@ void redrawAfterRoll(benchmark::State& state) {
   QCoreApplication::processEvents();
 
   for (auto _ : state) {
-    game.roll();
+    game.dispatch(Roll{});
     QCoreApplication::processEvents();  // the layout and the paint it asks for
   }
   game.unsubscribe(subscription);

@@ -1,12 +1,11 @@
 #include "app/game_notifier.hpp"
 
-#include <fmt/format.h>
-
 #include <utility>
 
 #include "app/sound_effects.hpp"
-#include "core/game_data.hpp"
 #include "core/initial_state.hpp"
+#include "core/items.hpp"
+#include "core/offers.hpp"
 
 namespace saikoro {
 
@@ -21,7 +20,7 @@ void GameNotifier::unsubscribe(SubscriptionId id) {
   m_listeners.remove(id);
 }
 
-void GameNotifier::publish(GameState next) {
+void GameNotifier::publish(GameState next, const std::optional<Action>& cause) {
   // With nobody watching (a simulated run) the copies below would be made
   // for no one.
   if (m_listeners.empty()) {
@@ -32,11 +31,8 @@ void GameNotifier::publish(GameState next) {
   // cannot change what the others are told.
   const GameState previous = std::exchange(m_state, std::move(next));
   const GameState current = m_state;
-  m_listeners.notify(previous, current);
-}
-
-void GameNotifier::pushLog(std::string line) {
-  publish(m_state.withLine(std::move(line)));
+  const std::optional<Action> told = cause;
+  m_listeners.notify(previous, current, told);
 }
 
 void GameNotifier::requestSound(std::string_view name) {
@@ -45,89 +41,39 @@ void GameNotifier::requestSound(std::string_view name) {
   }
 }
 
-void GameNotifier::roll() {
-  requestSound("roll");
-  publish(m_engine->onRoll(m_state));
-}
-
-void GameNotifier::stop() {
-  requestSound("stop");
-  const int enemyHpBefore = m_state.enemy.hp;
-  publish(m_engine->onStop(m_state));
-  if (m_state.enemy.hp < enemyHpBefore) {
+void GameNotifier::dispatch(const Action& action) {
+  const bool roll = std::holds_alternative<Roll>(action);
+  const bool stop = std::holds_alternative<Stop>(action);
+  if (roll) {
+    requestSound("roll");
+  } else if (stop) {
+    requestSound("stop");
+  }
+  if (const auto refusal = refusalOf(m_state, action)) {
+    if (refusal->line) {
+      publish(refused(m_state, *refusal), action);
+    }
+    return;
+  }
+  // An item is shown spent before it acts.
+  if (const auto* use = std::get_if<UseItem>(&action)) {
+    publish(spendItem(m_state, use->item), action);
+    publish(applyItem(m_state, use->item), action);
+    return;
+  }
+  GameState next = m_engine->perform(m_state, action);
+  // A STOP that lands is heard as a hit, unless it ends the run: then the
+  // run's own verdict, played by the screens as they show it, is the last
+  // sound.
+  const bool hit = stop && next.enemy.hp < m_state.enemy.hp && !next.outcome;
+  publish(std::move(next), action);
+  if (hit) {
     requestSound("hit");
   }
 }
 
-void GameNotifier::acceptDeath() {
-  if (!m_state.pendingDeath) {
-    return;
-  }
-  publish(m_state.withLine("☠️ RUN失敗…")
-              .copyWith({.view = ViewState::runEnd, .outcome = RunOutcome::lose}));
-}
-
-void GameNotifier::leaveShop() {
-  publish(m_engine->leaveShop(m_state));
-}
-
-void GameNotifier::buy(int offerIndex) {
-  publish(m_engine->buy(m_state, offerIndex));
-}
-
-void GameNotifier::rerollShop() {
-  publish(m_engine->rerollShop(m_state));
-}
-
-void GameNotifier::nextFromReward() {
-  publish(m_engine->advanceFromReward(m_state));
-}
-
-void GameNotifier::selectReward(int index) {
-  publish(m_engine->selectReward(m_state, index));
-}
-
-void GameNotifier::pickEvent(int index) {
-  publish(m_engine->chooseEvent(m_state, index));
-}
-
-void GameNotifier::bossShop() {
-  publish(m_engine->startShop(m_state));
-}
-
-void GameNotifier::bossHeal() {
-  publish(m_engine->bossPrepHeal(m_state));
-}
-
-void GameNotifier::setInitialSkills(const std::vector<SkillType>& skills) {
-  if (skills.empty()) {
-    return;
-  }
-  const SkillList list(skills);
-  publish(m_state.copyWith({.equippedSkills = list, .ownedSkills = list}));
-}
-
-void GameNotifier::showEffectDescription(EventEffectType effect) {
-  pushLog(fmt::format("ℹ️ {}", effectDescription(effect).value_or("説明なし")));
-}
-
-void GameNotifier::activateLittleExtra() {
-  if (!m_state.equippedSkills.contains(SkillType::littleExtra)) {
-    return;
-  }
-  if (m_state.skillCooldowns.valueOr(SkillType::littleExtra, 0) >= 1) {
-    return;
-  }
-  const int cooldown = skillOf(SkillType::littleExtra).cooldown;
-  publish(m_state
-              .copyWith(
-                  {.battle = m_state.battle.copyWith({.littleExtraActive = true}),
-                   .skillCooldowns = m_state.skillCooldowns.set(SkillType::littleExtra, cooldown)})
-              .withLine(fmt::format("✨ 少しの追加：発動（CD: {}戦闘）", cooldown)));
-}
-
 void GameNotifier::replaceStateForSetup(GameState state) {
-  publish(std::move(state));
+  publish(std::move(state), std::nullopt);
 }
 
 }  // namespace saikoro

@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <memory>
-#include <string>
+#include <optional>
 #include <string_view>
-#include <vector>
 
 #include "app/listener_list.hpp"
+#include "core/action.hpp"
 #include "core/engine.hpp"
 #include "core/models.hpp"
 
@@ -15,12 +15,14 @@ namespace saikoro {
 class SoundEffects;
 
 // The one holder of a run. It owns the run's engine and the current state,
-// turns each player action into one rule operation, publishes the result and
-// tells every subscriber (previous state, new state). Item use is applied
-// here, not by the engine. Nothing here uses Qt.
+// turns each player action into its rule, publishes the result and tells
+// every subscriber (previous state, new state, the action that caused it).
+// Nothing here uses Qt.
 class GameNotifier {
  public:
-  using Listener = std::function<void(const GameState& previous, const GameState& next)>;
+  // `cause` is absent for a state set up by a tool or a test.
+  using Listener = std::function<void(const GameState& previous, const GameState& next,
+                                      const std::optional<Action>& cause)>;
   using SubscriptionId = int;
 
   // The engine's preset gives the run's first state; creating it draws
@@ -35,44 +37,23 @@ class GameNotifier {
   SubscriptionId subscribe(Listener listener);
   void unsubscribe(SubscriptionId id);
 
-  // Player actions. Each publishes the next state (item use: two), or
-  // nothing when the action does not apply.
-  void roll();
-  void stop();
-  void acceptDeath();
-  void leaveShop();
-  void buy(int offerIndex);
-  void rerollShop();
-  void nextFromReward();
-  void selectReward(int index);
-  void pickEvent(int index);
-  void bossShop();
-  void bossHeal();
-  void setInitialSkills(const std::vector<SkillType>& skills);
-  void showEffectDescription(EventEffectType effect);
-  void activateLittleExtra();
-  void useItem(ItemType item);
+  // The one entry for player actions. Publishes the next state (an item
+  // use: two, the item spent and then its effect), the refusal's line, or
+  // nothing when the rules refuse silently.
+  void dispatch(const Action& action);
 
   // Publishes `state` without running a rule. Only for tools and tests that
   // set up a situation (the scenario scripts' setup commands).
   void replaceStateForSetup(GameState state);
 
  private:
-  void publish(GameState next);
-  void pushLog(std::string line);
-  void useRerollToken();
-  void useSafetyNet();
-  void useDoubler();
-  void useLimitBreak();
-  void useAllInSwitch();
-  void useHealPack();
-  void useArmorPlating();
+  void publish(GameState next, const std::optional<Action>& cause);
   void requestSound(std::string_view name);
 
   std::unique_ptr<GameEngine> m_engine;
   SoundEffects* m_sounds;
   GameState m_state;
-  ListenerList<const GameState&, const GameState&> m_listeners;
+  ListenerList<const GameState&, const GameState&, const std::optional<Action>&> m_listeners;
 };
 
 }  // namespace saikoro

@@ -9,34 +9,13 @@
 #include "shared_lines.hpp"
 
 namespace saikoro {
-namespace {
-
-// The enemy's attack with every modifier in force, before rounding.
-double attackDamage(const GameState& s) {
-  double damage = s.enemy.attack;
-  if (s.battle.doublerActive) {
-    damage *= 1.5;
-  }
-  if (GameEngine::hasEffect(s, EventEffectType::vulnerable)) {
-    damage *= 1.25;
-  }
-  if (lastStandInForce(s)) {
-    damage *= 1.2;
-  }
-  if (s.battle.safetySkillActive) {
-    damage *= 0.8;
-  }
-  return damage;
-}
-
-}  // namespace
 
 GameState GameEngine::enemyTurn(const GameState& s, std::string_view reason) const {
   RunLog log = s.log.appended(fmt::format("👿 敵ターン（{}）", reason));
 
   // A blessing takes the whole blow and is used up without a tick line.
   Effects effects = s.battle.effects;
-  int dealt = roundHalfAwayFromZero(attackDamage(s));
+  int dealt = enemyAttackDamage(s);
   if (hasEffect(s, EventEffectType::blessing)) {
     effects = effects.erased(EventEffectType::blessing);
     log = log.appended("✨ 加護発動：敵の攻撃を無効化");

@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "action.hpp"
 #include "game_data.hpp"
 #include "models.hpp"
+#include "queries.hpp"
 #include "rng.hpp"
 
 namespace saikoro {
@@ -23,9 +25,13 @@ class GameEngine {
   Rng& rng() const { return *m_rng; }
   const DicePreset& preset() const { return m_preset; }
 
+  // Any player action (perform.cpp): its rule, or what its refusal leaves.
+  GameState perform(const GameState& state, const Action& action) const;
+
   // Dice faces and rolls (dice.cpp).
-  static bool hasEffect(const GameState& state, EventEffectType effect);
-  std::vector<int> facesForRoll(const GameState& state) const;
+  std::vector<int> facesForRoll(const GameState& state) const {
+    return saikoro::facesForRoll(state, m_preset);
+  }
   int rollFace(const std::vector<int>& faces) const;
   int rollForesightNext(const GameState& state) const;
 
@@ -37,7 +43,6 @@ class GameEngine {
   ItemType randomItemType() const;
 
   // Floors and battle start (floors.cpp).
-  static EnemyState enemyFromTemplate(const EnemyTemplate& enemy);
   EnemyState enemyForFloor(int floor) const;
   GameState startBattle(const GameState& state) const;
   GameState bossPrepHeal(const GameState& state) const;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine.hpp"
+#include "offers.hpp"
 #include "rule_math.hpp"
 #include "text_numbers.hpp"
 
@@ -99,10 +100,9 @@ GameState healHp(const GameState& state, std::string_view benefit) {
   if (!amount) {
     return state;
   }
-  const int oldHp = state.player.hp;
-  const int hp = clampInt(saturatingAdd(oldHp, *amount), 0, state.player.maxHp);
-  return state.copyWith({.player = state.player.copyWith(hp)})
-      .withLine(fmt::format("💊 HP+{}（{} → {}）", *amount, oldHp, hp));
+  const PlayerState after = withHpChange(state.player, *amount);
+  return state.copyWith({.player = after})
+      .withLine(fmt::format("💊 HP+{}（{} → {}）", *amount, state.player.hp, after.hp));
 }
 
 GameState payHp(const GameState& state, std::string_view cost) {
@@ -110,10 +110,9 @@ GameState payHp(const GameState& state, std::string_view cost) {
   if (!amount) {
     return state;
   }
-  const PlayerState& player = state.player;
-  const int hp = clampInt(player.hp - *amount, 0, player.maxHp);
-  return state.copyWith({.player = player.copyWith(hp)})
-      .withLine(fmt::format("🩸 代償：HP-{}（{}/{}）", *amount, hp, player.maxHp));
+  const PlayerState after = withHpChange(state.player, -*amount);
+  return state.copyWith({.player = after})
+      .withLine(fmt::format("🩸 代償：HP-{}（{}/{}）", *amount, after.hp, after.maxHp));
 }
 
 GameState payMaxHp(const GameState& state, std::string_view cost) {
@@ -121,10 +120,9 @@ GameState payMaxHp(const GameState& state, std::string_view cost) {
   if (!amount) {
     return state;
   }
-  const int maxHp = clampInt(state.player.maxHp - *amount, 1, 99999);
-  const int hp = clampInt(state.player.hp, 0, maxHp);
-  return state.copyWith({.player = state.player.copyWith(hp, maxHp)})
-      .withLine(fmt::format("🧬 代償：最大HP-{}（Max {}）", *amount, maxHp));
+  const PlayerState after = withMaxHpChange(state.player, -*amount, 0);
+  return state.copyWith({.player = after})
+      .withLine(fmt::format("🧬 代償：最大HP-{}（Max {}）", *amount, after.maxHp));
 }
 
 GameState addEffect(const GameState& state, NewEffects& added, std::string_view keyword,
@@ -146,7 +144,7 @@ GameState addCostEffects(const GameState& state, NewEffects& added, std::string_
 // A benefit naming foresight grants it, unless it is already in effect.
 GameState addForesight(const GameState& state, NewEffects& added, std::string_view benefit) {
   const std::string_view keyword = effectName(EventEffectType::foresight);
-  if (!contains(benefit, keyword) || GameEngine::hasEffect(state, EventEffectType::foresight)) {
+  if (!contains(benefit, keyword) || hasEffect(state, EventEffectType::foresight)) {
     return state;
   }
   return addEffect(state, added, keyword, EventEffectType::foresight,
@@ -185,11 +183,8 @@ GameState GameEngine::startEvent(const GameState& state) const {
 }
 
 GameState GameEngine::chooseEvent(const GameState& state, int index) const {
-  if (state.view != ViewState::event || !state.eventState || state.eventState->resolved ||
-      state.eventState->eventIndex < 0 ||
-      static_cast<std::size_t>(state.eventState->eventIndex) >= events.size() || index < 0 ||
-      static_cast<std::size_t>(index) >= EventSpec{}.choices.size()) {
-    return state;
+  if (const auto refusal = refusalOf(state, PickEvent{index})) {
+    return refused(state, *refusal);
   }
   const EventSpec& event = events[static_cast<std::size_t>(state.eventState->eventIndex)];
   const EventChoice& choice = event.choices[static_cast<std::size_t>(index)];

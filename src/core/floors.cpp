@@ -9,12 +9,6 @@
 namespace saikoro {
 namespace {
 
-// A mid-boss or boss, made with every field of its table entry.
-EnemyState enemyAsListed(const EnemyTemplate& enemy) {
-  return EnemyState{enemy.id,     enemy.name,   enemy.hp,        enemy.hp,
-                    enemy.attack, enemy.isBoss, enemy.isMidBoss, enemy.ability};
-}
-
 // Floors 1 and 2 alternate over the first two normal enemies, floors 3 and 4
 // over the next two, and later floors take the last one.
 std::size_t normalEnemyIndex(int floor) {
@@ -39,20 +33,15 @@ std::string_view battleStartSuffix(const EnemyState& enemy) {
 
 }  // namespace
 
-EnemyState GameEngine::enemyFromTemplate(const EnemyTemplate& enemy) {
-  return EnemyState{enemy.id,     enemy.name, enemy.hp, enemy.hp,
-                    enemy.attack, false,      false,    std::nullopt};
-}
-
 EnemyState GameEngine::enemyForFloor(int floor) const {
   if (floor >= GameState::kMaxFloor) {
-    return enemyAsListed(bosses[static_cast<std::size_t>(m_rng->nextInt(4))]);
+    return enemyFromTemplate(bosses[static_cast<std::size_t>(m_rng->nextInt(4))]);
   }
   if (floor == 3) {
-    return enemyAsListed(midBosses[0]);
+    return enemyFromTemplate(midBosses[0]);
   }
   if (floor == 5) {
-    return enemyAsListed(midBosses[1]);
+    return enemyFromTemplate(midBosses[1]);
   }
   return enemyFromTemplate(normalEnemies[normalEnemyIndex(floor)]);
 }
@@ -87,10 +76,10 @@ GameState GameEngine::foreseeIfDue(const GameState& state) const {
 GameState GameEngine::bossPrepHeal(const GameState& state) const {
   const PlayerState& player = state.player;
   const int heal = player.maxHp / 2;
-  const int hp = clampInt(player.hp + heal, 0, player.maxHp);
-  const GameState healed = state.copyWith({.player = player.copyWith(hp)})
+  const PlayerState after = withHpChange(player, heal);
+  const GameState healed = state.copyWith({.player = after})
                                .withLine(fmt::format("🛏 回復ポイント：HP+{}（{}/{}）",
-                                                     heal, hp, player.maxHp));
+                                                     heal, after.hp, after.maxHp));
   return startBattle(healed);
 }
 

@@ -17,7 +17,7 @@ GameState initialState(const DicePreset& preset) {
   state.floor = 1;
   state.gold = 0;
   state.player = PlayerState{40, 40};
-  state.enemy = GameEngine::enemyFromTemplate(normalEnemies[0]);
+  state.enemy = enemyFromTemplate(normalEnemies[0]);
   // The safety net is armed only when the run starts holding one: never.
   state.battle = BattleFlags::initial(inventory.valueOr(ItemType::safetyNet, 0) > 0);
   state.inventory = inventory;

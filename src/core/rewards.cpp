@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine.hpp"
+#include "offers.hpp"
 #include "rule_math.hpp"
 
 namespace saikoro {
@@ -35,19 +36,18 @@ std::vector<int> facesAddedOnEvolution(const DiceState& die) {
 }
 
 GameState recoverHp(const GameState& state, int amount) {
-  const int oldHp = state.player.hp;
-  const int hp = clampInt(saturatingAdd(oldHp, amount), 0, state.player.maxHp);
-  return state.copyWith({.player = state.player.copyWith(hp)})
-      .withLine(fmt::format("💊 HP回復+{}（{} → {}）", amount, oldHp, hp));
+  const PlayerState after = withHpChange(state.player, amount);
+  return state.copyWith({.player = after})
+      .withLine(fmt::format("💊 HP回復+{}（{} → {}）", amount, state.player.hp, after.hp));
 }
 
 // Every evolution costs maximum hit points, even one that adds no faces.
 GameState evolveDie(const GameState& state, const DiceState& die) {
   const DiceState evolved = GameEngine::evolveDice(die);
   const int oldMaxHp = state.player.maxHp;
-  const int maxHp = clampInt(oldMaxHp - kEvolutionMaxHpCost, 1, 9999);
-  const int hp = clampInt(state.player.hp, 0, maxHp);
-  return state.copyWith({.player = state.player.copyWith(hp, maxHp), .diceState = evolved})
+  const PlayerState after = withMaxHpChange(state.player, -kEvolutionMaxHpCost, 0);
+  const int maxHp = after.maxHp;
+  return state.copyWith({.player = after, .diceState = evolved})
       .withLine("━━━ 🎲 サイコロ進化 ━━━")
       .withLine(fmt::format("▶ 面数：{}面 → {}面", die.faceCount, evolved.faceCount))
       .withLine(fmt::format("▶ 追加された出目：{}", fmt::join(facesAddedOnEvolution(die), ", ")))
@@ -82,9 +82,8 @@ GameState logSkillGained(const GameState& gained, SkillType skill) {
 }  // namespace
 
 GameState GameEngine::selectReward(const GameState& state, int index) const {
-  if (!state.pendingRewardChoices || index < 0 ||
-      static_cast<std::size_t>(index) >= state.pendingRewardChoices->size()) {
-    return state;
+  if (const auto refusal = refusalOf(state, SelectReward{index})) {
+    return refused(state, *refusal);
   }
   const RewardChoice choice = (*state.pendingRewardChoices)[static_cast<std::size_t>(index)];
   const GameState taken = state.copyWith({.clearPendingRewardChoices = true});

@@ -5,19 +5,13 @@
 #include <iterator>
 
 #include "engine.hpp"
+#include "offers.hpp"
 #include "player_condition.hpp"
 #include "rule_math.hpp"
 #include "shared_lines.hpp"
 
 namespace saikoro {
 namespace {
-
-// The face order that bosses "boss3" and "boss4" force on the die.
-constexpr std::array<int, 3> kFixedOrder{1, 2, 3};
-
-int fixedOrderFace(int index) {
-  return kFixedOrder[static_cast<std::size_t>(index % 3)];
-}
 
 std::vector<int> facesOtherThanOne(const std::vector<int>& faces) {
   std::vector<int> others;
@@ -29,8 +23,8 @@ std::vector<int> facesOtherThanOne(const std::vector<int>& faces) {
 }  // namespace
 
 GameState GameEngine::onRoll(const GameState& s) const {
-  if (s.view != ViewState::battle) {
-    return s;
+  if (const auto refusal = refusalOf(s, Roll{})) {
+    return refused(s, *refusal);
   }
 
   BattleFlags f =

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine.hpp"
+#include "offers.hpp"
 #include "rule_math.hpp"
 #include "skill_candidates.hpp"
 
@@ -141,14 +142,10 @@ GameState GameEngine::startShop(const GameState& state) const {
 }
 
 GameState GameEngine::buy(const GameState& state, int offerIndex) const {
-  if (state.view != ViewState::shop || offerIndex < 0 ||
-      static_cast<std::size_t>(offerIndex) >= state.shopOffers.size()) {
-    return state;
+  if (const auto refusal = refusalOf(state, Buy{offerIndex})) {
+    return refused(state, *refusal);
   }
   const ShopOffer& offer = state.shopOffers[static_cast<std::size_t>(offerIndex)];
-  if (state.gold < offer.price) {
-    return state.withLine(fmt::format("💸 お金が足りない（{}G）", offer.price));
-  }
   const int gold = state.gold - offer.price;
   const ShopOffers remaining = state.shopOffers.without(static_cast<std::size_t>(offerIndex));
   if (offer.itemType) {
@@ -174,10 +171,10 @@ GameState GameEngine::buy(const GameState& state, int offerIndex) const {
 }
 
 GameState GameEngine::rerollShop(const GameState& state) const {
-  const int cost = 2 * state.shopRerollCount + 1;
-  if (state.gold < cost) {
-    return state.withLine(fmt::format("⛔ リロールに{}G必要（所持金不足）", cost));
+  if (const auto refusal = refusalOf(state, RerollShop{})) {
+    return refused(state, *refusal);
   }
+  const int cost = rerollCost(state);
   const ShopOffers offers = generateShopOffers(state);
   return state
       .copyWith({.gold = state.gold - cost,

@@ -7,6 +7,7 @@
 #include "effect_countdown.hpp"
 #include "engine.hpp"
 #include "game_data.hpp"
+#include "offers.hpp"
 #include "player_condition.hpp"
 #include "reward_choices.hpp"
 #include "rule_math.hpp"
@@ -17,8 +18,6 @@ namespace {
 
 // Safety lowers enemy damage when the battle's rolls stop at this many.
 constexpr int kSafetyMaxRolls = 3;
-// Boss "boss1" nullifies every hit up to this much damage.
-constexpr int kBoss1Threshold = 5;
 constexpr int kBoss4TriggerEvery = 4;
 constexpr int kBossGold = 20;
 constexpr int kEnemyGold = 12;
@@ -115,8 +114,8 @@ ItemType GameEngine::randomItemType() const {
 }
 
 GameState GameEngine::onStop(const GameState& s) const {
-  if (s.view != ViewState::battle) {
-    return s;
+  if (const auto refusal = refusalOf(s, Stop{})) {
+    return refused(s, *refusal);
   }
 
   BattleFlags f = s.battle;
@@ -137,31 +136,20 @@ GameState GameEngine::onStop(const GameState& s) const {
     log = log.appended("🛡️ ご安全に：被ダメ-20%（3回以下で止めた）");
   }
 
-  double damage = f.accumulatedDamage;
-  if (f.doublerActive) {
-    damage *= 2;
-  }
-  if (hasEffect(s, EventEffectType::focus)) {
-    damage *= 1.2;
-  }
-  if (lastStandInForce(s)) {
+  const StopHit hit = stopHit(s);
+  int dealt = hit.dealt;
+  if (hit.lastStand) {
     log = log.appended("⚔️ 背水の陣：HP≤30% → 与ダメ+30%");
-    damage *= 1.3;
   }
-  int dealt = roundHalfAwayFromZero(damage);
-
-  if (s.enemy.id == "boss1") {
-    if (!f.boss1FirstHitTaken) {
-      dealt = roundHalfAwayFromZero(dealt * 0.5);
-      f = f.copyWith({.boss1FirstHitTaken = true});
-      log = log.appended(
-          fmt::format("🛡️ 防御型能力：初撃軽減50% → ダメージ{}", dealt));
-    }
-    if (dealt <= kBoss1Threshold) {
-      log = log.appended("🛡️ 防御型能力：5以下のダメージ無効");
-      dealt = 0;
-    }
-  } else if (s.enemy.id == "boss2") {
+  if (hit.boss1HalvedTo) {
+    f = f.copyWith({.boss1FirstHitTaken = true});
+    log = log.appended(fmt::format("🛡️ 防御型能力：初撃軽減50% → ダメージ{}",
+                                   *hit.boss1HalvedTo));
+  }
+  if (hit.boss1Nullified) {
+    log = log.appended("🛡️ 防御型能力：5以下のダメージ無効");
+  }
+  if (s.enemy.id == "boss2") {
     const double evasion = std::clamp(dealt * 0.02, 0.1, 0.5);
     if (rng().nextDouble() < evasion) {
       log = log.appended(fmt::format("💨 回避型能力：攻撃を回避！（回避率{}%）",

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "sim/battle_outlook.hpp"
+#include "core/queries.hpp"
 
 namespace saikoro::sim {
 
@@ -11,7 +11,7 @@ std::string CautiousPolicy::name() const {
 }
 
 bool CautiousPolicy::stopNow(const GameState& state, const GameEngine& engine) const {
-  return stopDefeatsEnemy(state) || bustChance(state, engine) > m_level;
+  return stopDefeatsEnemy(state) || bustChance(state, engine.preset()) > m_level;
 }
 
 }  // namespace saikoro::sim

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/game_notifier.hpp"
+#include "core/action.hpp"
 #include "core/engine.hpp"
 #include "core/models.hpp"
-#include "sim/action.hpp"
 
 namespace saikoro::sim {
 

@@ -8,8 +8,6 @@
 namespace saikoro::sim {
 namespace {
 
-using Kind = Action::Kind;
-
 constexpr std::array<SkillType, 5> kSkillRanking{SkillType::lifeInsurance, SkillType::safety,
                                                  SkillType::littleExtra, SkillType::lastStand,
                                                  SkillType::calculator};
@@ -71,14 +69,9 @@ std::optional<ItemType> itemToUse(const GameState& s) {
   return std::nullopt;
 }
 
-bool littleExtraReady(const GameState& s) {
-  return s.equippedSkills.contains(SkillType::littleExtra) &&
-         s.skillCooldowns.valueOr(SkillType::littleExtra, 0) <= 0;
-}
-
 Action rewardAction(const GameState& s) {
   if (!s.pendingRewardChoices) {
-    return Action::of(Kind::nextFromReward);
+    return NextFromReward{};
   }
   const RewardChoices& choices = *s.pendingRewardChoices;
   auto indexOf = [&](auto matches) -> std::optional<int> {
@@ -114,7 +107,7 @@ Action rewardAction(const GameState& s) {
              c.type == RewardChoiceType::diceEvolution;
     });
   }
-  return Action::at(Kind::selectReward, pick.value_or(0));
+  return SelectReward{pick.value_or(0)};
 }
 
 // The shop's wish list, most wanted first; a skill comes between the
@@ -157,7 +150,7 @@ Action shopAction(const GameState& s) {
       bestWish = *w;
     }
   }
-  return best ? Action::at(Kind::buy, *best) : Action::of(Kind::leaveShop);
+  return best ? Action(Buy{*best}) : Action(LeaveShop{});
 }
 
 Action eventAction(const GameState& s) {
@@ -165,21 +158,20 @@ Action eventAction(const GameState& s) {
   const int event = s.eventState ? s.eventState->eventIndex : 0;
   switch (event) {
     case 0:  // the cracked altar
-      return Action::at(Kind::pickEvent, B);
+      return PickEvent{B};
     case 1:  // the fortune teller
-      return Action::at(Kind::pickEvent, A);
+      return PickEvent{A};
     case 2:  // the blood contract
-      return Action::at(Kind::pickEvent, C);
+      return PickEvent{C};
     case 3:  // the abandoned workshop
-      return Action::at(Kind::pickEvent, A);
+      return PickEvent{A};
     default:  // the quiet spring
-      return Action::at(Kind::pickEvent, s.player.hp <= s.player.maxHp - kSpringPoints ? A : B);
+      return PickEvent{s.player.hp <= s.player.maxHp - kSpringPoints ? A : B};
   }
 }
 
 Action bossPrepAction(const GameState& s) {
-  return hpBelow(s, 70) || s.gold < kCheapestUsefulItem ? Action::of(Kind::bossHeal)
-                                                        : Action::of(Kind::bossShop);
+  return hpBelow(s, 70) || s.gold < kCheapestUsefulItem ? Action(BossHeal{}) : Action(BossShop{});
 }
 
 }  // namespace
@@ -209,21 +201,21 @@ Action DeliberatePolicy::decide(const GameState& s, const GameEngine& engine, Rn
 
 Action DeliberatePolicy::battleAction(const GameState& s, const GameEngine& engine) const {
   if (s.pendingDeath) {
-    return held(s, ItemType::rerollToken) > 0 ? Action::use(ItemType::rerollToken)
-                                              : Action::of(Kind::acceptDeath);
+    return held(s, ItemType::rerollToken) > 0 ? Action(UseItem{ItemType::rerollToken})
+                                              : Action(AcceptDeath{});
   }
   if (!s.usedItemThisTurn) {
     if (const std::optional<ItemType> item = itemToUse(s)) {
-      return Action::use(*item);
+      return UseItem{*item};
     }
   }
   if (littleExtraReady(s)) {
-    return Action::of(Kind::activateLittleExtra);
+    return ActivateLittleExtra{};
   }
   if (s.battle.accumulatedDamage >= 1 && stopNow(s, engine)) {
-    return Action::of(Kind::stop);
+    return Stop{};
   }
-  return Action::of(Kind::roll);
+  return Roll{};
 }
 
 }  // namespace saikoro::sim

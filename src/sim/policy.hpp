@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/action.hpp"
 #include "core/engine.hpp"
 #include "core/models.hpp"
 #include "core/rng.hpp"
-#include "sim/action.hpp"
 
 namespace saikoro::sim {
 
@@ -26,7 +26,7 @@ class Policy {
   virtual SkillType pickStartingSkill(const std::array<SkillType, 2>& offer, Rng& rng) const = 0;
 
   // The next action; always one that the current view offers
-  // (offeredActions). Never called after the run's end.
+  // (offeredActions of the core). Never called after the run's end.
   virtual Action decide(const GameState& state, const GameEngine& engine, Rng& rng) const = 0;
 };
 

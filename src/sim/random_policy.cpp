@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/offers.hpp"
+
 namespace saikoro::sim {
 
 SkillType RandomPolicy::pickStartingSkill(const std::array<SkillType, 2>& offer, Rng& rng) const {
@@ -10,7 +12,11 @@ SkillType RandomPolicy::pickStartingSkill(const std::array<SkillType, 2>& offer,
 }
 
 Action RandomPolicy::decide(const GameState& state, const GameEngine& /*engine*/, Rng& rng) const {
-  const std::vector<Action> offered = offeredActions(state);
+  // Reading an effect's description changes nothing of the run: not a move.
+  std::vector<Action> offered = offeredActions(state);
+  std::erase_if(offered, [](const Action& action) {
+    return std::holds_alternative<ShowEffectDescription>(action);
+  });
   if (offered.empty()) {
     throw std::logic_error("no action is offered after the run's end");
   }

@@ -76,7 +76,7 @@ RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, Skil
     ++record.actions;
 
     const GameState& next = controls.state();
-    if (action.kind == Action::Kind::roll) {
+    if (std::holds_alternative<Roll>(action)) {
       ++record.rolls;
       if (busted(catchesBefore, next.battle)) {
         ++record.busts;

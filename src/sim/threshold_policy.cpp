@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "sim/battle_outlook.hpp"
+#include "core/queries.hpp"
 
 namespace saikoro::sim {
 
@@ -14,7 +14,7 @@ bool ThresholdPolicy::stopNow(const GameState& state, const GameEngine& engine) 
   if (stopDefeatsEnemy(state)) {
     return true;
   }
-  return state.battle.accumulatedDamage >= m_threshold && bustChance(state, engine) > 0.0;
+  return state.battle.accumulatedDamage >= m_threshold && bustChance(state, engine.preset()) > 0.0;
 }
 
 }  // namespace saikoro::sim

@@ -30,44 +30,54 @@ TEST_F(GameNotifierTest, NewRunHasTheOpeningLinesEveryItemAtZeroAndNoDie) {
   EXPECT_EQ(s.enemy.id, "n1");
 }
 
-TEST_F(GameNotifierTest, SubscribersAreToldThePreviousAndTheNewState) {
-  using Sizes = std::pair<std::size_t, std::size_t>;
-  std::vector<Sizes> logSizes;
-  game->subscribe([&](const GameState& previous, const GameState& next) {
-    logSizes.emplace_back(previous.log.size(), next.log.size());
+TEST_F(GameNotifierTest, SubscribersAreToldThePreviousAndTheNewStateAndTheCause) {
+  struct Told {
+    std::size_t previousLines;
+    std::size_t nextLines;
+    std::optional<Action> cause;
+    bool operator==(const Told&) const = default;
+  };
+  std::vector<Told> told;
+  game->subscribe([&](const GameState& previous, const GameState& next,
+                      const std::optional<Action>& cause) {
+    told.push_back({previous.log.size(), next.log.size(), cause});
   });
-  game->showEffectDescription(EventEffectType::foresight);
-  game->showEffectDescription(EventEffectType::warp);
-  EXPECT_THAT(logSizes, ElementsAre(Sizes{2, 3}, Sizes{3, 4}));
+  game->dispatch(ShowEffectDescription{EventEffectType::warp});
+  give(ItemType::healPack, 1);
+  game->dispatch(UseItem{ItemType::healPack});
+  const Action used = UseItem{ItemType::healPack};
+  // The setup is told without a cause; the item use twice, spent and then acting.
+  EXPECT_THAT(told, ElementsAre(Told{2, 3, ShowEffectDescription{EventEffectType::warp}},
+                                Told{3, 3, std::nullopt}, Told{3, 3, used}, Told{3, 4, used}));
 }
 
 TEST_F(GameNotifierTest, ListenersMayUnsubscribeThemselvesAndOthersDuringANotification) {
   std::vector<std::string> calls;
   GameNotifier::SubscriptionId self = 0;
   GameNotifier::SubscriptionId later = 0;
-  self = game->subscribe([&](const GameState&, const GameState&) {
+  self = game->subscribe([&](const GameState&, const GameState&, const std::optional<Action>&) {
     calls.push_back("self");
     game->unsubscribe(self);
     game->unsubscribe(later);
   });
-  later = game->subscribe([&](const GameState&, const GameState&) { calls.push_back("later"); });
-  game->subscribe([&](const GameState&, const GameState&) { calls.push_back("last"); });
+  later = game->subscribe([&](const GameState&, const GameState&, const std::optional<Action>&) { calls.push_back("later"); });
+  game->subscribe([&](const GameState&, const GameState&, const std::optional<Action>&) { calls.push_back("last"); });
 
-  game->showEffectDescription(EventEffectType::focus);
-  game->showEffectDescription(EventEffectType::focus);
+  game->dispatch(ShowEffectDescription{EventEffectType::focus});
+  game->dispatch(ShowEffectDescription{EventEffectType::focus});
   EXPECT_THAT(calls, ElementsAre("self", "last", "last"));
 }
 
 TEST_F(GameNotifierTest, RollRequestsItsSoundBeforePublishing) {
   draws({2});
-  game->roll();
+  game->dispatch(Roll{});
   EXPECT_THAT(recorder.events, ElementsAre("sound roll", "publish"));
   EXPECT_EQ(state().battle.accumulatedDamage, 3);
 }
 
 TEST_F(GameNotifierTest, StopThatHurtsTheEnemyPlaysStopThenHit) {
   setUpFlags({.accumulatedDamage = 6});
-  game->stop();
+  game->dispatch(Stop{});
   EXPECT_THAT(recorder.events, ElementsAre("sound stop", "publish", "sound hit"));
   EXPECT_EQ(state().enemy.hp, 9);
 }
@@ -77,21 +87,56 @@ TEST_F(GameNotifierTest, StopWhoseDamageIsAbsorbedPlaysOnlyStop) {
   setUp({.enemy = EnemyState{boss.id, boss.name, boss.hp, boss.hp, boss.attack, true, false,
                              boss.ability}});
   setUpFlags({.accumulatedDamage = 10});
-  game->stop();
+  game->dispatch(Stop{});
   EXPECT_THAT(recorder.events, ElementsAre("sound stop", "publish"));
   EXPECT_EQ(state().enemy.hp, boss.hp);
 }
 
+// A STOP that ends the run is not heard as a hit: the run's verdict, which
+// the screens play as they show it, must be the last sound.
+struct EndingStopCase {
+  const char* name;
+  const char* enemy;
+  int floor;
+  int hp;
+  int bank;
+  std::optional<RunOutcome> outcome;
+  std::vector<std::string> events;
+};
+
+class EndingStopTest : public ControllerTest,
+                       public ::testing::WithParamInterface<EndingStopCase> {};
+
+TEST_P(EndingStopTest, HitSoundsOnlyWhileTheRunGoesOn) {
+  const EndingStopCase& c = GetParam();
+  setUp({.floor = c.floor, .player = PlayerState{c.hp, 40}, .enemy = *enemyById(c.enemy)});
+  setUpFlags({.accumulatedDamage = c.bank});
+  game->dispatch(Stop{});
+  EXPECT_EQ(state().outcome, c.outcome);
+  EXPECT_EQ(recorder.events, c.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EndingStopTest,
+    ::testing::Values(
+        EndingStopCase{"bossFallsOnTheLastFloor", "boss3", 6, 40, 60, RunOutcome::win,
+                       {"sound stop", "publish"}},
+        EndingStopCase{"enemyStrikesBackAndKills", "n1", 1, 5, 6, RunOutcome::lose,
+                       {"sound stop", "publish"}},
+        EndingStopCase{"enemySurvivesAndPlayerToo", "n1", 1, 40, 6, std::nullopt,
+                       {"sound stop", "publish", "sound hit"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GameNotifierTest, AcceptDeathWithoutAPendingDeathDoesNothing) {
   const GameState before = state();
-  game->acceptDeath();
+  game->dispatch(AcceptDeath{});
   EXPECT_TRUE(recorder.events.empty());
   EXPECT_EQ(state(), before);
 }
 
 TEST_F(GameNotifierTest, AcceptDeathEndsTheRunAsLostKeepingThePendingDeath) {
   setUp({.player = PlayerState{0, 40}, .pendingDeath = true});
-  game->acceptDeath();
+  game->dispatch(AcceptDeath{});
   EXPECT_THAT(recorder.events, ElementsAre("publish"));
   EXPECT_EQ(lastLine(), "☠️ RUN失敗…");
   EXPECT_EQ(state().view, ViewState::runEnd);
@@ -101,46 +146,46 @@ TEST_F(GameNotifierTest, AcceptDeathEndsTheRunAsLostKeepingThePendingDeath) {
 }
 
 TEST_F(GameNotifierTest, SetInitialSkillsWithAnEmptyListDoesNothing) {
-  game->setInitialSkills({});
+  game->dispatch(SetInitialSkills{{}});
   EXPECT_TRUE(recorder.events.empty());
   EXPECT_TRUE(state().equippedSkills.empty());
 }
 
 TEST_F(GameNotifierTest, SetInitialSkillsMakesTheSkillsEquippedAndOwned) {
-  game->setInitialSkills({SkillType::calculator});
+  game->dispatch(SetInitialSkills{{SkillType::calculator}});
   EXPECT_THAT(recorder.events, ElementsAre("publish"));
   EXPECT_THAT(state().equippedSkills.items(), ElementsAre(SkillType::calculator));
   EXPECT_THAT(state().ownedSkills.items(), ElementsAre(SkillType::calculator));
 }
 
 TEST_F(GameNotifierTest, ShowEffectDescriptionLogsTheDescription) {
-  game->showEffectDescription(EventEffectType::blessing);
+  game->dispatch(ShowEffectDescription{EventEffectType::blessing});
   EXPECT_EQ(lastLine(), "ℹ️ 加護：次の敵攻撃を無効化（1回のみ）");
 }
 
 TEST_F(GameNotifierTest, LittleExtraActivatesOnceAndThenCoolsDown) {
-  game->setInitialSkills({SkillType::littleExtra});
+  game->dispatch(SetInitialSkills{{SkillType::littleExtra}});
   recorder.events.clear();
 
-  game->activateLittleExtra();
+  game->dispatch(ActivateLittleExtra{});
   EXPECT_THAT(recorder.events, ElementsAre("publish"));
   EXPECT_TRUE(state().battle.littleExtraActive);
   EXPECT_EQ(state().skillCooldowns.get(SkillType::littleExtra), 2);
   EXPECT_EQ(lastLine(), "✨ 少しの追加：発動（CD: 2戦闘）");
 
   const GameState afterFirst = state();
-  game->activateLittleExtra();
+  game->dispatch(ActivateLittleExtra{});
   EXPECT_THAT(recorder.events, ElementsAre("publish"));
   EXPECT_EQ(state(), afterFirst);
 }
 
 TEST_F(GameNotifierTest, LittleExtraDoesNothingWhenNotEquippedOrCoolingDown) {
-  game->activateLittleExtra();
+  game->dispatch(ActivateLittleExtra{});
   EXPECT_TRUE(recorder.events.empty());
 
-  game->setInitialSkills({SkillType::littleExtra});
+  game->dispatch(SetInitialSkills{{SkillType::littleExtra}});
   setUp({.skillCooldowns = SkillCooldowns{{SkillType::littleExtra, 1}}});
-  game->activateLittleExtra();
+  game->dispatch(ActivateLittleExtra{});
   EXPECT_TRUE(recorder.events.empty());
   EXPECT_FALSE(state().battle.littleExtraActive);
 }

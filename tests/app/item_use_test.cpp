@@ -17,14 +17,14 @@ TEST_F(ItemUseTest, OutsideBattleNothingHappens) {
   give(ItemType::healPack, 1);
   setUp({.view = ViewState::shop});
   const GameState before = state();
-  game->useItem(ItemType::healPack);
+  game->dispatch(UseItem{ItemType::healPack});
   EXPECT_TRUE(recorder.events.empty());
   EXPECT_EQ(state(), before);
 }
 
 TEST_F(ItemUseTest, WithNoneHeldNothingHappens) {
   const GameState before = state();
-  game->useItem(ItemType::healPack);
+  game->dispatch(UseItem{ItemType::healPack});
   EXPECT_TRUE(recorder.events.empty());
   EXPECT_EQ(state(), before);
 }
@@ -32,7 +32,7 @@ TEST_F(ItemUseTest, WithNoneHeldNothingHappens) {
 TEST_F(ItemUseTest, ASecondItemInOneTurnIsRefusedWithALine) {
   give(ItemType::healPack, 2);
   setUp({.player = PlayerState{20, 40}, .usedItemThisTurn = true});
-  game->useItem(ItemType::healPack);
+  game->dispatch(UseItem{ItemType::healPack});
   EXPECT_THAT(recorder.events, ElementsAre("publish"));
   EXPECT_EQ(lastLine(), "⛔ このターンはもうアイテムを使えない");
   EXPECT_EQ(count(ItemType::healPack), 2);
@@ -45,7 +45,7 @@ TEST_F(ItemUseTest, TheItemIsSpentInAFirstStateAndTheEffectFollowsInASecond) {
   std::vector<GameState> published;
   game->subscribe([&](const GameState&, const GameState& next) { published.push_back(next); });
 
-  game->useItem(ItemType::healPack);
+  game->dispatch(UseItem{ItemType::healPack});
   ASSERT_EQ(published.size(), 2u);
   EXPECT_EQ(published[0].inventory.get(ItemType::healPack), 1);
   EXPECT_TRUE(published[0].usedItemThisTurn);
@@ -70,7 +70,7 @@ TEST_P(ItemHitPointsTest, ChangesHitPointsWithinTheirLimits) {
   const HitPointCase& c = GetParam();
   give(c.item, 1);
   setUp({.player = c.before});
-  game->useItem(c.item);
+  game->dispatch(UseItem{c.item});
   EXPECT_EQ(state().player, c.after);
   EXPECT_EQ(lastLine(), c.line);
   EXPECT_EQ(count(c.item), 0);
@@ -118,13 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ItemUseTest, ArmingItemsSetTheirFlags) {
   give(ItemType::safetyNet, 1);
-  game->useItem(ItemType::safetyNet);
+  game->dispatch(UseItem{ItemType::safetyNet});
   EXPECT_TRUE(state().battle.safetyNetActive);
   EXPECT_EQ(lastLine(), "🛡 セーフティネット：戦闘で最初の「1」を無視");
 
   setUp({.usedItemThisTurn = false});
   give(ItemType::doubler, 1);
-  game->useItem(ItemType::doubler);
+  game->dispatch(UseItem{ItemType::doubler});
   EXPECT_TRUE(state().battle.doublerActive);
   // Kept whole: clang-format would split the wide text.
   // clang-format off
@@ -135,20 +135,20 @@ TEST_F(ItemUseTest, ArmingItemsSetTheirFlags) {
   setUp({.usedItemThisTurn = false});
   setUpFlags({.limitBreakConsumed = true});
   give(ItemType::limitBreak, 1);
-  game->useItem(ItemType::limitBreak);
+  game->dispatch(UseItem{ItemType::limitBreak});
   EXPECT_TRUE(state().battle.limitBreakActive);
   EXPECT_FALSE(state().battle.limitBreakConsumed);
 
   setUp({.usedItemThisTurn = false});
   give(ItemType::allInSwitch, 1);
-  game->useItem(ItemType::allInSwitch);
+  game->dispatch(UseItem{ItemType::allInSwitch});
   EXPECT_TRUE(state().battle.allInActive);
 }
 
 TEST_F(ItemUseTest, ASecondSafetyNetAfterTheFirstCaughtAOneStaysConsumed) {
   setUpFlags({.safetyNetActive = true, .safetyNetConsumed = true});
   give(ItemType::safetyNet, 1);
-  game->useItem(ItemType::safetyNet);
+  game->dispatch(UseItem{ItemType::safetyNet});
   EXPECT_TRUE(state().battle.safetyNetActive);
   EXPECT_TRUE(state().battle.safetyNetConsumed);
   EXPECT_EQ(count(ItemType::safetyNet), 0);
@@ -158,7 +158,7 @@ TEST_F(ItemUseTest, PurifierOnlyLogsAndLeavesEffectsAlone) {
   setUpFlags({.effects = Effects{{EventEffectType::vulnerable, 2}}});
   give(ItemType::purifier, 1);
   const GameState before = state();
-  game->useItem(ItemType::purifier);
+  game->dispatch(UseItem{ItemType::purifier});
   EXPECT_EQ(lastLine(), "🧼 浄化装置：MVPではデバフ未実装（ログのみ）");
   EXPECT_EQ(state().battle, before.battle);
   EXPECT_EQ(state().player, before.player);
@@ -180,7 +180,7 @@ TEST_P(RerollTokenRefusalTest, LogsItsLineAndStaysSpent) {
   setUpFlags({.lastRoll = c.lastRoll, .hpBeforeTurn = c.hpBeforeTurn});
   setUp({.player = PlayerState{25, 40}});
   give(ItemType::rerollToken, 1);
-  game->useItem(ItemType::rerollToken);
+  game->dispatch(UseItem{ItemType::rerollToken});
   EXPECT_THAT(recorder.events, ElementsAre("publish", "publish"));
   EXPECT_EQ(lastLine(), c.line);
   EXPECT_EQ(count(ItemType::rerollToken), 0);
@@ -205,7 +205,7 @@ TEST_F(ItemUseTest, RerollTokenUndoesABustAndFreesTheTurnForAnotherItem) {
   give(ItemType::rerollToken, 1);
   give(ItemType::healPack, 1);
 
-  game->useItem(ItemType::rerollToken);
+  game->dispatch(UseItem{ItemType::rerollToken});
   EXPECT_EQ(state().player.hp, 30);
   EXPECT_FALSE(state().battle.hpBeforeTurn.has_value());
   EXPECT_FALSE(state().usedItemThisTurn);
@@ -213,7 +213,7 @@ TEST_F(ItemUseTest, RerollTokenUndoesABustAndFreesTheTurnForAnotherItem) {
       lastLine(),
       "🎟 再振りトークン：「1」で受けたダメージを無効化！HP回復 → 30");
 
-  game->useItem(ItemType::healPack);
+  game->dispatch(UseItem{ItemType::healPack});
   EXPECT_EQ(state().player.hp, 40);
 }
 
@@ -234,7 +234,7 @@ TEST_P(RerollTokenRescueTest, RestoresTheRecordedHpAndClearsThePendingDeath) {
   setUpFlags({.hpBeforeTurn = c.hpBeforeTurn, .clearLastRoll = true});
   give(ItemType::rerollToken, 2);
 
-  game->useItem(ItemType::rerollToken);
+  game->dispatch(UseItem{ItemType::rerollToken});
   EXPECT_EQ(state().player.hp, c.restored);
   EXPECT_FALSE(state().pendingDeath);
   EXPECT_FALSE(state().usedItemThisTurn);

@@ -37,7 +37,7 @@ TEST_F(StateContainerTest, MakesTheRunOnFirstReadAndKeepsIt) {
 TEST_F(StateContainerTest, InvalidationDiscardsTheRunAndTellsSubscribers) {
   int told = 0;
   container.subscribe([&] { ++told; });
-  container.game().setInitialSkills({SkillType::safety});
+  container.game().dispatch(SetInitialSkills{{SkillType::safety}});
 
   container.invalidateGame();
   EXPECT_FALSE(container.hasGame());

@@ -43,9 +43,9 @@ TEST_F(DiceTest, WarpAndInconsistencyAddOnesInThatOrder) {
 TEST_F(DiceTest, HasEffectNeedsACountAboveZero) {
   const GameState s = withFlags(
       freshRun(), {.effects = Effects{{EventEffectType::warp, 0}, {EventEffectType::focus, 1}}});
-  EXPECT_FALSE(GameEngine::hasEffect(s, EventEffectType::warp));
-  EXPECT_TRUE(GameEngine::hasEffect(s, EventEffectType::focus));
-  EXPECT_FALSE(GameEngine::hasEffect(s, EventEffectType::blessing));
+  EXPECT_FALSE(hasEffect(s, EventEffectType::warp));
+  EXPECT_TRUE(hasEffect(s, EventEffectType::focus));
+  EXPECT_FALSE(hasEffect(s, EventEffectType::blessing));
 }
 
 TEST_F(DiceTest, RollFaceTakesTheDrawnPosition) {

@@ -39,15 +39,16 @@ RunPlay::RunPlay(int presetIndex, std::uint64_t seed)
   for (const std::string& v : stateViolations(game.state(), m_presetName)) {
     violation(fmt::format("the first state: {}", v));
   }
-  game.subscribe([this](const GameState& previous, const GameState& next) {
-    for (const std::string& v : stateViolations(next, m_presetName)) {
-      violation(v);
-    }
-    if (next.log.size() < previous.log.size()) {
-      violation(fmt::format("a publish shrank the log from {} to {} lines", previous.log.size(),
-                            next.log.size()));
-    }
-  });
+  game.subscribe(
+      [this](const GameState& previous, const GameState& next, const std::optional<Action>&) {
+        for (const std::string& v : stateViolations(next, m_presetName)) {
+          violation(v);
+        }
+        if (next.log.size() < previous.log.size()) {
+          violation(fmt::format("a publish shrank the log from {} to {} lines", previous.log.size(),
+                                next.log.size()));
+        }
+      });
 }
 
 void RunPlay::playOffered(unsigned long long pick) {
@@ -63,13 +64,13 @@ void RunPlay::playRefused(unsigned long long pick) {
   play(pickMove(refusedMoves(state()), pick));
 }
 
-void RunPlay::play(const Move& move) {
+void RunPlay::play(const Action& move) {
   GameNotifier& game = *m_game;
   const GameState before = game.state();  // shares every list with the current state
   const std::string beforeSnapshot = m_snapshot;
   m_moves.push_back(move);
   try {
-    perform(game, move);
+    game.dispatch(move);
   } catch (const std::exception& e) {
     violation(fmt::format("threw: {}", e.what()));
     return;
@@ -77,7 +78,7 @@ void RunPlay::play(const Move& move) {
   checkMove(move, before, beforeSnapshot);
 }
 
-void RunPlay::checkMove(const Move& move, const GameState& before,
+void RunPlay::checkMove(const Action& move, const GameState& before,
                         const std::string& beforeSnapshot) {
   const GameState& after = state();
   if (snapshot(before) != beforeSnapshot) {
@@ -91,8 +92,8 @@ void RunPlay::checkMove(const Move& move, const GameState& before,
     violation(*changed);
   }
   m_snapshot = snapshot(after);
-  if (move.refusal) {
-    checkRefusal(move, before, beforeSnapshot);
+  if (const auto refusal = refusalOf(before, move)) {
+    checkRefusal(*refusal, before, beforeSnapshot);
   }
   for (std::size_t i = m_lines.size(); i < after.log.size(); ++i) {
     m_lines.push_back(after.log[i]);
@@ -100,17 +101,16 @@ void RunPlay::checkMove(const Move& move, const GameState& before,
 }
 
 // A refusal leaves the state as it was, or adds exactly its one line.
-void RunPlay::checkRefusal(const Move& move, const GameState& before,
+void RunPlay::checkRefusal(const Refusal& refusal, const GameState& before,
                            const std::string& beforeSnapshot) {
   const GameState& after = state();
   const std::string expected =
-      move.refusalLine ? snapshot(before.withLine(*move.refusalLine)) : beforeSnapshot;
+      refusal.line ? snapshot(before.withLine(*refusal.line)) : beforeSnapshot;
   if (m_snapshot != expected) {
-    violation(
-        fmt::format("the refusal changed the state: {}", firstDifference(expected, m_snapshot)));
-  } else if (move.refusalLine && after.log.back() != *move.refusalLine) {
-    violation(
-        fmt::format("the refusal added \"{}\", not \"{}\"", after.log.back(), *move.refusalLine));
+    violation(fmt::format("the refusal ({}) changed the state: {}", refusal.reason,
+                          firstDifference(expected, m_snapshot)));
+  } else if (refusal.line && after.log.back() != *refusal.line) {
+    violation(fmt::format("the refusal added \"{}\", not \"{}\"", after.log.back(), *refusal.line));
   }
 }
 
@@ -124,14 +124,14 @@ bool RunPlay::playToEnd(std::mt19937_64& picks, std::size_t limit) {
 void RunPlay::violation(const std::string& what) {
   const std::string move =
       m_moves.empty() ? std::string("before the first move")
-                      : fmt::format("move {} ({})", m_moves.size(), scriptLine(m_moves.back()));
+                      : fmt::format("move {} ({})", m_moves.size(), toString(m_moves.back()));
   m_violations.push_back(fmt::format("{}: {}", move, what));
 }
 
 std::string RunPlay::script() const {
   std::string text = fmt::format("preset {}\nseed {}\n", m_presetIndex, m_seed);
-  for (const Move& move : m_moves) {
-    text += scriptLine(move) + '\n';
+  for (const Action& move : m_moves) {
+    text += toString(move) + '\n';
   }
   return text;
 }

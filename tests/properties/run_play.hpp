@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/state_container.hpp"
+#include "core/offers.hpp"
 #include "run_moves.hpp"
 
 namespace saikoro::explore {
@@ -29,7 +30,7 @@ class RunPlay {
   void playOffered(unsigned long long pick);
   // A move the rules refuse in the current state, chosen by `pick`.
   void playRefused(unsigned long long pick);
-  void play(const Move& move);
+  void play(const Action& move);
   // Offered moves chosen by `picks` until the run ends, a rule breaks, or
   // `limit` moves have been played. True when the run ended.
   bool playToEnd(std::mt19937_64& picks, std::size_t limit);
@@ -45,8 +46,9 @@ class RunPlay {
   std::string report() const;
 
  private:
-  void checkMove(const Move& move, const GameState& before, const std::string& beforeSnapshot);
-  void checkRefusal(const Move& move, const GameState& before, const std::string& beforeSnapshot);
+  void checkMove(const Action& move, const GameState& before, const std::string& beforeSnapshot);
+  void checkRefusal(const Refusal& refusal, const GameState& before,
+                    const std::string& beforeSnapshot);
   void violation(const std::string& what);
 
   int m_presetIndex;
@@ -54,7 +56,7 @@ class RunPlay {
   StateContainer m_container;
   GameNotifier* m_game = nullptr;  // the container's run, made at the start
   std::string_view m_presetName;
-  std::vector<Move> m_moves;
+  std::vector<Action> m_moves;
   std::vector<std::string> m_lines;  // the log so far, line by line
   std::string m_snapshot;            // the current state, deeply copied
   std::vector<std::string> m_violations;

@@ -75,7 +75,7 @@ RandomRun randomRun() {
 // broken rule.
 void playAll(RunPlay& play, const RandomRun& run) {
   if (run.startSkill) {
-    play.play(Move{.verb = Verb::setInitialSkills, .argument = static_cast<int>(*run.startSkill)});
+    play.play(SetInitialSkills{{*run.startSkill}});
   }
   for (const Step& step : run.steps) {
     if (!play.violations().empty()) {

@@ -19,9 +19,7 @@
 
 namespace {
 
-using saikoro::explore::Move;
 using saikoro::explore::RunPlay;
-using saikoro::explore::Verb;
 
 // A run that has not ended after this many moves counts as a broken rule.
 constexpr std::size_t kMovesPerRunLimit = 100000;
@@ -55,7 +53,7 @@ bool soakRun(std::uint64_t seed, Tally& tally) {
   std::mt19937_64 picks(seed);
   RunPlay play(static_cast<int>(seed % 9) - 1, seed);  // -1..7: the game clamps
   if (const auto skill = seed % 6; skill < 5) {
-    play.play(Move{.verb = Verb::setInitialSkills, .argument = static_cast<int>(skill)});
+    play.play(saikoro::SetInitialSkills{{static_cast<saikoro::SkillType>(skill)}});
   }
   while (!play.ended() && play.violations().empty() && play.movesPlayed() < kMovesPerRunLimit) {
     const std::uint64_t pick = picks();

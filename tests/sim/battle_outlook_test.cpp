@@ -1,10 +1,9 @@
-#include "sim/battle_outlook.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
 
+#include "core/queries.hpp"
 #include "sim_fixture.hpp"
 
 namespace saikoro::sim {
@@ -34,8 +33,8 @@ TEST_P(ChanceTest, ReadsTheNextRollsRisk) {
   const ChanceCase& c = GetParam();
   const GameEngine engine = lookingEngine(c.preset);
   const GameState s = c.setup(freshRun(c.preset));
-  EXPECT_DOUBLE_EQ(chanceOfOne(s, engine), c.chanceOfOne);
-  EXPECT_DOUBLE_EQ(bustChance(s, engine), c.bustChance);
+  EXPECT_DOUBLE_EQ(chanceOfOne(s, engine.preset()), c.chanceOfOne);
+  EXPECT_DOUBLE_EQ(bustChance(s, engine.preset()), c.bustChance);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,7 +127,7 @@ void PrintTo(const DamageCase& c, std::ostream* out) {
 class StopDamageTest : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(StopDamageTest, ForeseesWhatAStopDeals) {
-  EXPECT_EQ(stopDamage(GetParam().setup(freshRun())), GetParam().damage);
+  EXPECT_EQ(stopHit(GetParam().setup(freshRun())).dealt, GetParam().damage);
 }
 
 GameState bank(GameState s, int amount) {

@@ -11,8 +11,6 @@
 namespace saikoro::sim {
 namespace {
 
-using Kind = Action::Kind;
-
 struct PolicyTextCase {
   const char* text;
   const char* name;  // null: refused
@@ -71,74 +69,75 @@ class DecisionTest : public ::testing::Test {
 };
 
 TEST_F(DecisionTest, ThresholdStopsOnceTheBankReachesK) {
-  EXPECT_EQ(threshold15(longFight(0, 14)), Action::of(Kind::roll));
-  EXPECT_EQ(threshold15(longFight(0, 15)), Action::of(Kind::stop));
-  EXPECT_EQ(decide(ThresholdPolicy(4), longFight(0, 4)), Action::of(Kind::stop));
+  EXPECT_EQ(threshold15(longFight(0, 14)), Action(Roll{}));
+  EXPECT_EQ(threshold15(longFight(0, 15)), Action(Stop{}));
+  EXPECT_EQ(decide(ThresholdPolicy(4), longFight(0, 4)), Action(Stop{}));
 }
 
 TEST_F(DecisionTest, ThresholdStopsBelowKWhenTheBankWins) {
   const GameState s = freshRun();  // 序盤A with 15 hit points
   EXPECT_EQ(
       threshold15(withFlags(s.copyWith({.enemy = s.enemy.copyWith(6)}), {.accumulatedDamage = 6})),
-      Action::of(Kind::stop));
+      Action(Stop{}));
 }
 
 TEST_F(DecisionTest, ThresholdRollsOnWhileNoRollCanBust) {
-  EXPECT_EQ(threshold15(longFight(4, 30), 4), Action::of(Kind::roll));  // six 6s
-  EXPECT_EQ(threshold15(withFlags(longFight(0, 20), {.littleExtraActive = true})),
-            Action::of(Kind::roll));
+  EXPECT_EQ(threshold15(longFight(4, 30), 4), Action(Roll{}));  // six 6s
+  EXPECT_EQ(threshold15(withFlags(longFight(0, 20), {.littleExtraActive = true})), Action(Roll{}));
 }
 
 TEST_F(DecisionTest, CautiousStopsWhenABustIsTooLikely) {
-  const CautiousPolicy cautious;                                            // above 0.2
-  EXPECT_EQ(decide(cautious, longFight(0, 30)), Action::of(Kind::roll));    // 1 in 6
-  EXPECT_EQ(decide(cautious, longFight(3, 1), 3), Action::of(Kind::stop));  // 3 in 6
+  const CautiousPolicy cautious;                                    // above 0.2
+  EXPECT_EQ(decide(cautious, longFight(0, 30)), Action(Roll{}));    // 1 in 6
+  EXPECT_EQ(decide(cautious, longFight(3, 1), 3), Action(Stop{}));  // 3 in 6
   EXPECT_EQ(decide(cautious, withEffect(longFight(0, 2), EventEffectType::warp, 2)),
-            Action::of(Kind::stop));  // 3 in 8
-  EXPECT_EQ(decide(CautiousPolicy(0.1), longFight(0, 1)), Action::of(Kind::stop));
+            Action(Stop{}));  // 3 in 8
+  EXPECT_EQ(decide(CautiousPolicy(0.1), longFight(0, 1)), Action(Stop{}));
 }
 
 TEST_F(DecisionTest, NoStopWithAnEmptyBank) {
-  EXPECT_EQ(decide(CautiousPolicy(0.0), longFight(3, 0), 3), Action::of(Kind::roll));
+  EXPECT_EQ(decide(CautiousPolicy(0.0), longFight(3, 0), 3), Action(Roll{}));
 }
 
 TEST_F(DecisionTest, APendingDeathSpendsTheRerollTokenOrGivesUp) {
   const GameState dying =
       longFight().copyWith({.player = PlayerState{0, 40}, .pendingDeath = true});
-  EXPECT_EQ(threshold15(dying), Action::of(Kind::acceptDeath));
-  EXPECT_EQ(threshold15(holding(dying, ItemType::rerollToken)), Action::use(ItemType::rerollToken));
+  EXPECT_EQ(threshold15(dying), Action(AcceptDeath{}));
+  EXPECT_EQ(threshold15(holding(dying, ItemType::rerollToken)),
+            Action(UseItem{ItemType::rerollToken}));
 }
 
 TEST_F(DecisionTest, UsesOneItemATurnWhereItHelps) {
   const GameState fresh = freshRun();
-  EXPECT_EQ(threshold15(holding(fresh, ItemType::safetyNet)), Action::use(ItemType::safetyNet));
+  EXPECT_EQ(threshold15(holding(fresh, ItemType::safetyNet)), Action(UseItem{ItemType::safetyNet}));
   EXPECT_EQ(threshold15(holding(fresh, ItemType::safetyNet).copyWith({.usedItemThisTurn = true})),
-            Action::of(Kind::roll));
+            Action(Roll{}));
   EXPECT_EQ(threshold15(holding(withFlags(fresh, {.safetyNetActive = true}), ItemType::safetyNet)),
-            Action::of(Kind::roll));
+            Action(Roll{}));
   EXPECT_EQ(threshold15(holding(fresh, ItemType::armorPlating)),
-            Action::use(ItemType::armorPlating));
-  EXPECT_EQ(threshold15(holding(fresh, ItemType::purifier)), Action::of(Kind::roll));
+            Action(UseItem{ItemType::armorPlating}));
+  EXPECT_EQ(threshold15(holding(fresh, ItemType::purifier)), Action(Roll{}));
   // A doubler waits for a strong enemy and the start of a turn.
-  EXPECT_EQ(threshold15(holding(fresh, ItemType::doubler)), Action::of(Kind::roll));
-  EXPECT_EQ(threshold15(holding(longFight(), ItemType::doubler)), Action::use(ItemType::doubler));
-  EXPECT_EQ(threshold15(holding(longFight(0, 3), ItemType::doubler)), Action::of(Kind::roll));
+  EXPECT_EQ(threshold15(holding(fresh, ItemType::doubler)), Action(Roll{}));
+  EXPECT_EQ(threshold15(holding(longFight(), ItemType::doubler)),
+            Action(UseItem{ItemType::doubler}));
+  EXPECT_EQ(threshold15(holding(longFight(0, 3), ItemType::doubler)), Action(Roll{}));
 }
 
 TEST_F(DecisionTest, HealsWhenTwoHitsCouldKill) {
   const GameState hurt = holding(freshRun(), ItemType::healPack);  // enemy attack 5
   EXPECT_EQ(threshold15(hurt.copyWith({.player = PlayerState{10, 40}})),
-            Action::use(ItemType::healPack));
-  EXPECT_EQ(threshold15(hurt.copyWith({.player = PlayerState{11, 40}})), Action::of(Kind::roll));
-  EXPECT_EQ(threshold15(hurt.copyWith({.player = PlayerState{8, 15}})), Action::of(Kind::roll));
+            Action(UseItem{ItemType::healPack}));
+  EXPECT_EQ(threshold15(hurt.copyWith({.player = PlayerState{11, 40}})), Action(Roll{}));
+  EXPECT_EQ(threshold15(hurt.copyWith({.player = PlayerState{8, 15}})), Action(Roll{}));
 }
 
 TEST_F(DecisionTest, TheLittleExtraGoesOnAsSoonAsItIsReady) {
   const GameState s = freshRun().copyWith({.equippedSkills = SkillList{SkillType::littleExtra}});
-  EXPECT_EQ(threshold15(s), Action::of(Kind::activateLittleExtra));
+  EXPECT_EQ(threshold15(s), Action(ActivateLittleExtra{}));
   EXPECT_EQ(
       threshold15(s.copyWith({.skillCooldowns = SkillCooldowns{{SkillType::littleExtra, 1}}})),
-      Action::of(Kind::roll));
+      Action(Roll{}));
 }
 
 GameState atReward(const GameState& s, RewardChoices choices, PlayerState player = {40, 40}) {
@@ -154,15 +153,15 @@ TEST_F(DecisionTest, RewardsPreferANewSkillThenTheDieUnlessHurt) {
                                     choice(RewardChoiceType::skill, SkillType::safety),
                                     choice(RewardChoiceType::skipReward)};
   const GameState s = freshRun();
-  EXPECT_EQ(threshold15(atReward(s, skillsOffered)), Action::at(Kind::selectReward, 1));
+  EXPECT_EQ(threshold15(atReward(s, skillsOffered)), Action(SelectReward{1}));
   const GameState full =
       s.copyWith({.equippedSkills = SkillList{SkillType::lifeInsurance, SkillType::lastStand}});
-  EXPECT_EQ(threshold15(atReward(full, skillsOffered)), Action::at(Kind::selectReward, 2));
+  EXPECT_EQ(threshold15(atReward(full, skillsOffered)), Action(SelectReward{2}));
 
   const RewardChoices growth{choice(RewardChoiceType::diceEvolution),
                              choice(RewardChoiceType::hpRecover)};
-  EXPECT_EQ(threshold15(atReward(s, growth, {24, 40})), Action::at(Kind::selectReward, 0));
-  EXPECT_EQ(threshold15(atReward(s, growth, {23, 40})), Action::at(Kind::selectReward, 1));
+  EXPECT_EQ(threshold15(atReward(s, growth, {24, 40})), Action(SelectReward{0}));
+  EXPECT_EQ(threshold15(atReward(s, growth, {23, 40})), Action(SelectReward{1}));
 }
 
 ShopOffer item(ItemType type, int price) {
@@ -177,14 +176,11 @@ TEST_F(DecisionTest, TheShopBuysTheMostWantedAffordableOffer) {
   const ShopOffers offers{item(ItemType::purifier, 12), item(ItemType::healPack, 8),
                           item(ItemType::safetyNet, 10), item(ItemType::rerollToken, 8)};
   const GameState s = freshRun();
-  EXPECT_EQ(threshold15(inShop(s, 30, offers)), Action::at(Kind::buy, 3));
-  EXPECT_EQ(threshold15(inShop(holding(s, ItemType::rerollToken), 30, offers)),
-            Action::at(Kind::buy, 2));
-  EXPECT_EQ(threshold15(inShop(holding(s, ItemType::rerollToken), 9, offers)),
-            Action::at(Kind::buy, 1));
-  EXPECT_EQ(threshold15(inShop(s, 7, offers)), Action::of(Kind::leaveShop));
-  EXPECT_EQ(threshold15(inShop(s, 99, {item(ItemType::purifier, 12)})),
-            Action::of(Kind::leaveShop));
+  EXPECT_EQ(threshold15(inShop(s, 30, offers)), Action(Buy{3}));
+  EXPECT_EQ(threshold15(inShop(holding(s, ItemType::rerollToken), 30, offers)), Action(Buy{2}));
+  EXPECT_EQ(threshold15(inShop(holding(s, ItemType::rerollToken), 9, offers)), Action(Buy{1}));
+  EXPECT_EQ(threshold15(inShop(s, 7, offers)), Action(LeaveShop{}));
+  EXPECT_EQ(threshold15(inShop(s, 99, {item(ItemType::purifier, 12)})), Action(LeaveShop{}));
 }
 
 TEST_F(DecisionTest, TheShopBuysTheBestSkillOnlyWhileASlotIsFree) {
@@ -192,10 +188,10 @@ TEST_F(DecisionTest, TheShopBuysTheBestSkillOnlyWhileASlotIsFree) {
                           ShopOffer{std::nullopt, SkillType::safety, "ご安全に", 35},
                           item(ItemType::limitBreak, 15)};
   const GameState s = freshRun().copyWith({.equippedSkills = SkillList{SkillType::lastStand}});
-  EXPECT_EQ(threshold15(inShop(s, 50, offers)), Action::at(Kind::buy, 1));
+  EXPECT_EQ(threshold15(inShop(s, 50, offers)), Action(Buy{1}));
   const GameState full =
       s.copyWith({.equippedSkills = SkillList{SkillType::lastStand, SkillType::lifeInsurance}});
-  EXPECT_EQ(threshold15(inShop(full, 50, offers)), Action::at(Kind::buy, 2));
+  EXPECT_EQ(threshold15(inShop(full, 50, offers)), Action(Buy{2}));
 }
 
 TEST_F(DecisionTest, EventsAndTheBossPreparationFollowTheirHabits) {
@@ -205,19 +201,19 @@ TEST_F(DecisionTest, EventsAndTheBossPreparationFollowTheirHabits) {
         {.view = ViewState::event, .player = player, .eventState = EventState{index, false}});
   };
   const PlayerState healthy{40, 40};
-  EXPECT_EQ(threshold15(atEvent(0, healthy)), Action::at(Kind::pickEvent, 1));
-  EXPECT_EQ(threshold15(atEvent(1, healthy)), Action::at(Kind::pickEvent, 0));
-  EXPECT_EQ(threshold15(atEvent(2, healthy)), Action::at(Kind::pickEvent, 2));
-  EXPECT_EQ(threshold15(atEvent(3, healthy)), Action::at(Kind::pickEvent, 0));
-  EXPECT_EQ(threshold15(atEvent(4, healthy)), Action::at(Kind::pickEvent, 1));
-  EXPECT_EQ(threshold15(atEvent(4, {30, 40})), Action::at(Kind::pickEvent, 0));
+  EXPECT_EQ(threshold15(atEvent(0, healthy)), Action(PickEvent{1}));
+  EXPECT_EQ(threshold15(atEvent(1, healthy)), Action(PickEvent{0}));
+  EXPECT_EQ(threshold15(atEvent(2, healthy)), Action(PickEvent{2}));
+  EXPECT_EQ(threshold15(atEvent(3, healthy)), Action(PickEvent{0}));
+  EXPECT_EQ(threshold15(atEvent(4, healthy)), Action(PickEvent{1}));
+  EXPECT_EQ(threshold15(atEvent(4, {30, 40})), Action(PickEvent{0}));
 
   auto atBossPrep = [&](PlayerState player, int gold) {
     return s.copyWith({.view = ViewState::bossPrep, .gold = gold, .player = player});
   };
-  EXPECT_EQ(threshold15(atBossPrep({27, 40}, 50)), Action::of(Kind::bossHeal));
-  EXPECT_EQ(threshold15(atBossPrep({28, 40}, 50)), Action::of(Kind::bossShop));
-  EXPECT_EQ(threshold15(atBossPrep({40, 40}, 7)), Action::of(Kind::bossHeal));
+  EXPECT_EQ(threshold15(atBossPrep({27, 40}, 50)), Action(BossHeal{}));
+  EXPECT_EQ(threshold15(atBossPrep({28, 40}, 50)), Action(BossShop{}));
+  EXPECT_EQ(threshold15(atBossPrep({40, 40}, 7)), Action(BossHeal{}));
 }
 
 TEST_F(DecisionTest, TheStartingSkillIsTheBetterRanked) {

@@ -3,11 +3,12 @@
 #include <memory>
 #include <ostream>
 
+#include "core/action.hpp"
 #include "core/engine.hpp"
 #include "core/game_data.hpp"
 #include "core/initial_state.hpp"
+#include "core/queries.hpp"
 #include "core/rng.hpp"
-#include "sim/action.hpp"
 
 namespace saikoro::sim {
 
@@ -27,13 +28,11 @@ inline GameState freshRun(int preset = 0) {
 }
 
 inline EnemyState boss(int index) {
-  const EnemyTemplate& b = bosses.at(static_cast<std::size_t>(index));
-  return EnemyState{b.id, b.name, b.hp, b.hp, b.attack, true, false, b.ability};
+  return enemyFromTemplate(bosses.at(static_cast<std::size_t>(index)));
 }
 
 inline EnemyState midBoss(int index) {
-  const EnemyTemplate& m = midBosses.at(static_cast<std::size_t>(index));
-  return EnemyState{m.id, m.name, m.hp, m.hp, m.attack, false, true, std::nullopt};
+  return enemyFromTemplate(midBosses.at(static_cast<std::size_t>(index)));
 }
 
 inline GameState withFlags(const GameState& s, const BattleFlagsChanges& changes) {

@@ -13,9 +13,6 @@
 namespace saikoro::sim {
 namespace {
 
-using Kind = Action::Kind;
-using KindCounts = std::array<int, 13>;
-
 // Plays one whole run through the checking controller and checks that it
 // ended as won or lost; adds the actions it took to `kinds`.
 void playChecked(const Policy& policy, int preset, std::uint64_t seed,
@@ -39,8 +36,8 @@ void playChecked(const Policy& policy, int preset, std::uint64_t seed,
   }
 }
 
-int used(const KindCounts& kinds, Kind kind) {
-  return kinds[static_cast<std::size_t>(kind)];
+int used(const KindCounts& kinds, const Action& kind) {
+  return kinds[kind.index()];
 }
 
 class WholeRunTest : public ::testing::TestWithParam<const char*> {};
@@ -54,9 +51,10 @@ TEST_P(WholeRunTest, PlaysOnlyOfferedActionsAndEveryRunEnds) {
     }
   }
   // The runs went through every part of the game, so the check saw it all.
-  for (Kind kind : {Kind::roll, Kind::stop, Kind::useItem, Kind::selectReward, Kind::buy,
-                    Kind::leaveShop, Kind::pickEvent, Kind::bossHeal}) {
-    EXPECT_GT(used(kinds, kind), 0) << toString(Action::of(kind));
+  for (const Action& kind :
+       std::initializer_list<Action>{Roll{}, Stop{}, UseItem{}, SelectReward{}, Buy{}, LeaveShop{},
+                                     PickEvent{}, BossHeal{}}) {
+    EXPECT_GT(used(kinds, kind), 0) << actionName(kind);
   }
 }
 
@@ -70,11 +68,13 @@ TEST(WholeRunCoverageTest, TheRandomPlayerPressesEveryKindOfButton) {
   for (std::uint64_t run = 0; run < 400; ++run) {
     playChecked(*policy, 4, runSeed(99, 4, run), SkillType::littleExtra, kinds);
   }
-  // Every button but "next", which only a reward view without choices shows.
-  for (std::size_t k = 0; k < kinds.size(); ++k) {
-    if (static_cast<Kind>(k) != Kind::nextFromReward) {
-      EXPECT_GT(kinds[k], 0) << toString(Action::of(static_cast<Kind>(k)));
-    }
+  // Every button but "next", which only a reward view without choices
+  // shows, and the effect descriptions, which the random player leaves
+  // alone; the starting skill is no button of the run.
+  for (const Action& kind : std::initializer_list<Action>{
+           Roll{}, Stop{}, AcceptDeath{}, LeaveShop{}, Buy{}, RerollShop{}, SelectReward{},
+           PickEvent{}, BossShop{}, BossHeal{}, ActivateLittleExtra{}, UseItem{}}) {
+    EXPECT_GT(used(kinds, kind), 0) << actionName(kind);
   }
 }
 
@@ -85,9 +85,7 @@ class StuckPolicy final : public Policy {
   SkillType pickStartingSkill(const std::array<SkillType, 2>& offer, Rng&) const override {
     return offer[0];
   }
-  Action decide(const GameState&, const GameEngine&, Rng&) const override {
-    return Action::of(Kind::acceptDeath);
-  }
+  Action decide(const GameState&, const GameEngine&, Rng&) const override { return AcceptDeath{}; }
 };
 
 TEST(WholeRunBoundTest, ARunThatDoesNotEndIsStoppedAtTheBound) {

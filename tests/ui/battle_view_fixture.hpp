@@ -94,7 +94,7 @@ class BattleHarness {
     window.show();
     view->redraw(state());
     m_subscription =
-        game().subscribe([this](const GameState&, const GameState& next) { view->redraw(next); });
+        game().subscribe([this](const GameState&, const GameState& next, const std::optional<Action>&) { view->redraw(next); });
     QCoreApplication::processEvents();
     return *view;
   }

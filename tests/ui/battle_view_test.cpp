@@ -352,7 +352,7 @@ class BattleViewTest : public QObject {
     battle().open();
     auto* log = battle().find<LogView>("logView");
     QCOMPARE(log->visibleRows(), (std::vector<int>{0, 1}));
-    battle().game().showEffectDescription(EventEffectType::focus);
+    battle().game().dispatch(ShowEffectDescription{EventEffectType::focus});
     QCOMPARE(log->visibleRows().front(), 0);
     QCOMPARE(log->visibleRows().size(), 3u);
   }
@@ -365,7 +365,7 @@ class BattleViewTest : public QObject {
     QCOMPARE(panel->height(), windowHeight / 4);
 
     for (int i = 0; i < 200; ++i) {
-      battle().game().showEffectDescription(EventEffectType::warp);
+      battle().game().dispatch(ShowEffectDescription{EventEffectType::warp});
     }
     QCoreApplication::processEvents();
     QCOMPARE(panel->height(), static_cast<int>(0.4 * windowHeight));
@@ -376,7 +376,7 @@ class BattleViewTest : public QObject {
     // A reader scrolled down keeps the lines they read when a new one comes.
     log->verticalScrollBar()->setValue(log->verticalScrollBar()->maximum() / 2);
     const std::vector<int> reading = log->visibleRows();
-    battle().game().showEffectDescription(EventEffectType::focus);
+    battle().game().dispatch(ShowEffectDescription{EventEffectType::focus});
     std::vector<int> after = log->visibleRows();
     for (int& row : after) {
       --row;

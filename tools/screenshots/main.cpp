@@ -112,8 +112,8 @@ class RunTour {
 
   bool photograph() {
     setUp({.floor = 3, .gold = 25, .enemy = enemyOf(midBosses[0])});
-    m_game.roll();
-    m_game.roll();
+    m_game.dispatch(Roll{});
+    m_game.dispatch(Roll{});
     m_camera.wait(500);
     bool ok = m_camera.take("run_battle");
 
@@ -121,19 +121,19 @@ class RunTour {
     ok = m_camera.take("run_reward") && ok;
 
     setUp({.gold = 41});
-    m_game.selectReward(0);
+    m_game.dispatch(SelectReward{0});
     m_camera.tap("offerCard1");
     ok = m_camera.take("run_shop") && ok;
 
     m_camera.tap("buyButton0");
     m_camera.tap("leaveShopButton");
     winBattle();
-    m_game.selectReward(1);
+    m_game.dispatch(SelectReward{1});
     ok = m_camera.take("run_event") && ok;
 
     m_camera.tap("eventChoice1");
     winBattle();
-    m_game.selectReward(0);
+    m_game.dispatch(SelectReward{0});
     ok = m_camera.take("run_boss_prep") && ok;
 
     m_camera.tap("bossHealCard");
@@ -154,7 +154,7 @@ class RunTour {
       setUp({.player = PlayerState{state.player.maxHp, state.player.maxHp},
              .enemy = state.enemy.copyWith(std::min(state.enemy.hp, 4)),
              .battle = state.battle.copyWith({.accumulatedDamage = 24})});
-      m_game.stop();
+      m_game.dispatch(Stop{});
     }
   }
 
@@ -171,7 +171,7 @@ bool takeBattleScenes(Photographer& camera, GameNotifier& game, ScriptedRng& fac
   };
   auto roll = [&](int position) {
     faces.pushInt(position);
-    game.roll();
+    game.dispatch(Roll{});
   };
   const Inventory inventory = game.state().inventory;
   // Tall enough to show the whole column, the log included.
@@ -191,7 +191,7 @@ bool takeBattleScenes(Photographer& camera, GameNotifier& game, ScriptedRng& fac
   camera.wait(500);
   bool ok = camera.take("battle");
 
-  game.showEffectDescription(EventEffectType::warp);
+  game.dispatch(ShowEffectDescription{EventEffectType::warp});
   setUp(
       {.floor = 6,
        .player = PlayerState{26, 45},

@@ -87,7 +87,7 @@ void ScenarioRunner::execute(const ScriptCommand& command) {
                    GameNotifier& game = m_container.game();
                    game.replaceStateForSetup(s.apply(game.state()));
                  },
-                 [this](const scenario::Action& a) { a.apply(m_container.game()); },
+                 [this](const Action& a) { m_container.game().dispatch(a); },
                  [this](const scenario::Expect& e) { expectValue(e); },
                  [this](const scenario::ExpectLog& e) { expectLog(e); },
                  [this](const scenario::ExpectNoLog& e) { expectNoLog(e); },

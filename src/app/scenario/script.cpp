@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "core/game_data.hpp"
+#include "core/queries.hpp"
+#include "core/words.hpp"
 
 namespace saikoro {
 
@@ -25,61 +27,25 @@ struct Arguments {
   std::vector<std::string_view> words;
   std::string_view rest;
 
-  void expectCount(std::size_t count) const {
-    if (words.size() != count) {
-      throw std::invalid_argument(fmt::format("expected {} argument{}, got {} (usage: {})", count,
-                                              count == 1 ? "" : "s", words.size(), usage));
-    }
-  }
+  void expectCount(std::size_t count) const { words::expectCount(words.size(), count, usage); }
 };
 
-bool isBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-std::string_view trimLeft(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) {
-    text.remove_prefix(1);
-  }
-  return text;
-}
+using words::trimLeft;
 
 std::string_view trimRight(std::string_view text) {
-  while (!text.empty() && (isBlank(text.back()) || text.back() == '\r')) {
+  while (!text.empty() && (words::isBlank(text.back()) || text.back() == '\r')) {
     text.remove_suffix(1);
   }
   return text;
 }
 
-std::vector<std::string_view> splitWords(std::string_view text) {
-  std::vector<std::string_view> words;
-  text = trimLeft(text);
-  while (!text.empty()) {
-    std::size_t end = 0;
-    while (end < text.size() && !isBlank(text[end])) {
-      ++end;
-    }
-    words.push_back(text.substr(0, end));
-    text = trimLeft(text.substr(end));
-  }
-  return words;
-}
-
 template <class Number>
 std::optional<Number> parseNumber(std::string_view word) {
-  Number value{};
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size()) {
-    return std::nullopt;
-  }
-  return value;
+  return words::number<Number>(word);
 }
 
 int parseInt(std::string_view word) {
-  if (const auto value = parseNumber<int>(word)) {
-    return *value;
-  }
-  throw std::invalid_argument(fmt::format("\"{}\" is not an integer", word));
+  return words::integer(word);
 }
 
 // Setup values stay within this many of 0: far beyond anything a run
@@ -109,11 +75,7 @@ int parseCount(std::string_view word) {
 
 template <class E>
 E parseEnum(std::string_view word, std::string_view kind) {
-  if (const auto value = enumFromString<E>(word)) {
-    return *value;
-  }
-  throw std::invalid_argument(fmt::format("unknown {} \"{}\" (one of {})", kind, word,
-                                          fmt::join(EnumNames<E>::names, ", ")));
+  return words::enumValue<E>(word, kind);
 }
 
 ScriptedRng::Draw parseDraw(std::string_view word) {
@@ -147,20 +109,6 @@ std::string quotedText(const Arguments& args) {
         fmt::format("only blanks may stand outside the quotes (usage: {})", args.usage));
   }
   return std::string(rest.substr(first + 1, last - first - 1));
-}
-
-// A fresh enemy of the tables: normal enemies, mid-bosses and bosses.
-std::optional<EnemyState> freshEnemy(std::string_view id) {
-  for (const auto& table :
-       {std::span<const EnemyTemplate>(normalEnemies), std::span<const EnemyTemplate>(midBosses),
-        std::span<const EnemyTemplate>(bosses)}) {
-    for (const EnemyTemplate& t : table) {
-      if (t.id == id) {
-        return EnemyState{t.id, t.name, t.hp, t.hp, t.attack, t.isBoss, t.isMidBoss, t.ability};
-      }
-    }
-  }
-  return std::nullopt;
 }
 
 // ---- the commands ----
@@ -240,47 +188,12 @@ Command parseEffect(const Arguments& args) {
 
 Command parseEnemy(const Arguments& args) {
   args.expectCount(1);
-  const std::optional<EnemyState> enemy = freshEnemy(args.words[0]);
+  const std::optional<EnemyState> enemy = enemyById(args.words[0]);
   if (!enemy) {
     throw std::invalid_argument(
         fmt::format("unknown enemy \"{}\" (one of n1...n5, m1, m2, boss1...boss4)", args.words[0]));
   }
   return Setup{[enemy = *enemy](const GameState& s) { return s.copyWith({.enemy = enemy}); }};
-}
-
-template <void (GameNotifier::*Act)()>
-Command plainAction(const Arguments& args) {
-  args.expectCount(0);
-  return Action{[](GameNotifier& game) { (game.*Act)(); }};
-}
-
-template <void (GameNotifier::*Act)(int)>
-Command indexAction(const Arguments& args) {
-  args.expectCount(1);
-  return Action{[index = parseInt(args.words[0])](GameNotifier& game) { (game.*Act)(index); }};
-}
-
-template <class E, void (GameNotifier::*Act)(E)>
-Command enumAction(const Arguments& args, std::string_view kind) {
-  args.expectCount(1);
-  return Action{
-      [value = parseEnum<E>(args.words[0], kind)](GameNotifier& game) { (game.*Act)(value); }};
-}
-
-Command parseUseItem(const Arguments& args) {
-  return enumAction<ItemType, &GameNotifier::useItem>(args, "item");
-}
-
-Command parseShowEffectDescription(const Arguments& args) {
-  return enumAction<EventEffectType, &GameNotifier::showEffectDescription>(args, "effect");
-}
-
-Command parseSetInitialSkills(const Arguments& args) {
-  std::vector<SkillType> skills;
-  for (const std::string_view word : args.words) {
-    skills.push_back(parseEnum<SkillType>(word, "skill"));
-  }
-  return Action{[skills](GameNotifier& game) { game.setInitialSkills(skills); }};
 }
 
 Command parseExpect(const Arguments& args) {
@@ -340,43 +253,6 @@ const CommandSpec commandSpecs[] = {
     {"enemy",
      {"enemy ID", "setup: a fresh enemy of that id (n1...n5, m1, m2, boss1...boss4)"},
      parseEnemy},
-    {"setInitialSkills",
-     {"setInitialSkills SKILL...", "equip and own these skills (none: does nothing)"},
-     parseSetInitialSkills},
-    {"roll", {"roll", "ROLL"}, plainAction<&GameNotifier::roll>},
-    {"stop", {"stop", "STOP"}, plainAction<&GameNotifier::stop>},
-    {"acceptDeath",
-     {"acceptDeath", "give up a pending death"},
-     plainAction<&GameNotifier::acceptDeath>},
-    {"leaveShop",
-     {"leaveShop", "leave the shop into the floor's battle"},
-     plainAction<&GameNotifier::leaveShop>},
-    {"buy", {"buy I", "buy the shop offer at position I"}, indexAction<&GameNotifier::buy>},
-    {"rerollShop",
-     {"rerollShop", "replace the shop's offers"},
-     plainAction<&GameNotifier::rerollShop>},
-    {"nextFromReward",
-     {"nextFromReward", "go on to the next floor without a reward"},
-     plainAction<&GameNotifier::nextFromReward>},
-    {"selectReward",
-     {"selectReward I", "take the reward choice at position I"},
-     indexAction<&GameNotifier::selectReward>},
-    {"pickEvent",
-     {"pickEvent I", "take the event choice I (0, 1, 2 for A, B, C)"},
-     indexAction<&GameNotifier::pickEvent>},
-    {"bossShop",
-     {"bossShop", "boss preparation: open the shop"},
-     plainAction<&GameNotifier::bossShop>},
-    {"bossHeal",
-     {"bossHeal", "boss preparation: heal and start the boss battle"},
-     plainAction<&GameNotifier::bossHeal>},
-    {"showEffectDescription",
-     {"showEffectDescription EFFECT", "log the description of a timed effect"},
-     parseShowEffectDescription},
-    {"activateLittleExtra",
-     {"activateLittleExtra", "activate the skill littleExtra"},
-     plainAction<&GameNotifier::activateLittleExtra>},
-    {"useItem", {"useItem ITEM", "use one item of that type"}, parseUseItem},
     {"expect",
      {"expect PATH VALUE",
       "the value at PATH of the --json output (dot-separated: player.hp, "
@@ -425,17 +301,18 @@ Script parseScript(std::string_view text) {
     if (content.empty() || content.front() == '#') {
       continue;
     }
-    const std::vector<std::string_view> words = splitWords(content);
-    const std::string_view name = words.front();
+    const std::vector<std::string_view> lineWords = words::split(content);
+    const std::string_view name = lineWords.front();
     const CommandSpec* entry = findCommand(name);
-    if (entry == nullptr) {
+    if (entry == nullptr && !isActionName(name)) {
       throw ScenarioError(lineNumber, fmt::format("unknown command \"{}\"", name));
     }
-    const Arguments args{
-        entry->help.usage, {words.begin() + 1, words.end()}, content.substr(name.size())};
+    const std::vector<std::string_view> arguments{lineWords.begin() + 1, lineWords.end()};
     Command command;
     try {
-      command = entry->parse(args);
+      command = entry == nullptr
+                    ? Command(parseAction(name, arguments))
+                    : entry->parse({entry->help.usage, arguments, content.substr(name.size())});
     } catch (const std::invalid_argument& e) {
       throw ScenarioError(lineNumber, fmt::format("{}: {}", name, e.what()));
     }
@@ -455,8 +332,14 @@ Script parseScript(std::string_view text) {
 
 std::span<const CommandHelp> scriptCommandHelp() {
   static const std::vector<CommandHelp> help = [] {
+    // The player's actions come after the setup commands, before the checks.
     std::vector<CommandHelp> all;
     for (const CommandSpec& entry : commandSpecs) {
+      if (entry.name == "expect") {
+        for (const ActionSyntax& action : actionSyntax()) {
+          all.push_back({action.usage, action.meaning});
+        }
+      }
       all.push_back(entry.help);
     }
     return all;

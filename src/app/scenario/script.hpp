@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game_notifier.hpp"
+#include "core/action.hpp"
 #include "core/rng.hpp"
 
 namespace saikoro {
@@ -32,10 +33,6 @@ struct Draws {
 struct Setup {
   std::function<GameState(const GameState&)> apply;
 };
-// One controller action.
-struct Action {
-  std::function<void(GameNotifier&)> apply;
-};
 struct Expect {
   std::string path;
   std::string value;
@@ -47,7 +44,9 @@ struct ExpectNoLog {
   std::string text;
 };
 
-using Command = std::variant<Preset, Seed, Draws, Setup, Action, Expect, ExpectLog, ExpectNoLog>;
+// A player action, dispatched to the controller.
+using Command =
+    std::variant<Preset, Seed, Draws, Setup, saikoro::Action, Expect, ExpectLog, ExpectNoLog>;
 
 }  // namespace scenario
 

@@ -51,11 +51,11 @@ DiceSummary diceSummary(const GameState& state, int presetIndex) {
     summary.faces.assign(preset.faces.begin(), preset.faces.end());
   }
   summary.actualFaces = summary.faces;
-  if (GameEngine::hasEffect(state, EventEffectType::warp)) {
+  if (hasEffect(state, EventEffectType::warp)) {
     summary.actualFaces.insert(summary.actualFaces.end(), 2, 1);
     summary.notes.emplace_back("歪み：1を2個追加");
   }
-  if (GameEngine::hasEffect(state, EventEffectType::inconsistency)) {
+  if (hasEffect(state, EventEffectType::inconsistency)) {
     summary.actualFaces.insert(summary.actualFaces.end(), 3, 1);
     summary.notes.emplace_back("不整合：1を3個追加");
   }

@@ -1,0 +1,64 @@
+// Every player action, turned into its rule.
+#include <fmt/format.h>
+
+#include "engine.hpp"
+#include "items.hpp"
+#include "offers.hpp"
+
+namespace saikoro {
+namespace {
+
+GameState acceptDeath(const GameState& s) {
+  return s.withLine("☠️ RUN失敗…")
+      .copyWith({.view = ViewState::runEnd, .outcome = RunOutcome::lose});
+}
+
+GameState setInitialSkills(const GameState& s, const std::vector<SkillType>& skills) {
+  const SkillList list(skills);
+  return s.copyWith({.equippedSkills = list, .ownedSkills = list});
+}
+
+GameState showEffectDescription(const GameState& s, EventEffectType effect) {
+  return s.withLine(fmt::format("ℹ️ {}", effectDescription(effect).value_or("説明なし")));
+}
+
+GameState activateLittleExtra(const GameState& s) {
+  const int cooldown = skillOf(SkillType::littleExtra).cooldown;
+  return s
+      .copyWith({.battle = s.battle.copyWith({.littleExtraActive = true}),
+                 .skillCooldowns = s.skillCooldowns.set(SkillType::littleExtra, cooldown)})
+      .withLine(fmt::format("✨ 少しの追加：発動（CD: {}戦闘）", cooldown));
+}
+
+}  // namespace
+
+GameState GameEngine::perform(const GameState& s, const Action& action) const {
+  if (const auto refusal = refusalOf(s, action)) {
+    return refused(s, *refusal);
+  }
+  struct Rule {
+    const GameEngine& engine;
+    const GameState& s;
+
+    GameState operator()(const SetInitialSkills& a) const { return setInitialSkills(s, a.skills); }
+    GameState operator()(const Roll&) const { return engine.onRoll(s); }
+    GameState operator()(const Stop&) const { return engine.onStop(s); }
+    GameState operator()(const AcceptDeath&) const { return acceptDeath(s); }
+    GameState operator()(const LeaveShop&) const { return engine.leaveShop(s); }
+    GameState operator()(const Buy& a) const { return engine.buy(s, a.position); }
+    GameState operator()(const RerollShop&) const { return engine.rerollShop(s); }
+    GameState operator()(const NextFromReward&) const { return engine.advanceFromReward(s); }
+    GameState operator()(const SelectReward& a) const { return engine.selectReward(s, a.index); }
+    GameState operator()(const PickEvent& a) const { return engine.chooseEvent(s, a.index); }
+    GameState operator()(const BossShop&) const { return engine.startShop(s); }
+    GameState operator()(const BossHeal&) const { return engine.bossPrepHeal(s); }
+    GameState operator()(const ShowEffectDescription& a) const {
+      return showEffectDescription(s, a.effect);
+    }
+    GameState operator()(const ActivateLittleExtra&) const { return activateLittleExtra(s); }
+    GameState operator()(const UseItem& a) const { return applyItem(spendItem(s, a.item), a.item); }
+  };
+  return std::visit(Rule{*this, s}, action);
+}
+
+}  // namespace saikoro

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "game_data.hpp"
+#include "models.hpp"
+
+// Pure questions about a state, asked by the rules and by everything that
+// shows or weighs a decision (the screens, the simulator, the tests): each
+// answer is worked out here once.
+namespace saikoro {
+
+// Damage multipliers.
+inline constexpr double kDoublerDamage = 2.0;
+inline constexpr double kFocusDamage = 1.2;
+inline constexpr double kLastStandDamage = 1.3;
+inline constexpr double kBoss1FirstHit = 0.5;
+// The defensive boss shrugs off every hit up to this much damage.
+inline constexpr int kBoss1Threshold = 5;
+inline constexpr double kDoublerDamageTaken = 1.5;
+inline constexpr double kVulnerableDamageTaken = 1.25;
+inline constexpr double kLastStandDamageTaken = 1.2;
+inline constexpr double kSafetyDamageTaken = 0.8;
+
+// The timed effect is running.
+bool hasEffect(const GameState& state, EventEffectType effect);
+
+// The faces the next roll draws from: the die (or the preset's faces before
+// the die has a state of its own) and the 1s that timed effects add.
+std::vector<int> facesForRoll(const GameState& state, const DicePreset& preset);
+
+// The face the next roll is forced to by the disrupting boss (or the meta
+// boss after its trigger), or absent.
+std::optional<int> fixedNextFace(const GameState& state);
+// The face at `index` of the forced order 1, 2, 3, 1, 2, …
+int fixedOrderFace(int index);
+
+// What a STOP now deals, step by step. The evading boss's dodge is a draw
+// and is not part of it.
+struct StopHit {
+  bool lastStand = false;            // last stand raised the damage
+  std::optional<int> boss1HalvedTo;  // the defensive boss's first hit, halved
+  bool boss1Nullified = false;       // the hit was too small for that boss
+  int dealt = 0;
+};
+StopHit stopHit(const GameState& state);
+
+// A STOP now would bring the enemy down (unless the evading boss dodges).
+bool stopDefeatsEnemy(const GameState& state);
+
+// The chance that the next ROLL shows a 1, before skills and items: certain
+// or impossible when the face is already known (a foreseen face, a forced
+// face), otherwise the share of 1s among the faces the roll draws from.
+double chanceOfOne(const GameState& state, const DicePreset& preset);
+
+// What would catch a 1 on the next ROLL: an armed safety net or limit
+// break, an unused life insurance (on a die with a face other than 1) or an
+// active little extra.
+std::optional<std::string_view> oneCatcher(const GameState& state, const DicePreset& preset);
+
+// The chance that the next ROLL busts: the chance of a 1, or 0 while
+// something would catch it.
+double bustChance(const GameState& state, const DicePreset& preset);
+
+// The damage the enemy's attack deals now, rounded, before a blessing takes
+// it.
+int enemyAttackDamage(const GameState& state);
+
+// The skill "little extra" is equipped and off cooldown.
+bool littleExtraReady(const GameState& state);
+
+// The price of the next shop reroll.
+int rerollCost(const GameState& state);
+
+// A fresh enemy of the tables.
+EnemyState enemyFromTemplate(const EnemyTemplate& enemy);
+// A fresh enemy of that id (n1…n5, m1, m2, boss1…boss4), or absent.
+std::optional<EnemyState> enemyById(std::string_view id);
+
+// The hit points changed by `delta` (a heal or a cost), kept within 0 and
+// the maximum.
+PlayerState withHpChange(const PlayerState& player, int delta);
+// The maximum hit points changed by `delta` (at least 1), the hit points
+// changed by `hpDelta` and kept within 0 and the new maximum.
+PlayerState withMaxHpChange(const PlayerState& player, int delta, int hpDelta);
+
+}  // namespace saikoro
