@@ -14,6 +14,7 @@
 #include "core/models.hpp"
 #include "core/rng.hpp"
 #include "ui/screens/battle_view.hpp"
+#include "ui/state_watch.hpp"
 #include "ui/theme.hpp"
 
 namespace saikoro {
@@ -35,19 +36,20 @@ void redrawAfterRoll(benchmark::State& state) {
   window.resize(520, 900);
   auto* layout = new QVBoxLayout(&window);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* view = new BattleView(container);
+  BattleView* view = nullptr;
+  const RunWatch watch(container,
+                       [&view](const GameState&, const GameState& next,
+                               const std::optional<Action>& cause) { view->redraw(next, cause); });
+  view = new BattleView(watch, container);
   layout->addWidget(view);
   window.show();
-  view->redraw(game.state());
-  const auto subscription =
-      game.subscribe([view](const GameState&, const GameState& next) { view->redraw(next); });
+  view->redraw(game.state(), std::nullopt);
   QCoreApplication::processEvents();
 
   for (auto _ : state) {
     game.dispatch(Roll{});
     QCoreApplication::processEvents();  // the layout and the paint it asks for
   }
-  game.unsubscribe(subscription);
   state.counters["log lines"] = static_cast<double>(game.state().log.size());
 }
 

@@ -105,12 +105,12 @@ struct Withheld {
   std::optional<std::string> operator()(const BossHeal&) const {
     return unlessInView(s, ViewState::bossPrep, "ボス前のみ");
   }
-  // The battle view's effect chips: one per running effect.
+  // The battle view's effect chips: one per effect of the battle.
   std::optional<std::string> operator()(const ShowEffectDescription& show) const {
     if (auto reason = unlessInView(s, ViewState::battle, "戦闘中のみ")) {
       return reason;
     }
-    if (!hasEffect(s, show.effect)) {
+    if (!s.battle.effects.contains(show.effect)) {
       return "効果なし";
     }
     return std::nullopt;

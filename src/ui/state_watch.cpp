@@ -23,6 +23,12 @@ RunWatch::~RunWatch() {
   }
 }
 
+void RunWatch::dispatch(const Action& action) const {
+  if (m_game != nullptr) {
+    m_game->dispatch(action);
+  }
+}
+
 // The container tells of every discarded or new run; reading game() here
 // creates nothing, since hasGame() is checked first.
 void RunWatch::forgetDiscardedRun() {

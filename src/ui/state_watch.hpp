@@ -22,7 +22,7 @@ class ContainerWatch {
 };
 
 // Follows the run the container holds when the watch is made (creating it if
-// there is none): calls `onPublish(previous, next)` for every state that run
+// there is none): calls `onPublish(previous, next, cause)` for every state that run
 // publishes. Once the container discards that run the watch falls silent, so
 // a screen that outlives its run never touches the discarded controller.
 class RunWatch {
@@ -34,6 +34,10 @@ class RunWatch {
 
   // The followed run, or null once it has been discarded.
   GameNotifier* game() const { return m_game; }
+
+  // The one way the screens act on a run: the action goes to the followed
+  // run, or nowhere once that run has been discarded.
+  void dispatch(const Action& action) const;
 
  private:
   void forgetDiscardedRun();

@@ -31,8 +31,9 @@ class ControllerTest : public ::testing::Test {
     m_rng = rng.get();
     game = std::make_unique<GameNotifier>(
         std::make_unique<GameEngine>(std::move(rng), dicePresets.at(presetIndex)), &recorder);
-    game->subscribe(
-        [this](const GameState&, const GameState&, const std::optional<Action>&) { recorder.events.push_back("publish"); });
+    game->subscribe([this](const GameState&, const GameState&, const std::optional<Action>&) {
+      recorder.events.push_back("publish");
+    });
   }
 
   void TearDown() override { EXPECT_EQ(m_rng->remaining(), 0u) << "scripted draws left unused"; }

@@ -38,10 +38,10 @@ TEST_F(GameNotifierTest, SubscribersAreToldThePreviousAndTheNewStateAndTheCause)
     bool operator==(const Told&) const = default;
   };
   std::vector<Told> told;
-  game->subscribe([&](const GameState& previous, const GameState& next,
-                      const std::optional<Action>& cause) {
-    told.push_back({previous.log.size(), next.log.size(), cause});
-  });
+  game->subscribe(
+      [&](const GameState& previous, const GameState& next, const std::optional<Action>& cause) {
+        told.push_back({previous.log.size(), next.log.size(), cause});
+      });
   game->dispatch(ShowEffectDescription{EventEffectType::warp});
   give(ItemType::healPack, 1);
   game->dispatch(UseItem{ItemType::healPack});
@@ -60,8 +60,12 @@ TEST_F(GameNotifierTest, ListenersMayUnsubscribeThemselvesAndOthersDuringANotifi
     game->unsubscribe(self);
     game->unsubscribe(later);
   });
-  later = game->subscribe([&](const GameState&, const GameState&, const std::optional<Action>&) { calls.push_back("later"); });
-  game->subscribe([&](const GameState&, const GameState&, const std::optional<Action>&) { calls.push_back("last"); });
+  later = game->subscribe([&](const GameState&, const GameState&, const std::optional<Action>&) {
+    calls.push_back("later");
+  });
+  game->subscribe([&](const GameState&, const GameState&, const std::optional<Action>&) {
+    calls.push_back("last");
+  });
 
   game->dispatch(ShowEffectDescription{EventEffectType::focus});
   game->dispatch(ShowEffectDescription{EventEffectType::focus});
@@ -119,11 +123,21 @@ TEST_P(EndingStopTest, HitSoundsOnlyWhileTheRunGoesOn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EndingStopTest,
     ::testing::Values(
-        EndingStopCase{"bossFallsOnTheLastFloor", "boss3", 6, 40, 60, RunOutcome::win,
+        EndingStopCase{"bossFallsOnTheLastFloor",
+                       "boss3",
+                       6,
+                       40,
+                       60,
+                       RunOutcome::win,
                        {"sound stop", "publish"}},
-        EndingStopCase{"enemyStrikesBackAndKills", "n1", 1, 5, 6, RunOutcome::lose,
-                       {"sound stop", "publish"}},
-        EndingStopCase{"enemySurvivesAndPlayerToo", "n1", 1, 40, 6, std::nullopt,
+        EndingStopCase{
+            "enemyStrikesBackAndKills", "n1", 1, 5, 6, RunOutcome::lose, {"sound stop", "publish"}},
+        EndingStopCase{"enemySurvivesAndPlayerToo",
+                       "n1",
+                       1,
+                       40,
+                       6,
+                       std::nullopt,
                        {"sound stop", "publish", "sound hit"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -43,7 +43,9 @@ TEST_F(ItemUseTest, TheItemIsSpentInAFirstStateAndTheEffectFollowsInASecond) {
   give(ItemType::healPack, 2);
   setUp({.player = PlayerState{20, 40}});
   std::vector<GameState> published;
-  game->subscribe([&](const GameState&, const GameState& next) { published.push_back(next); });
+  game->subscribe([&](const GameState&, const GameState& next, const std::optional<Action>&) {
+    published.push_back(next);
+  });
 
   game->dispatch(UseItem{ItemType::healPack});
   ASSERT_EQ(published.size(), 2u);

@@ -15,6 +15,7 @@
 #include "core/models.hpp"
 #include "core/rng.hpp"
 #include "ui/screens/battle_view.hpp"
+#include "ui/state_watch.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 
@@ -30,15 +31,8 @@ QString nameOf(std::optional<E> value) {
 // A fresh enemy by its id ("n1", "m2", "boss4"), with every field of its
 // table entry, as the floors bring it.
 inline EnemyState enemyWithId(std::string_view id) {
-  for (const auto& table :
-       {std::span<const EnemyTemplate>(normalEnemies), std::span<const EnemyTemplate>(midBosses),
-        std::span<const EnemyTemplate>(bosses)}) {
-    for (const EnemyTemplate& enemy : table) {
-      if (enemy.id == id) {
-        return EnemyState{enemy.id,     enemy.name,   enemy.hp,        enemy.hp,
-                          enemy.attack, enemy.isBoss, enemy.isMidBoss, enemy.ability};
-      }
-    }
+  if (const std::optional<EnemyState> enemy = enemyById(id)) {
+    return *enemy;
   }
   QTest::qFail("no enemy with that id", __FILE__, __LINE__);
   return {};
@@ -59,12 +53,6 @@ class BattleHarness {
     window.resize(520, 900);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-  }
-
-  ~BattleHarness() {
-    if (m_subscription) {
-      game().unsubscribe(*m_subscription);
-    }
   }
 
   GameNotifier& game() { return container.game(); }
@@ -88,13 +76,14 @@ class BattleHarness {
   std::size_t drawsLeft() const { return m_rng->remaining(); }
 
   BattleView& open() {
-    view = new BattleView(container);
+    watch = std::make_unique<RunWatch>(
+        container, [this](const GameState&, const GameState& next,
+                          const std::optional<Action>& cause) { view->redraw(next, cause); });
+    view = new BattleView(*watch, container);
     view->setObjectName(QStringLiteral("battleView"));
     window.layout()->addWidget(view);
     window.show();
-    view->redraw(state());
-    m_subscription =
-        game().subscribe([this](const GameState&, const GameState& next, const std::optional<Action>&) { view->redraw(next); });
+    view->redraw(state(), std::nullopt);
     QCoreApplication::processEvents();
     return *view;
   }
@@ -112,11 +101,12 @@ class BattleHarness {
 
   StateContainer container;
   QWidget window;
+  // The view's run, watched as the run screen watches it.
+  std::unique_ptr<RunWatch> watch;
   BattleView* view = nullptr;
 
  private:
   ScriptedRng* m_rng = nullptr;
-  std::optional<GameNotifier::SubscriptionId> m_subscription;
 };
 
 // The plain texts of the labels shown in `root`, buttons' labels included,

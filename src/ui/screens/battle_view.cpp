@@ -31,8 +31,8 @@ constexpr double kLogMaxShare = 0.40;
 
 }  // namespace
 
-BattleView::BattleView(StateContainer& container, QWidget* parent)
-    : RunView(parent),
+BattleView::BattleView(const RunWatch& run, StateContainer& container, QWidget* parent)
+    : RunView(run, parent),
       m_container(container),
       m_column(new ScrollingColumn),
       m_skills(new SkillPanel),
@@ -63,31 +63,21 @@ BattleView::BattleView(StateContainer& container, QWidget* parent)
   m_overlay->raise();
 
   connect(m_skills, &SkillPanel::skillRowClicked, this, &BattleView::showSkillInfo);
-  connect(m_skills, &SkillPanel::littleExtraClicked, this, [this] {
-    if (GameNotifier* run = game()) {
-      run->activateLittleExtra();
-    }
-  });
-  connect(m_combatants, &CombatantsPanel::effectClicked, this, [this](EventEffectType effect) {
-    if (GameNotifier* run = game()) {
-      run->showEffectDescription(effect);
-    }
-  });
+  connect(m_skills, &SkillPanel::littleExtraClicked, this,
+          [this] { dispatch(ActivateLittleExtra{}); });
+  connect(m_combatants, &CombatantsPanel::effectClicked, this,
+          [this](EventEffectType effect) { dispatch(ShowEffectDescription{effect}); });
   connect(m_dice, &DicePanel::diceInfoClicked, this, &BattleView::showDiceInfo);
   connect(m_dice, &DicePanel::rollClicked, this, &BattleView::handleRoll);
   connect(m_dice, &DicePanel::stopClicked, this, &BattleView::handleStop);
   connect(m_items, &ItemPanel::itemsClicked, this, &BattleView::showItemScreen);
-  connect(m_items, &ItemPanel::giveUpClicked, this, [this] {
-    if (GameNotifier* run = game()) {
-      run->acceptDeath();
-    }
-  });
+  connect(m_items, &ItemPanel::giveUpClicked, this, [this] { dispatch(AcceptDeath{}); });
   connect(m_log, &LogView::contentHeightChanged, this, &BattleView::fitLogPanel);
 }
 
 // Damage is looked for before anything is drawn: a drop of the player's hit
 // points since the last state seen, whatever caused it.
-void BattleView::redraw(const GameState& state) {
+void BattleView::redraw(const GameState& state, const std::optional<Action>& /*cause*/) {
   const int hp = state.player.hp;
   if (m_lastPlayerHp && hp < *m_lastPlayerHp) {
     triggerDamageFlash(*m_lastPlayerHp - hp);
@@ -102,28 +92,22 @@ void BattleView::redraw(const GameState& state) {
   m_logModel->setLog(state.log);
 }
 
-GameNotifier* BattleView::game() const {
-  return m_container.hasGame() ? &m_container.game() : nullptr;
-}
-
 void BattleView::handleRoll() {
-  pace(kRollLeadMs, kRollTrailMs, &GameNotifier::roll);
+  pace(kRollLeadMs, kRollTrailMs, Roll{});
 }
 
 void BattleView::handleStop() {
-  pace(kStopLeadMs, kStopTrailMs, &GameNotifier::stop);
+  pace(kStopLeadMs, kStopTrailMs, Stop{});
 }
 
 // The timers belong to the view: once it is gone they never fire.
-void BattleView::pace(int leadMs, int trailMs, void (GameNotifier::*action)()) {
+void BattleView::pace(int leadMs, int trailMs, const Action& action) {
   if (m_busy) {
     return;
   }
   setBusy(true);
   QTimer::singleShot(leadMs, this, [this, trailMs, action] {
-    if (GameNotifier* run = game()) {
-      (run->*action)();
-    }
+    dispatch(action);
     QTimer::singleShot(trailMs, this, [this] { setBusy(false); });
   });
 }
@@ -140,14 +124,14 @@ void BattleView::triggerDamageFlash(int amount) {
 }
 
 void BattleView::showItemScreen() {
-  if (GameNotifier* run = game(); run != nullptr && m_state) {
-    (new ItemScreen(*m_state, *run, this))->open();
+  if (m_state) {
+    (new ItemScreen(*m_state, run(), this))->open();
   }
 }
 
 void BattleView::showSkillInfo() {
-  if (GameNotifier* run = game(); run != nullptr && m_state) {
-    (new SkillDialog(*m_state, *run, this))->open();
+  if (m_state) {
+    (new SkillDialog(*m_state, run(), this))->open();
   }
 }
 

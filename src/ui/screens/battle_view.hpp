@@ -10,7 +10,6 @@ namespace saikoro {
 class CombatantsPanel;
 class DamageOverlay;
 class DicePanel;
-class GameNotifier;
 class ItemPanel;
 class LogView;
 class Panel;
@@ -34,9 +33,9 @@ class BattleView : public RunView {
   static constexpr int kStopLeadMs = 300;
   static constexpr int kStopTrailMs = 400;
 
-  explicit BattleView(StateContainer& container, QWidget* parent = nullptr);
+  BattleView(const RunWatch& run, StateContainer& container, QWidget* parent = nullptr);
 
-  void redraw(const GameState& state) override;
+  void redraw(const GameState& state, const std::optional<Action>& cause) override;
 
   bool isBusy() const { return m_busy; }
   DamageOverlay* damageOverlay() const { return m_overlay; }
@@ -53,12 +52,11 @@ class BattleView : public RunView {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Runs `action` on the controller after `leadMs`, and ends the press
-  // `trailMs` after that; nothing runs once the view is gone.
-  void pace(int leadMs, int trailMs, void (GameNotifier::*action)());
+  // Dispatches `action` after `leadMs`, and ends the press `trailMs` after
+  // that; nothing runs once the view is gone.
+  void pace(int leadMs, int trailMs, const Action& action);
   void setBusy(bool busy);
   void fitLogPanel();
-  GameNotifier* game() const;
 
   StateContainer& m_container;
   std::optional<GameState> m_state;

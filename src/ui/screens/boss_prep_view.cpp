@@ -2,7 +2,8 @@
 
 #include <QVBoxLayout>
 
-#include "app/state_container.hpp"
+#include "core/models.hpp"
+#include "ui/action_control.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/list_tile.hpp"
@@ -25,15 +26,17 @@ ListTile* optionCard(const QString& title, const QString& subtitle, const QStrin
 
 }  // namespace
 
-BossPrepView::BossPrepView(StateContainer& container, QWidget* parent) : RunView(parent) {
+BossPrepView::BossPrepView(const RunWatch& run, QWidget* parent) : RunView(run, parent) {
   ListTile* heal =
       optionCard(QStringLiteral("回復ポイント（無料）"),
                  QStringLiteral("最大HPの50%回復（切り捨て）"), QStringLiteral("bossHealCard"));
-  connect(heal, &ListTile::clicked, this, [&container] { container.game().bossHeal(); });
+  bindAction(heal, BossHeal{});
+  connect(heal, &ListTile::clicked, this, [this] { dispatch(BossHeal{}); });
   ListTile* shop = optionCard(QStringLiteral("ショップ（通常仕様）"),
                               QStringLiteral("購入/解除は有料（MVPは購入のみ）"),
                               QStringLiteral("bossShopCard"));
-  connect(shop, &ListTile::clicked, this, [&container] { container.game().bossShop(); });
+  bindAction(shop, BossShop{});
+  connect(shop, &ListTile::clicked, this, [this] { dispatch(BossShop{}); });
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

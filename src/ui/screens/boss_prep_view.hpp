@@ -4,7 +4,7 @@
 
 namespace saikoro {
 
-class StateContainer;
+class RunWatch;
 
 // The stop before the floor-6 boss: a free heal or the shop. Its texts are
 // fixed; the heal card calls the controller's bossHeal, the shop card
@@ -13,9 +13,9 @@ class BossPrepView : public RunView {
   Q_OBJECT
 
  public:
-  explicit BossPrepView(StateContainer& container, QWidget* parent = nullptr);
+  explicit BossPrepView(const RunWatch& run, QWidget* parent = nullptr);
 
-  void redraw(const GameState&) override {}
+  void redraw(const GameState&, const std::optional<Action>&) override {}
 };
 
 }  // namespace saikoro

@@ -4,8 +4,9 @@
 
 #include <QVBoxLayout>
 
-#include "app/state_container.hpp"
 #include "core/game_data.hpp"
+#include "core/models.hpp"
+#include "ui/action_control.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/list_tile.hpp"
@@ -28,8 +29,8 @@ QString choiceSubtitle(const EventChoice& choice) {
 
 }  // namespace
 
-EventView::EventView(StateContainer& container, QWidget* parent)
-    : RunView(parent), m_container(container), m_choices(new ScrollingColumn) {
+EventView::EventView(const RunWatch& run, QWidget* parent)
+    : RunView(run, parent), m_choices(new ScrollingColumn) {
   auto* scene = new QWidget;
   m_scene = new QVBoxLayout(scene);
   m_scene->setContentsMargins(0, 0, 0, 0);
@@ -49,7 +50,7 @@ EventView::EventView(StateContainer& container, QWidget* parent)
   column->addWidget(note);
 }
 
-void EventView::redraw(const GameState& state) {
+void EventView::redraw(const GameState& state, const std::optional<Action>& /*cause*/) {
   if (state.eventState && state.eventState->eventIndex != m_shownEvent) {
     showEvent(state.eventState->eventIndex);
   }
@@ -74,8 +75,9 @@ void EventView::showEvent(int eventIndex) {
     auto* card = new ListTile(choiceTitle(event.choices[i]), choiceSubtitle(event.choices[i]));
     card->setObjectName(QStringLiteral("eventChoice%1").arg(i));
     card->setFillColor(theme::withOpacity(Qt::black, 0.55));
-    connect(card, &ListTile::clicked, this,
-            [this, i] { m_container.game().pickEvent(static_cast<int>(i)); });
+    const PickEvent pick{static_cast<int>(i)};
+    bindAction(card, pick);
+    connect(card, &ListTile::clicked, this, [this, pick] { dispatch(pick); });
     m_choices->addWidget(card);
   }
   m_shownEvent = eventIndex;

@@ -9,7 +9,7 @@ class QVBoxLayout;
 namespace saikoro {
 
 class ScrollingColumn;
-class StateContainer;
+class RunWatch;
 
 // An event: its title and scene, one card per choice (A, B, C) with the
 // choice's benefit and cost, and the note that a choice leads straight to
@@ -18,14 +18,13 @@ class EventView : public RunView {
   Q_OBJECT
 
  public:
-  explicit EventView(StateContainer& container, QWidget* parent = nullptr);
+  explicit EventView(const RunWatch& run, QWidget* parent = nullptr);
 
-  void redraw(const GameState& state) override;
+  void redraw(const GameState& state, const std::optional<Action>& cause) override;
 
  private:
   void showEvent(int eventIndex);
 
-  StateContainer& m_container;
   QVBoxLayout* m_scene;
   ScrollingColumn* m_choices;
   std::optional<int> m_shownEvent;

@@ -5,8 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/state_container.hpp"
 #include "core/game_data.hpp"
+#include "core/models.hpp"
+#include "ui/action_control.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/log_view.hpp"
@@ -55,9 +56,8 @@ class RewardChoiceButton : public QPushButton {
 
 }  // namespace
 
-RewardView::RewardView(StateContainer& container, QWidget* parent)
-    : RunView(parent),
-      m_container(container),
+RewardView::RewardView(const RunWatch& run, QWidget* parent)
+    : RunView(run, parent),
       m_gold(makeTextLabel(QString(), 14)),
       m_choices(new QWidget),
       m_logModel(new RunLogModel(this)),
@@ -84,7 +84,7 @@ RewardView::RewardView(StateContainer& container, QWidget* parent)
   column->addWidget(new Panel(m_log), 1);
 }
 
-void RewardView::redraw(const GameState& state) {
+void RewardView::redraw(const GameState& state, const std::optional<Action>& /*cause*/) {
   m_gold->setEmojiText(fromUtf8(fmt::format("所持金：{}G", state.gold)));
   if (!m_drawn || state.pendingRewardChoices != m_shownChoices) {
     rebuildChoices(state.pendingRewardChoices);
@@ -109,7 +109,8 @@ void RewardView::rebuildChoices(const std::optional<RewardChoices>& choices) {
   if (!choices) {
     auto* next = new QPushButton(QStringLiteral("次へ進む"));
     next->setObjectName(QStringLiteral("nextFromRewardButton"));
-    connect(next, &QPushButton::clicked, this, [this] { m_container.game().nextFromReward(); });
+    bindAction(next, NextFromReward{});
+    connect(next, &QPushButton::clicked, this, [this] { dispatch(NextFromReward{}); });
     layout->addWidget(next);
     return;
   }
@@ -118,8 +119,9 @@ void RewardView::rebuildChoices(const std::optional<RewardChoices>& choices) {
   for (std::size_t i = 0; i < choices->size(); ++i) {
     auto* button = new RewardChoiceButton((*choices)[i]);
     button->setObjectName(QStringLiteral("rewardChoice%1").arg(i));
-    connect(button, &QPushButton::clicked, this,
-            [this, i] { m_container.game().selectReward(static_cast<int>(i)); });
+    const SelectReward select{static_cast<int>(i)};
+    bindAction(button, select);
+    connect(button, &QPushButton::clicked, this, [this, select] { dispatch(select); });
     layout->addWidget(button);
     layout->addSpacing(kChoiceGap);
   }

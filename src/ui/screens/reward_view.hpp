@@ -10,7 +10,7 @@ namespace saikoro {
 class EmojiLabel;
 class LogView;
 class RunLogModel;
-class StateContainer;
+class RunWatch;
 
 // After a won battle: the gold held, one button per reward choice, or the
 // button "次へ進む" when none is pending, and the run log, newest line first.
@@ -19,14 +19,13 @@ class RewardView : public RunView {
   Q_OBJECT
 
  public:
-  explicit RewardView(StateContainer& container, QWidget* parent = nullptr);
+  explicit RewardView(const RunWatch& run, QWidget* parent = nullptr);
 
-  void redraw(const GameState& state) override;
+  void redraw(const GameState& state, const std::optional<Action>& cause) override;
 
  private:
   void rebuildChoices(const std::optional<RewardChoices>& choices);
 
-  StateContainer& m_container;
   EmojiLabel* m_gold;
   QWidget* m_choices;
   RunLogModel* m_logModel;

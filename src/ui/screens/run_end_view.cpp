@@ -17,8 +17,8 @@
 
 namespace saikoro {
 
-RunEndView::RunEndView(RunScreen& runScreen, QWidget* parent)
-    : RunView(parent),
+RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, QWidget* parent)
+    : RunView(run, parent),
       m_verdict(makeTextLabel(QString(), 22, true)),
       m_reached(makeTextLabel(QString(), 14)),
       m_gold(makeTextLabel(QString(), 14)),
@@ -60,7 +60,7 @@ RunEndView::RunEndView(RunScreen& runScreen, QWidget* parent)
   column->addWidget(new Panel(m_log), 1);
 }
 
-void RunEndView::redraw(const GameState& state) {
+void RunEndView::redraw(const GameState& state, const std::optional<Action>& /*cause*/) {
   m_verdict->setEmojiText(state.outcome == RunOutcome::win ? QStringLiteral("🏆 RUN CLEAR!")
                                                            : QStringLiteral("☠️ GAME OVER"));
   m_reached->setEmojiText(fromUtf8(fmt::format("到達: FLOOR {}/{}", state.floor, state.maxFloor)));

@@ -8,6 +8,7 @@ class EmojiLabel;
 class LogView;
 class RunLogModel;
 class RunScreen;
+class RunWatch;
 
 // The end of a run: the verdict, the floor reached, the gold held, the two
 // ways to a new run and the run log, newest line first. Both buttons stop
@@ -18,9 +19,9 @@ class RunEndView : public RunView {
   Q_OBJECT
 
  public:
-  explicit RunEndView(RunScreen& runScreen, QWidget* parent = nullptr);
+  RunEndView(const RunWatch& run, RunScreen& runScreen, QWidget* parent = nullptr);
 
-  void redraw(const GameState& state) override;
+  void redraw(const GameState& state, const std::optional<Action>& cause) override;
 
  private:
   EmojiLabel* m_verdict;

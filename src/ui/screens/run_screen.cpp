@@ -58,9 +58,9 @@ RunScreen::RunScreen(StateContainer& container, QWidget* parent)
       m_container(container),
       m_background(new Background(container.game().state().view)),
       m_viewSlot(new QWidget),
-      m_run(container, [this](const GameState& previous, const GameState& next) {
-        onPublish(previous, next);
-      }) {
+      m_run(container,
+            [this](const GameState& previous, const GameState& next,
+                   const std::optional<Action>& cause) { onPublish(previous, next, cause); }) {
   setObjectName(QStringLiteral("runScreen"));
   QToolButton* restart = TitleBar::makeIconButton(icons::refresh(), QStringLiteral("リスタート"));
   restart->setObjectName(QStringLiteral("restartButton"));
@@ -78,7 +78,7 @@ RunScreen::RunScreen(StateContainer& container, QWidget* parent)
   layers->addWidget(m_viewSlot, 0, 0);
   setBody(body);
 
-  redraw(m_run.game()->state());
+  redraw(m_run.game()->state(), std::nullopt);
 }
 
 void RunScreen::retrySamePreset() {
@@ -93,23 +93,24 @@ void RunScreen::returnToPresetSelection() {
 
 // The audio hooks run before the redraw: first the music for a new view,
 // then the sound of a new outcome.
-void RunScreen::onPublish(const GameState& previous, const GameState& next) {
+void RunScreen::onPublish(const GameState& previous, const GameState& next,
+                          const std::optional<Action>& cause) {
   if (next.view != previous.view) {
     AudioManager::syncBgmForView(next.view);
   }
   if (next.outcome != previous.outcome && next.outcome) {
     AudioManager::playSfx(*next.outcome == RunOutcome::win ? "win" : "lose");
   }
-  redraw(next);
+  redraw(next, cause);
 }
 
-void RunScreen::redraw(const GameState& state) {
+void RunScreen::redraw(const GameState& state, const std::optional<Action>& cause) {
   titleBar()->setTitle(runTitle(state));
   m_background->setView(state.view);
   if (m_view == nullptr || state.view != m_shownView) {
     showView(state.view);
   }
-  m_view->redraw(state);
+  m_view->redraw(state, cause);
   // After every redraw, once its frame is drawn, the music follows the view.
   QTimer::singleShot(0, this, [view = state.view] { AudioManager::syncBgmForView(view); });
 }
@@ -122,7 +123,7 @@ void RunScreen::showView(ViewState view) {
     m_viewSlot->layout()->removeWidget(m_view);
     m_view->deleteLater();
   }
-  m_view = createRunView(view, m_container, *this);
+  m_view = createRunView(view, m_container, m_run, *this);
   m_viewSlot->layout()->addWidget(m_view);
   m_view->show();
   m_shownView = view;

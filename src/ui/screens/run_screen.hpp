@@ -28,8 +28,9 @@ class RunScreen : public Screen {
   void returnToPresetSelection();
 
  private:
-  void onPublish(const GameState& previous, const GameState& next);
-  void redraw(const GameState& state);
+  void onPublish(const GameState& previous, const GameState& next,
+                 const std::optional<Action>& cause);
+  void redraw(const GameState& state, const std::optional<Action>& cause);
   void showView(ViewState view);
 
   StateContainer& m_container;

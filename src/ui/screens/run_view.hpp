@@ -1,23 +1,36 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
+
+#include "core/action.hpp"
 
 namespace saikoro {
 
+class RunWatch;
 struct GameState;
 
 // One of the six views the run screen shows over its background, one per
 // ViewState. The run screen makes a view when the run's `view` takes its
 // value, calls redraw with that state and with every state published while
-// the value stays, and removes the view when the value changes. A view reads
-// the controller from the state container to call its actions.
+// the value stays, and removes the view when the value changes. A view acts
+// on its run in one way: dispatch, through the run screen's watch of it.
 class RunView : public QWidget {
   Q_OBJECT
 
  public:
-  using QWidget::QWidget;
+  explicit RunView(const RunWatch& run, QWidget* parent = nullptr) : QWidget(parent), m_run(run) {}
 
-  virtual void redraw(const GameState& state) = 0;
+  // `cause` is the action that led to `state`, absent for a state set up
+  // without one.
+  virtual void redraw(const GameState& state, const std::optional<Action>& cause) = 0;
+
+ protected:
+  void dispatch(const Action& action) const;
+  const RunWatch& run() const { return m_run; }
+
+ private:
+  const RunWatch& m_run;
 };
 
 }  // namespace saikoro

@@ -14,28 +14,30 @@ namespace saikoro {
 
 namespace {
 
-RunView* makeView(ViewState view, StateContainer& container, RunScreen& runScreen) {
+RunView* makeView(ViewState view, StateContainer& container, const RunWatch& run,
+                  RunScreen& runScreen) {
   switch (view) {
     case ViewState::battle:
       break;
     case ViewState::reward:
-      return new RewardView(container);
+      return new RewardView(run);
     case ViewState::shop:
-      return new ShopView(container);
+      return new ShopView(run);
     case ViewState::event:
-      return new EventView(container);
+      return new EventView(run);
     case ViewState::bossPrep:
-      return new BossPrepView(container);
+      return new BossPrepView(run);
     case ViewState::runEnd:
-      return new RunEndView(runScreen);
+      return new RunEndView(run, runScreen);
   }
-  return new BattleView(container);
+  return new BattleView(run, container);
 }
 
 }  // namespace
 
-RunView* createRunView(ViewState view, StateContainer& container, RunScreen& runScreen) {
-  RunView* created = makeView(view, container, runScreen);
+RunView* createRunView(ViewState view, StateContainer& container, const RunWatch& run,
+                       RunScreen& runScreen) {
+  RunView* created = makeView(view, container, run, runScreen);
   created->setObjectName(fromUtf8(toString(view)) + QStringLiteral("View"));
   new StrayClickGuard(created);
   return created;

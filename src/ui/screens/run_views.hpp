@@ -6,15 +6,18 @@ namespace saikoro {
 
 class RunScreen;
 class RunView;
+class RunWatch;
 class StateContainer;
 
 // Makes the view of `view` for the run screen: battle, reward, shop, event,
 // boss preparation or run end. Its objectName is the value's name followed
-// by "View" ("battleView", "bossPrepView"). Views call the controller's
-// actions through `container`; the run-end view's two buttons call
+// by "View" ("battleView", "bossPrepView"). Views act on the run through
+// `run`; the battle view reads the chosen preset from `container`; the
+// run-end view's two buttons call
 // `runScreen.retrySamePreset()` and `runScreen.returnToPresetSelection()`.
 // No view takes the second click of a double-click made on the view before
 // it (StrayClickGuard).
-RunView* createRunView(ViewState view, StateContainer& container, RunScreen& runScreen);
+RunView* createRunView(ViewState view, StateContainer& container, const RunWatch& run,
+                       RunScreen& runScreen);
 
 }  // namespace saikoro

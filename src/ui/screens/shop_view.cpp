@@ -5,7 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/state_container.hpp"
+#include "core/models.hpp"
+#include "core/offers.hpp"
+#include "core/queries.hpp"
+#include "ui/action_control.hpp"
 #include "ui/screens/offer_description.hpp"
 #include "ui/screens/shop_offer_card.hpp"
 #include "ui/widgets/emoji_button.hpp"
@@ -20,16 +23,10 @@ namespace {
 
 constexpr int kGap = 10;
 
-// The price of the next reroll of this visit, as the reroll rule charges it.
-int rerollCost(const GameState& state) {
-  return 2 * state.shopRerollCount + 1;
-}
-
 }  // namespace
 
-ShopView::ShopView(StateContainer& container, QWidget* parent)
-    : RunView(parent),
-      m_container(container),
+ShopView::ShopView(const RunWatch& run, QWidget* parent)
+    : RunView(run, parent),
       m_gold(makeTextLabel(QString(), 14)),
       m_reroll(new EmojiButton({})),
       m_offerList(new ScrollingColumn),
@@ -38,7 +35,8 @@ ShopView::ShopView(StateContainer& container, QWidget* parent)
   title->setObjectName(QStringLiteral("shopTitle"));
   m_gold->setObjectName(QStringLiteral("shopGold"));
   m_reroll->setObjectName(QStringLiteral("rerollButton"));
-  connect(m_reroll, &QPushButton::clicked, this, [this] { m_container.game().rerollShop(); });
+  bindAction(m_reroll, RerollShop{});
+  connect(m_reroll, &QPushButton::clicked, this, [this] { dispatch(RerollShop{}); });
   m_offerList->setObjectName(QStringLiteral("offerList"));
   m_offerList->setMargin(0);
   m_descriptionSlot->setObjectName(QStringLiteral("descriptionSlot"));
@@ -47,7 +45,8 @@ ShopView::ShopView(StateContainer& container, QWidget* parent)
   m_descriptionSlot->hide();
   auto* leave = new QPushButton(QStringLiteral("退出して戦闘へ"));
   leave->setObjectName(QStringLiteral("leaveShopButton"));
-  connect(leave, &QPushButton::clicked, this, [this] { m_container.game().leaveShop(); });
+  bindAction(leave, LeaveShop{});
+  connect(leave, &QPushButton::clicked, this, [this] { dispatch(LeaveShop{}); });
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -64,38 +63,32 @@ ShopView::ShopView(StateContainer& container, QWidget* parent)
   column->addWidget(leave);
 }
 
-void ShopView::redraw(const GameState& state) {
+void ShopView::redraw(const GameState& state, const std::optional<Action>& cause) {
   m_gold->setEmojiText(fromUtf8(fmt::format("所持金：{}G", state.gold)));
   m_reroll->setEmojiText(fromUtf8(fmt::format("🔄 リロール ({}G)", rerollCost(state))));
-  followOffers(state.shopOffers);
-  m_shownGold = state.gold;
-  markCards(state.gold);
-}
-
-// Buying publishes at once, so the list that comes back during the call is
-// the one without the bought offer.
-void ShopView::buy(std::size_t position) {
-  m_buying = position;
-  m_container.game().buy(static_cast<int>(position));
-  m_buying.reset();
+  m_reroll->setEnabled(isOffered(state, RerollShop{}));
+  followOffers(state.shopOffers, cause);
+  m_shownState = state;
+  markCards();
 }
 
 void ShopView::tapOffer(std::size_t position) {
   m_selection.tap(position, (*m_shownOffers)[position]);
-  markCards(m_shownGold);
+  markCards();
   showDescription();
 }
 
-// A list the view already shows keeps its cards. A list that lacks only the
-// offer just bought keeps the selection on the same offer; any other list is
-// made of new offers.
-void ShopView::followOffers(const ShopOffers& offers) {
+// A list the view already shows keeps its cards. After a purchase the list
+// lacks the bought offer and the selection stays on the same offer; any
+// other new list is made of new offers.
+void ShopView::followOffers(const ShopOffers& offers, const std::optional<Action>& cause) {
   if (m_shownOffers && offers.sharesItemsWith(*m_shownOffers)) {
     return;
   }
   if (m_shownOffers) {
-    if (m_buying && offers == m_shownOffers->without(*m_buying)) {
-      m_selection.offerRemoved(*m_buying);
+    const Buy* bought = cause ? std::get_if<Buy>(&*cause) : nullptr;
+    if (bought != nullptr) {
+      m_selection.offerRemoved(static_cast<std::size_t>(bought->position));
     } else {
       m_selection.offersReplaced();
     }
@@ -110,18 +103,21 @@ void ShopView::rebuildCards(const ShopOffers& offers) {
     auto* card = new ShopOfferCard(offers[i]);
     card->setObjectName(QStringLiteral("offerCard%1").arg(i));
     card->buyButton()->setObjectName(QStringLiteral("buyButton%1").arg(i));
+    const Buy buy{static_cast<int>(i)};
+    bindAction(card->buyButton(), buy);
     connect(card, &ShopOfferCard::clicked, this, [this, i] { tapOffer(i); });
-    connect(card->buyButton(), &QPushButton::clicked, this, [this, i] { buy(i); });
+    connect(card->buyButton(), &QPushButton::clicked, this, [this, buy] { dispatch(buy); });
     m_offerList->addWidget(card);
     m_cards.push_back(card);
   }
   m_shownOffers = offers;
 }
 
-void ShopView::markCards(int gold) {
+void ShopView::markCards() {
   for (std::size_t i = 0; i < m_cards.size(); ++i) {
     m_cards[i]->setSelected(m_selection.markedPosition() == i);
-    m_cards[i]->buyButton()->setEnabled(gold >= (*m_shownOffers)[i].price);
+    m_cards[i]->buyButton()->setEnabled(m_shownState &&
+                                        isOffered(*m_shownState, Buy{static_cast<int>(i)}));
   }
 }
 

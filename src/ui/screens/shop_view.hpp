@@ -15,7 +15,7 @@ class EmojiButton;
 class EmojiLabel;
 class ScrollingColumn;
 class ShopOfferCard;
-class StateContainer;
+class RunWatch;
 
 // The shop: the gold held, the reroll button with its rising price, one card
 // per offer with its "購入" button, the description of the selected offer,
@@ -26,19 +26,17 @@ class ShopView : public RunView {
   Q_OBJECT
 
  public:
-  explicit ShopView(StateContainer& container, QWidget* parent = nullptr);
+  explicit ShopView(const RunWatch& run, QWidget* parent = nullptr);
 
-  void redraw(const GameState& state) override;
+  void redraw(const GameState& state, const std::optional<Action>& cause) override;
 
  private:
-  void buy(std::size_t position);
   void tapOffer(std::size_t position);
-  void followOffers(const ShopOffers& offers);
+  void followOffers(const ShopOffers& offers, const std::optional<Action>& cause);
   void rebuildCards(const ShopOffers& offers);
-  void markCards(int gold);
+  void markCards();
   void showDescription();
 
-  StateContainer& m_container;
   EmojiLabel* m_gold;
   EmojiButton* m_reroll;
   ScrollingColumn* m_offerList;
@@ -46,9 +44,8 @@ class ShopView : public RunView {
   QWidget* m_description = nullptr;
   std::vector<ShopOfferCard*> m_cards;
   std::optional<ShopOffers> m_shownOffers;
-  std::optional<std::size_t> m_buying;
   OfferSelection m_selection;
-  int m_shownGold = 0;
+  std::optional<GameState> m_shownState;
 };
 
 }  // namespace saikoro

@@ -88,7 +88,7 @@ void SkillSelectionScreen::startGame(SkillType skill) {
   m_starting = true;
   m_container.invalidateGame();
   QTimer::singleShot(0, this, [this, skill] {
-    m_container.game().setInitialSkills({skill});
+    m_container.game().dispatch(SetInitialSkills{{skill}});
     stack().replace(new RunScreen(m_container));
     m_container.setSelectedSkill(std::nullopt);
     m_container.invalidateRandomSkills();

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/game_data.hpp"
+#include "ui/action_control.hpp"
 #include "ui/screens/battle/battle_parts.hpp"
 #include "ui/screens/battle/enemy_picture.hpp"
 #include "ui/widgets/emoji_button.hpp"
@@ -23,6 +24,7 @@ bool isBoon(EventEffectType effect) {
 EmojiButton* effectChip(EventEffectType effect, int count) {
   auto* chip = new EmojiButton(effectChipText(effect, count));
   chip->setObjectName(QStringLiteral("effectChip_") + fromUtf8(toString(effect)));
+  bindAction(chip, ShowEffectDescription{effect});
   theme::setFontSize(chip, 12);
   chip->setPadding(10, 4);
   chip->setTint(theme::withOpacity(

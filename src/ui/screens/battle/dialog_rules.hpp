@@ -11,14 +11,6 @@ namespace saikoro {
 // What the battle dialogs show about the state they were opened with. Plain
 // C++: the dialogs only lay these out.
 
-// Why `item` cannot be used now, or absent when the item screen offers it.
-// While a death is pending only a held reroll token is offered.
-std::optional<std::string> itemRefusal(const GameState& state, ItemType item);
-
-// Why the active skill `skill` cannot be activated now, or absent when the
-// skill dialog offers it.
-std::optional<std::string> skillRefusal(const GameState& state, SkillType skill);
-
 // The die as the dice dialog lists it.
 struct DiceSummary {
   int faceCount = 6;

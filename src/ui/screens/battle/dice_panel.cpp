@@ -7,6 +7,8 @@
 #include <QToolButton>
 
 #include "core/models.hpp"
+#include "core/offers.hpp"
+#include "ui/action_control.hpp"
 #include "ui/screens/battle/battle_parts.hpp"
 #include "ui/widgets/dice_anim.hpp"
 #include "ui/widgets/emoji_text.hpp"
@@ -39,6 +41,8 @@ DicePanel::DicePanel(QWidget* parent)
       m_bank(makeTextLabel(QString(), 18)),
       m_roll(actionButton(QStringLiteral("ROLL"), QStringLiteral("rollButton"))),
       m_stop(actionButton(QStringLiteral("STOP"), QStringLiteral("stopButton"))) {
+  bindAction(m_roll, Roll{});
+  bindAction(m_stop, Stop{});
   m_info->setObjectName(QStringLiteral("diceInfoButton"));
   m_info->setIcon(icons::info(theme::textColor()));
   m_info->setIconSize(QSize(24, 24));
@@ -115,8 +119,8 @@ void DicePanel::redraw(const GameState& state, bool busy) {
   m_death->setVisible(state.pendingDeath);
   m_bankArea->setVisible(!state.pendingDeath);
   m_bank->setEmojiText(fromUtf8(fmt::format("Bank: {}", battle.accumulatedDamage)));
-  m_roll->setEnabled(!busy);
-  m_stop->setEnabled(!busy && battle.accumulatedDamage >= 1);
+  m_roll->setEnabled(!busy && isOffered(state, Roll{}));
+  m_stop->setEnabled(!busy && isOffered(state, Stop{}));
 }
 
 }  // namespace saikoro

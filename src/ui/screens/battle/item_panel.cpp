@@ -3,6 +3,8 @@
 #include <QVBoxLayout>
 
 #include "core/models.hpp"
+#include "core/offers.hpp"
+#include "ui/action_control.hpp"
 #include "ui/screens/battle/battle_parts.hpp"
 #include "ui/widgets/emoji_button.hpp"
 #include "ui/widgets/emoji_text.hpp"
@@ -25,6 +27,7 @@ ItemPanel::ItemPanel(QWidget* parent)
   m_status->setObjectName(QStringLiteral("itemStatus"));
 
   m_giveUp->setObjectName(QStringLiteral("giveUpButton"));
+  bindAction(m_giveUp, AcceptDeath{});
   m_giveUp->setTint(theme::withOpacity(theme::base(theme::Accent::red), 0.3));
   m_giveUp->setPadding(16, 10);
   connect(m_giveUp, &EmojiButton::clicked, this, &ItemPanel::giveUpClicked);
@@ -48,7 +51,7 @@ void ItemPanel::redraw(const GameState& state) {
     m_status->setEmojiText(QStringLiteral("● 1ターン1個使用可能"));
     theme::setTextColor(m_status, theme::bright(theme::Accent::green));
   }
-  m_giveUp->setVisible(state.pendingDeath);
+  m_giveUp->setVisible(isOffered(state, AcceptDeath{}));
 }
 
 }  // namespace saikoro

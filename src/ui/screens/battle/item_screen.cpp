@@ -5,10 +5,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/game_notifier.hpp"
 #include "core/game_data.hpp"
+#include "core/offers.hpp"
+#include "ui/action_control.hpp"
 #include "ui/screens/battle/battle_parts.hpp"
-#include "ui/screens/battle/dialog_rules.hpp"
+#include "ui/state_watch.hpp"
 #include "ui/widgets/emoji_button.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/flow_layout.hpp"
@@ -26,8 +27,8 @@ bool holdsAnything(const Inventory& inventory) {
 
 }  // namespace
 
-ItemScreen::ItemScreen(const GameState& state, GameNotifier& game, QWidget* host)
-    : BattleDialog(QStringLiteral("🎒 アイテム"), Width::full, host), m_state(state), m_game(game) {
+ItemScreen::ItemScreen(const GameState& state, const RunWatch& run, QWidget* host)
+    : BattleDialog(QStringLiteral("🎒 アイテム"), Width::full, host), m_state(state), m_run(run) {
   setObjectName(QStringLiteral("itemScreen"));
   rebuild();
 }
@@ -103,15 +104,16 @@ QWidget* ItemScreen::details(ItemType item) {
   column->addWidget(
       makeTextLabel(fromUtf8(fmt::format("所持数：{}", m_state.inventory.valueOr(item, 0))), 14));
   column->addSpacing(8);
-  if (const std::optional<std::string> refusal = itemRefusal(m_state, item)) {
+  if (const std::optional<std::string> refusal = withheldReason(m_state, UseItem{item})) {
     column->addWidget(noticeBox(fromUtf8(fmt::format("使用不可：{}", *refusal)),
                                 theme::Accent::orange, QStringLiteral("itemRefusal")));
   } else {
     auto* use = new EmojiButton(QStringLiteral("使用する"));
     use->setObjectName(QStringLiteral("useItemButton"));
+    bindAction(use, UseItem{item});
     use->setTint(theme::withOpacity(theme::base(theme::Accent::green), 0.3));
     connect(use, &EmojiButton::clicked, this, [this, item] {
-      m_game.useItem(item);
+      m_run.dispatch(UseItem{item});
       accept();
     });
     column->addWidget(use);

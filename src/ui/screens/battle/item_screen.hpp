@@ -7,7 +7,7 @@
 
 namespace saikoro {
 
-class GameNotifier;
+class RunWatch;
 
 // "🎒 アイテム": every item kind with its count; the selected one's
 // details and either its use button or why it cannot be used now.
@@ -16,7 +16,7 @@ class ItemScreen : public BattleDialog {
   Q_OBJECT
 
  public:
-  ItemScreen(const GameState& state, GameNotifier& game, QWidget* host);
+  ItemScreen(const GameState& state, const RunWatch& run, QWidget* host);
 
   std::optional<ItemType> selectedItem() const { return m_selected; }
   void select(ItemType item);
@@ -27,7 +27,7 @@ class ItemScreen : public BattleDialog {
   QWidget* details(ItemType item);
 
   GameState m_state;
-  GameNotifier& m_game;
+  const RunWatch& m_run;
   std::optional<ItemType> m_selected;
 };
 

@@ -4,10 +4,11 @@
 
 #include <QVBoxLayout>
 
-#include "app/game_notifier.hpp"
 #include "core/game_data.hpp"
+#include "core/offers.hpp"
+#include "ui/action_control.hpp"
 #include "ui/screens/battle/battle_parts.hpp"
-#include "ui/screens/battle/dialog_rules.hpp"
+#include "ui/state_watch.hpp"
 #include "ui/widgets/emoji_button.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/flow_layout.hpp"
@@ -16,10 +17,8 @@
 
 namespace saikoro {
 
-SkillDialog::SkillDialog(const GameState& state, GameNotifier& game, QWidget* host)
-    : BattleDialog(QStringLiteral("✨ スキル管理"), Width::full, host),
-      m_state(state),
-      m_game(game) {
+SkillDialog::SkillDialog(const GameState& state, const RunWatch& run, QWidget* host)
+    : BattleDialog(QStringLiteral("✨ スキル管理"), Width::full, host), m_state(state), m_run(run) {
   setObjectName(QStringLiteral("skillDialog"));
   if (!state.equippedSkills.empty()) {
     m_selected = state.equippedSkills[0];
@@ -103,12 +102,14 @@ QWidget* SkillDialog::details(SkillType skill) {
   if (record.isPassive) {
     column->addWidget(noticeBox(QStringLiteral("パッシブスキル：装備中は常時発動"),
                                 theme::Accent::green, QStringLiteral("passiveNote")));
-  } else if (const std::optional<std::string> refusal = skillRefusal(m_state, skill)) {
+  } else if (const std::optional<std::string> refusal =
+                 withheldReason(m_state, ActivateLittleExtra{})) {
     column->addWidget(noticeBox(fromUtf8(fmt::format("使用不可：{}", *refusal)),
                                 theme::Accent::orange, QStringLiteral("skillRefusal")));
   } else {
     auto* activate = new EmojiButton(QStringLiteral("発動する"));
     activate->setObjectName(QStringLiteral("activateSkillButton"));
+    bindAction(activate, ActivateLittleExtra{});
     activate->setTint(theme::withOpacity(theme::base(theme::Accent::purple), 0.3));
     connect(activate, &EmojiButton::clicked, this, [this, skill] { this->activate(skill); });
     column->addWidget(activate);
@@ -120,7 +121,7 @@ QWidget* SkillDialog::details(SkillType skill) {
 // without effect.
 void SkillDialog::activate(SkillType skill) {
   if (skill == SkillType::littleExtra) {
-    m_game.activateLittleExtra();
+    m_run.dispatch(ActivateLittleExtra{});
   }
   accept();
 }

@@ -7,7 +7,7 @@
 
 namespace saikoro {
 
-class GameNotifier;
+class RunWatch;
 
 // "✨ スキル管理": the owned skills, the selected one's record and, for the
 // active skill, its activation or why it cannot be activated now. Shows the
@@ -16,7 +16,7 @@ class SkillDialog : public BattleDialog {
   Q_OBJECT
 
  public:
-  SkillDialog(const GameState& state, GameNotifier& game, QWidget* host);
+  SkillDialog(const GameState& state, const RunWatch& run, QWidget* host);
 
   std::optional<SkillType> selectedSkill() const { return m_selected; }
   void select(SkillType skill);
@@ -28,7 +28,7 @@ class SkillDialog : public BattleDialog {
   void activate(SkillType skill);
 
   GameState m_state;
-  GameNotifier& m_game;
+  const RunWatch& m_run;
   std::optional<SkillType> m_selected;
 };
 

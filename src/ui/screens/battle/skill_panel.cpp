@@ -9,6 +9,8 @@
 
 #include "core/game_data.hpp"
 #include "core/models.hpp"
+#include "core/offers.hpp"
+#include "ui/action_control.hpp"
 #include "ui/screens/battle/battle_parts.hpp"
 #include "ui/widgets/card.hpp"
 #include "ui/widgets/emoji_button.hpp"
@@ -60,6 +62,7 @@ SkillPanel::SkillPanel(QWidget* parent)
   connect(m_row, &Card::clicked, this, &SkillPanel::skillRowClicked);
 
   m_littleExtra->setObjectName(QStringLiteral("littleExtraButton"));
+  bindAction(m_littleExtra, ActivateLittleExtra{});
   connect(m_littleExtra, &EmojiButton::clicked, this, &SkillPanel::littleExtraClicked);
   m_passiveNote->setObjectName(QStringLiteral("passiveSkillNote"));
 
@@ -93,7 +96,7 @@ void SkillPanel::redraw(const GameState& state) {
   m_passiveNote->setVisible(!hasLittleExtra);
   if (hasLittleExtra) {
     const int cooldown = state.skillCooldowns.valueOr(SkillType::littleExtra, 0);
-    const bool ready = cooldown == 0;
+    const bool ready = isOffered(state, ActivateLittleExtra{});
     m_littleExtra->setEmojiText(ready ? QStringLiteral("✨ 少しの追加：発動")
                                       : fromUtf8(fmt::format("少しの追加 CD: {}戦闘", cooldown)));
     m_littleExtra->setTint(
