@@ -218,6 +218,42 @@ class AppFlowTest : public QObject {
     QVERIFY(!app().container.hasGame());
   }
 
+  // The run starts after the next frame. A back taken before then once left
+  // the skill screen, and the run then replaced the preset screen beneath:
+  // a run with no way back. Back now waits for nothing: start wins.
+  void aBackRightAfterStartLeavesTheRunOverThePresets_data() {
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<QStringList>("screens");
+    const QStringList run{"presetScreen", "runScreen"};
+    QTest::newRow("back control tapped") << "tap" << run;
+    QTest::newRow("Esc pressed") << "Esc" << run;
+    QTest::newRow("skill screen closed by the stack") << "close" << QStringList{"presetScreen"};
+  }
+
+  void aBackRightAfterStartLeavesTheRunOverThePresets() {
+    QFETCH(QString, back);
+    QFETCH(QStringList, screens);
+    app().tap(app().onTop("presetRow1"));
+    app().tap(app().onTop("skillCard0"));
+    QTest::keyClick(app().window.get(), Qt::Key_Return);
+    if (back == "tap") {
+      app().tap(app().onTop("backButton"));
+    } else if (back == "Esc") {
+      QTest::keyClick(app().window.get(), Qt::Key_Escape);
+    } else {
+      app().stack().close();
+    }
+    app().settle();
+
+    QCOMPARE(app().screens(), screens);
+    QCOMPARE(app().container.hasGame(), screens.contains("runScreen"));
+    if (app().container.hasGame()) {
+      QVERIFY(backVisible(app().top()));
+      app().tap(app().onTop("restartButton"));
+      QCOMPARE(app().screens(), QStringList{"presetScreen"});
+    }
+  }
+
   void restartAndBackControlsLeaveTheRunAsItIs_data() {
     QTest::addColumn<QString>("control");
     QTest::newRow("restart") << QStringLiteral("restartButton");

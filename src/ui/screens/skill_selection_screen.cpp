@@ -13,6 +13,7 @@
 #include "ui/widgets/icons.hpp"
 #include "ui/widgets/screen_stack.hpp"
 #include "ui/widgets/scrolling_column.hpp"
+#include "ui/widgets/title_bar.hpp"
 
 namespace saikoro {
 
@@ -80,14 +81,20 @@ void SkillSelectionScreen::toggle(SkillType skill) {
 }
 
 // The run is created after the next frame, so this screen's last frame is
-// drawn before the new run exists.
+// drawn before the new run exists. From the press on, back is off: a back
+// taken meanwhile would let the run replace the screen beneath. The run
+// replaces only this screen, and only while it is the top one.
 void SkillSelectionScreen::startGame(SkillType skill) {
   if (m_starting) {
     return;
   }
   m_starting = true;
+  titleBar()->setBackEnabled(false);
   m_container.invalidateGame();
   QTimer::singleShot(0, this, [this, skill] {
+    if (stack().top() != this) {
+      return;
+    }
     m_container.game().setInitialSkills({skill});
     stack().replace(new RunScreen(m_container));
     m_container.setSelectedSkill(std::nullopt);

@@ -51,6 +51,10 @@ void TitleBar::setBackVisible(bool visible) {
   m_back->setVisible(visible);
 }
 
+void TitleBar::setBackEnabled(bool enabled) {
+  m_back->setEnabled(enabled);
+}
+
 void TitleBar::addTrailingControl(QAbstractButton* control) {
   m_trailing->addWidget(control);
 }

@@ -23,6 +23,7 @@ class TitleBar : public QWidget {
   QString title() const;
 
   void setBackVisible(bool visible);
+  void setBackEnabled(bool enabled);
   void addTrailingControl(QAbstractButton* control);
 
   // An icon button in the title bar's style, for trailing controls.
