@@ -1,7 +1,9 @@
 // The battle dialogs: the item screen, the skill dialog and the dice dialog,
 // what they list, what they offer and why they refuse, and how they close.
 
+#include <QDialog>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include "battle_view_fixture.hpp"
@@ -181,6 +183,50 @@ class BattleDialogsTest : public QObject {
     QVERIFY(battle().find("itemScreen") != nullptr);
     QTest::mouseClick(scrim, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(QTest::qWaitFor([&] { return battle().find("itemScreen") == nullptr; }));
+  }
+
+  // The dialogs once centred themselves anew on every selection, so the
+  // choices moved under the pointer between two taps.
+  void choicesStayPutAcrossSelections_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QStringList>("taps");
+    QTest::newRow("items: nothing, then an item")
+        << "itemButton" << QStringList{itemChoice(ItemType::rerollToken)};
+    QTest::newRow("items: short, then long details")
+        << "itemButton"
+        << QStringList{itemChoice(ItemType::healPack), itemChoice(ItemType::doubler)};
+    QTest::newRow("skills: a skill, then another")
+        << "skillRow"
+        << QStringList{skillChoice(SkillType::littleExtra), skillChoice(SkillType::safety)};
+  }
+
+  void choicesStayPutAcrossSelections() {
+    QFETCH(QString, opener);
+    QFETCH(QStringList, taps);
+    battle().give(ItemType::rerollToken, 1);
+    battle().give(ItemType::healPack, 2);
+    battle().give(ItemType::doubler, 1);
+    battle().setUp({.equippedSkills = SkillList{SkillType::safety},
+                    .ownedSkills = SkillList{SkillType::safety, SkillType::littleExtra}});
+    battle().open();
+    BattleHarness::tap(battle().find(opener));
+    QDialog* dialog = nullptr;
+    for (QDialog* shown : battle().window.findChildren<QDialog*>()) {
+      dialog = shown->isVisible() ? shown : dialog;
+    }
+    QVERIFY(dialog != nullptr);
+    QSet<int> heights{dialog->height()};
+    auto place = [&](const QString& name) {
+      QWidget* choice = in(dialog, name);
+      return choice != nullptr ? choice->mapTo(&battle().window, QPoint()) : QPoint(-1, -1);
+    };
+    const QPoint opened = place(taps.first());
+    for (const QString& choice : taps) {
+      BattleHarness::tap(in(dialog, choice));
+      QCOMPARE(place(taps.first()), opened);
+      heights << dialog->height();
+    }
+    QVERIFY(heights.size() > 1);  // the content did change the dialog's height
   }
 
   void dialogCoversTheViewWhileOpen() {

@@ -171,6 +171,49 @@ class RunScreenTest : public QObject {
     QCOMPARE(shownView()->objectName(), QStringLiteral("battleView"));
   }
 
+  // A dialog opened during STOP's pause once stayed over the next view and
+  // still acted: the little extra spent its cooldown in the reward view.
+  void battleDialogsCloseWhenTheBattleViewGoes_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("won");
+    const QList<std::pair<QString, QString>> dialogs = {{"skillRow", "skillDialog"},
+                                                        {"itemButton", "itemScreen"},
+                                                        {"diceInfoButton", "diceDialog"}};
+    for (const auto& [opener, dialog] : dialogs) {
+      QTest::addRow("%s, battle won", qPrintable(dialog)) << opener << dialog << true;
+      QTest::addRow("%s, run lost", qPrintable(dialog)) << opener << dialog << false;
+    }
+  }
+
+  void battleDialogsCloseWhenTheBattleViewGoes() {
+    QFETCH(QString, opener);
+    QFETCH(QString, dialog);
+    QFETCH(bool, won);
+    const GameState& state = run().state();
+    publish({.player = PlayerState{won ? 40 : 1, 40},
+             .enemy = state.enemy.copyWith(won ? 1 : state.enemy.maxHp),
+             .battle = state.battle.copyWith({.accumulatedDamage = won ? 5 : 1}),
+             .inventory = state.inventory.set(ItemType::healPack, 1),
+             .equippedSkills = SkillList{SkillType::littleExtra},
+             .ownedSkills = SkillList{SkillType::littleExtra}});
+    if (won) {
+      app().drawDoubles({0.5, 0.99, 0.99});  // no bonus drop, the die grows
+    }
+    app().settle();
+    app().tap(app().shown("stopButton"));
+    app().tap(app().shown(opener));
+    auto* opened = app().window->findChild<QWidget*>(dialog);
+    QVERIFY(opened != nullptr && opened->isVisible());
+
+    QTRY_COMPARE(app().viewName(), won ? QStringLiteral("reward") : QStringLiteral("runEnd"));
+    app().settle();
+    QCOMPARE(app().window->findChild<QWidget*>(dialog), nullptr);
+    QCOMPARE(app().window->findChild<QWidget*>("dialogScrim"), nullptr);
+    QVERIFY(!run().state().battle.littleExtraActive);
+    QVERIFY(!run().state().skillCooldowns.contains(SkillType::littleExtra));
+  }
+
   void musicFollowsTheViewAtOnceAndAfterEveryRedraw() {
     drawFrame();
     QCOMPARE(sounding(kMusic), QStringLiteral("audio/bgm_battle.mp3"));
