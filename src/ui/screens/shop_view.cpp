@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/state_container.hpp"
 #include "ui/screens/offer_description.hpp"
@@ -75,9 +76,29 @@ void ShopView::redraw(const GameState& state) {
 // Buying publishes at once, so the list that comes back during the call is
 // the one without the bought offer.
 void ShopView::buy(std::size_t position) {
+  const std::size_t offersBefore = m_cards.size();
   m_buying = position;
   m_container.game().buy(static_cast<int>(position));
   m_buying.reset();
+  if (m_cards.size() < offersBefore) {
+    focusAfterPurchase(position);
+  }
+}
+
+// The bought card took the focus with it, and Qt would hand it to the next
+// button in line (the reroll), which keyboard play cannot see. It goes to
+// the offer now in the bought one's place, or the one above when the last
+// was bought; with none left, to the view itself.
+void ShopView::focusAfterPurchase(std::size_t position) {
+  if (m_cards.empty()) {
+    setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  ShopOfferCard* next = m_cards[std::min(position, m_cards.size() - 1)];
+  // New cards show once control is back in the event loop; this one takes
+  // the focus now.
+  next->show();
+  next->setFocus(Qt::OtherFocusReason);
 }
 
 void ShopView::tapOffer(std::size_t position) {

@@ -32,6 +32,7 @@ class ShopView : public RunView {
 
  private:
   void buy(std::size_t position);
+  void focusAfterPurchase(std::size_t position);
   void tapOffer(std::size_t position);
   void followOffers(const ShopOffers& offers);
   void rebuildCards(const ShopOffers& offers);
