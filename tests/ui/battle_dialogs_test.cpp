@@ -271,6 +271,35 @@ class BattleDialogsTest : public QObject {
     QVERIFY(in(skills, "activateSkillButton") == nullptr);
   }
 
+  // At the narrowest window the refusal once broke inside its reason and
+  // left "闘）" alone on a line: where the whole does not fit, it breaks
+  // after "使用不可：" and the reason stays whole.
+  void refusalBreaksOnlyAfterItsColon_data() {
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("wide window") << 520 << "使用不可：クールダウン中（残り2戦闘）";
+    QTest::newRow("narrowest window") << 400 << "使用不可：\nクールダウン中（残り2戦闘）";
+  }
+
+  void refusalBreaksOnlyAfterItsColon() {
+    QFETCH(int, windowWidth);
+    QFETCH(QString, shown);
+    battle().window.resize(windowWidth, 900);
+    battle().setUp({.equippedSkills = SkillList{SkillType::littleExtra},
+                    .ownedSkills = SkillList{SkillType::littleExtra},
+                    .skillCooldowns = SkillCooldowns{{SkillType::littleExtra, 2}}});
+    battle().open();
+    SkillDialog* skills = openSkills();
+    QVERIFY(skills != nullptr);
+    auto* refusal = in<EmojiLabel>(skills, "skillRefusal");
+    QCOMPARE(refusal->plainText(), shown);
+    const QFontMetrics metrics(refusal->font());
+    for (const QString& line : shown.split(QLatin1Char('\n'))) {
+      QVERIFY2(metrics.horizontalAdvance(line) <= refusal->contentsRect().width(),
+               qPrintable(line));
+    }
+  }
+
   void readyLittleExtraActivatesAndCloses() {
     battle().setUp({.equippedSkills = SkillList{SkillType::littleExtra},
                     .ownedSkills = SkillList{SkillType::littleExtra}});

@@ -123,6 +123,54 @@ class RunScreenTest : public QObject {
     QCOMPARE(app().top()->titleBar()->title(), title);
   }
 
+  // At the narrowest window the title once lost its gold. The preset's name
+  // gives way to "…" (and goes when even that does not fit); the floor and
+  // the gold stay whole, and the whole title comes back in a wide window.
+  void narrowWindowShortensOnlyThePresetInTheTitle_data() {
+    QTest::addColumn<int>("floor");
+    QTest::addColumn<QString>("enemy");
+    QTest::addColumn<int>("gold");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("battle, no gold") << 1 << "n1" << 0 << "FLOOR 1/6  戦闘";
+    QTest::newRow("battle, much gold") << 1 << "n1" << 1234 << "FLOOR 1/6  戦闘";
+    QTest::newRow("boss") << 6 << "boss2" << 140 << "FLOOR 6/6  BOSS";
+  }
+
+  void narrowWindowShortensOnlyThePresetInTheTitle() {
+    QFETCH(int, floor);
+    QFETCH(QString, enemy);
+    QFETCH(int, gold);
+    QFETCH(QString, heading);
+    app().tap(app().onTop("restartButton"));
+    QVERIFY(app().startRun(4, 0));
+    const std::optional<EnemyState> foe = enemyWithId(enemy);
+    QVERIFY(foe);
+    publish({.floor = floor, .gold = gold, .enemy = *foe});
+    const QString tail = QStringLiteral(" ｜ %1G").arg(gold);
+    const QString whole = heading + QStringLiteral(" ｜ テスト用") + tail;
+    app().window->resize(700, 700);
+    app().settle();
+    QCOMPARE(app().top()->titleBar()->title(), whole);
+
+    app().window->resize(400, 700);
+    app().settle();
+    const QString title = app().top()->titleBar()->title();
+    QVERIFY2(title.startsWith(heading), qPrintable(title));
+    QVERIFY2(title.endsWith(tail), qPrintable(title));
+    QVERIFY2(!title.contains(QStringLiteral("テスト用")), qPrintable(title));
+    auto* label = app().top()->titleBar()->findChild<EmojiLabel*>("screenTitle");
+    const int titleWidth = QFontMetrics(label->font()).horizontalAdvance(title);
+    QVERIFY2(titleWidth <= label->contentsRect().width(),
+             qPrintable(QStringLiteral("%1: %2 > %3")
+                            .arg(title)
+                            .arg(titleWidth)
+                            .arg(label->contentsRect().width())));
+
+    app().window->resize(700, 700);
+    app().settle();
+    QCOMPARE(app().top()->titleBar()->title(), whole);
+  }
+
   void goldInTheTitleFollowsEveryPublishedState() {
     for (int gold : {3, 40, 1234}) {
       publish({.gold = gold});

@@ -48,11 +48,9 @@ SkillSelectionScreen::SkillSelectionScreen(StateContainer& container, QWidget* p
   m_startButton->setTint(theme::withOpacity(theme::base(theme::Accent::green), 0.7));
   m_startButton->setPadding(20, 12);
   theme::setFontSize(m_startButton, 16, true);
-  // The strip keeps its height while the button is hidden, so the cards
-  // below stay in place.
-  QSizePolicy keepSpace = m_startButton->sizePolicy();
-  keepSpace.setRetainSizeWhenHidden(true);
-  m_startButton->setSizePolicy(keepSpace);
+  // The strip keeps the button's height while the button is hidden, so the
+  // cards below stay in place; its width goes to the status line.
+  m_status->setMinimumHeight(m_startButton->sizeHint().height());
   connect(m_startButton, &EmojiButton::clicked, this, [this] {
     if (const auto skill = m_container.selectedSkill()) {
       startGame(*skill);

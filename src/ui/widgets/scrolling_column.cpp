@@ -15,6 +15,11 @@ ScrollingColumn::ScrollingColumn(QWidget* parent) : QScrollArea(parent) {
   m_layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   m_layout->setSpacing(kGap);
   m_layout->addStretch();
+  // The rows' height is what they take at the column's width. Left to the
+  // layout, the column would be as high as its wrapped texts are at their
+  // narrowest, and scroll though every row fits.
+  m_layout->setSizeConstraint(QLayout::SetNoConstraint);
+  content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
   setWidget(content);
   setWidgetResizable(true);
   setFrameShape(QFrame::NoFrame);

@@ -20,6 +20,11 @@ class TitleBar : public QWidget {
   explicit TitleBar(const QString& title, QWidget* parent = nullptr);
 
   void setTitle(const QString& title);
+  // A title whose middle part gives way to "…" when the bar is too narrow
+  // for the whole, and goes when even that does not fit; the parts before
+  // and after it always show whole.
+  void setTitle(const QString& lead, const QString& shortenable, const QString& tail);
+  // The title as shown.
   QString title() const;
 
   void setBackVisible(bool visible);
@@ -34,12 +39,18 @@ class TitleBar : public QWidget {
   void backClicked();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void fitTitle();
+
   QToolButton* m_back;
   EmojiLabel* m_title;
   QHBoxLayout* m_trailing;
+  QString m_lead;
+  QString m_shortenable;
+  QString m_tail;
 };
 
 }  // namespace saikoro
