@@ -14,7 +14,6 @@ namespace saikoro {
 namespace {
 
 constexpr int kGap = 10;
-constexpr int kCardGap = 8;
 
 ListTile* optionCard(const QString& title, const QString& subtitle, const QString& objectName) {
   auto* card = new ListTile(title, subtitle);
@@ -44,7 +43,6 @@ BossPrepView::BossPrepView(StateContainer& container, QWidget* parent) : RunView
       new Panel(makeTextLabel(QStringLiteral("次は最終フロア（BOSS）です。準備する？"), 14)));
   column->addSpacing(kGap);
   column->addWidget(heal);
-  column->addSpacing(kCardGap);
   column->addWidget(shop);
   column->addStretch();
 }
