@@ -301,6 +301,9 @@ int run(const QString& outDir) {
   ok = camera.take("skill_selection") && ok;
 
   camera.tap("startButton");
+  // The run screen comes a frame later; the tour's first rolls must spin
+  // its die, which then settles upright before the picture.
+  camera.settle();
   GameNotifier& game = container.game();
   ok = RunTour(game, camera).photograph() && ok;
   ok = takeBattleScenes(camera, game, *faces) && ok;
