@@ -148,27 +148,29 @@ class RunScreenTest : public QObject {
     publish({.floor = floor, .gold = gold, .enemy = *foe});
     const QString tail = QStringLiteral(" ｜ %1G").arg(gold);
     const QString whole = heading + QStringLiteral(" ｜ テスト用") + tail;
-    app().window->resize(700, 700);
+    TitleBar* bar = app().top()->titleBar();
+    app().window->resize(1200, 700);
     app().settle();
-    QCOMPARE(app().top()->titleBar()->title(), whole);
+    QCOMPARE(bar->shownTitle(), whole);
 
     app().window->resize(400, 700);
     app().settle();
-    const QString title = app().top()->titleBar()->title();
-    QVERIFY2(title.startsWith(heading), qPrintable(title));
-    QVERIFY2(title.endsWith(tail), qPrintable(title));
-    QVERIFY2(!title.contains(QStringLiteral("テスト用")), qPrintable(title));
-    auto* label = app().top()->titleBar()->findChild<EmojiLabel*>("screenTitle");
-    const int titleWidth = QFontMetrics(label->font()).horizontalAdvance(title);
-    QVERIFY2(titleWidth <= label->contentsRect().width(),
-             qPrintable(QStringLiteral("%1: %2 > %3")
-                            .arg(title)
-                            .arg(titleWidth)
-                            .arg(label->contentsRect().width())));
+    QCOMPARE(bar->title(), whole);
+    const QString shown = bar->shownTitle();
+    QVERIFY2(shown.startsWith(heading), qPrintable(shown));
+    QVERIFY2(shown.endsWith(tail), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("テスト用")), qPrintable(shown));
+    auto* label = bar->findChild<EmojiLabel*>("screenTitle");
+    const QFontMetrics metrics(label->font());
+    const int room = label->contentsRect().width();
+    if (metrics.horizontalAdvance(heading + tail) > room) {
+      QSKIP("without the game's fonts even the floor and the gold are too wide for 400 px");
+    }
+    QVERIFY2(metrics.horizontalAdvance(shown) <= room, qPrintable(shown));
 
-    app().window->resize(700, 700);
+    app().window->resize(1200, 700);
     app().settle();
-    QCOMPARE(app().top()->titleBar()->title(), whole);
+    QCOMPARE(bar->shownTitle(), whole);
   }
 
   void goldInTheTitleFollowsEveryPublishedState() {

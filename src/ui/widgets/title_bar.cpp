@@ -75,6 +75,10 @@ void TitleBar::fitTitle() {
   m_title->setEmojiText(m_lead + middle + m_tail);
 }
 QString TitleBar::title() const {
+  return m_lead + m_shortenable + m_tail;
+}
+
+QString TitleBar::shownTitle() const {
   return m_title->plainText();
 }
 

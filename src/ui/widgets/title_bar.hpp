@@ -24,8 +24,10 @@ class TitleBar : public QWidget {
   // for the whole, and goes when even that does not fit; the parts before
   // and after it always show whole.
   void setTitle(const QString& lead, const QString& shortenable, const QString& tail);
-  // The title as shown.
+  // The whole title, as set.
   QString title() const;
+  // The title as shown: shortened where the bar is too narrow.
+  QString shownTitle() const;
 
   void setBackVisible(bool visible);
   void setBackEnabled(bool enabled);
