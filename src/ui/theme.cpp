@@ -84,6 +84,18 @@ QColor withOpacity(QColor color, double opacity) {
   return color;
 }
 
+QColor layered(const QColor& top, const QColor& bottom) {
+  const float topAlpha = top.alphaF();
+  const float bottomShare = bottom.alphaF() * (1 - topAlpha);
+  const float alpha = topAlpha + bottomShare;
+  if (alpha <= 0) {
+    return Qt::transparent;
+  }
+  auto mix = [&](float t, float b) { return (t * topAlpha + b * bottomShare) / alpha; };
+  return QColor::fromRgbF(mix(top.redF(), bottom.redF()), mix(top.greenF(), bottom.greenF()),
+                          mix(top.blueF(), bottom.blueF()), alpha);
+}
+
 QColor windowColor() {
   return QColor(0x14, 0x12, 0x18);
 }

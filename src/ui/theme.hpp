@@ -17,6 +17,9 @@ QColor bright(Accent accent);
 // `color` with its alpha set to `opacity` (0 to 1).
 QColor withOpacity(QColor color, double opacity);
 
+// The one colour that paints as `top` laid over `bottom` (both translucent).
+QColor layered(const QColor& top, const QColor& bottom);
+
 // The surfaces of the dark theme.
 QColor windowColor();
 QColor titleBarColor();

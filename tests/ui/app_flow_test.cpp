@@ -2,6 +2,8 @@
 // the ways back.
 
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <set>
 
@@ -70,6 +72,29 @@ class AppFlowTest : public QObject {
     QCOMPARE(checkedRows(app().top()), QList<int>{0});
   }
 
+  // The five rows fit a 520 x 600 window, yet the list once showed a
+  // scrollbar beside them.
+  void presetListScrollsOnlyWhenItsRowsDoNotFit_data() {
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("520 x 600") << QSize(520, 600) << false;
+    QTest::newRow("400 x 600") << QSize(400, 600) << false;
+    QTest::newRow("520 x 400, rows cut") << QSize(520, 400) << true;
+  }
+
+  void presetListScrollsOnlyWhenItsRowsDoNotFit() {
+    QFETCH(QSize, windowSize);
+    QFETCH(bool, scrolls);
+    app().window->setMinimumSize(0, 0);
+    app().window->resize(windowSize);
+    app().settle();
+    auto* list = app().top()->findChild<QScrollArea*>();
+    QWidget* lastRow = app().onTop("presetRow4");
+    const int rowsBottom = lastRow->mapTo(list->widget(), lastRow->rect().bottomLeft()).y();
+    QCOMPARE(rowsBottom >= list->viewport()->height(), scrolls);
+    QCOMPARE(list->verticalScrollBar()->isVisible(), scrolls);
+  }
+
   void tappedPresetIsStoredCheckedAndStaysCheckedAfterGoingBack_data() {
     QTest::addColumn<int>("row");
     QTest::newRow("the already chosen first preset") << 0;
@@ -120,6 +145,27 @@ class AppFlowTest : public QObject {
     app().tap(second);
     expectChoice(nullptr);
     QVERIFY(!app().container.selectedSkill());
+  }
+
+  // At the narrowest window the hidden start button once kept its width
+  // and cut the status line; it keeps only its height, so the cards below
+  // stay in place when it shows.
+  void skillHeaderGivesTheHiddenStartButtonOnlyItsHeight() {
+    app().window->resize(400, 700);
+    app().tap(app().onTop("presetRow0"));
+    app().settle();
+    auto* status = app().onTop<EmojiLabel>("skillStatus");
+    QCOMPARE(status->plainText(), QStringLiteral("スキルを1つ選んでください"));
+    QVERIFY2(
+        status->width() >= status->sizeHint().width(),
+        qPrintable(QStringLiteral("%1 < %2").arg(status->width()).arg(status->sizeHint().width())));
+    QWidget* firstCard = app().onTop("skillCard0");
+    const int cardTop = firstCard->mapTo(app().top(), QPoint()).y();
+
+    app().tap(firstCard);
+    app().settle();
+    QVERIFY(!app().onTop("startButton")->isHidden());
+    QCOMPARE(firstCard->mapTo(app().top(), QPoint()).y(), cardTop);
   }
 
   void skillCardShowsKindAndCooldownOfItsSkill_data() {
@@ -216,6 +262,42 @@ class AppFlowTest : public QObject {
 
     QCOMPARE(app().screens(), QStringList{"presetScreen"});
     QVERIFY(!app().container.hasGame());
+  }
+
+  // The run starts after the next frame. A back taken before then once left
+  // the skill screen, and the run then replaced the preset screen beneath:
+  // a run with no way back. Back now waits for nothing: start wins.
+  void aBackRightAfterStartLeavesTheRunOverThePresets_data() {
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<QStringList>("screens");
+    const QStringList run{"presetScreen", "runScreen"};
+    QTest::newRow("back control tapped") << "tap" << run;
+    QTest::newRow("Esc pressed") << "Esc" << run;
+    QTest::newRow("skill screen closed by the stack") << "close" << QStringList{"presetScreen"};
+  }
+
+  void aBackRightAfterStartLeavesTheRunOverThePresets() {
+    QFETCH(QString, back);
+    QFETCH(QStringList, screens);
+    app().tap(app().onTop("presetRow1"));
+    app().tap(app().onTop("skillCard0"));
+    QTest::keyClick(app().window.get(), Qt::Key_Return);
+    if (back == "tap") {
+      app().tap(app().onTop("backButton"));
+    } else if (back == "Esc") {
+      QTest::keyClick(app().window.get(), Qt::Key_Escape);
+    } else {
+      app().stack().close();
+    }
+    app().settle();
+
+    QCOMPARE(app().screens(), screens);
+    QCOMPARE(app().container.hasGame(), screens.contains("runScreen"));
+    if (app().container.hasGame()) {
+      QVERIFY(backVisible(app().top()));
+      app().tap(app().onTop("restartButton"));
+      QCOMPARE(app().screens(), QStringList{"presetScreen"});
+    }
   }
 
   void restartAndBackControlsLeaveTheRunAsItIs_data() {

@@ -1,7 +1,9 @@
 // The battle dialogs: the item screen, the skill dialog and the dice dialog,
 // what they list, what they offer and why they refuse, and how they close.
 
+#include <QDialog>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include "battle_view_fixture.hpp"
@@ -183,6 +185,50 @@ class BattleDialogsTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return battle().find("itemScreen") == nullptr; }));
   }
 
+  // The dialogs once centred themselves anew on every selection, so the
+  // choices moved under the pointer between two taps.
+  void choicesStayPutAcrossSelections_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QStringList>("taps");
+    QTest::newRow("items: nothing, then an item")
+        << "itemButton" << QStringList{itemChoice(ItemType::rerollToken)};
+    QTest::newRow("items: short, then long details")
+        << "itemButton"
+        << QStringList{itemChoice(ItemType::healPack), itemChoice(ItemType::doubler)};
+    QTest::newRow("skills: a skill, then another")
+        << "skillRow"
+        << QStringList{skillChoice(SkillType::littleExtra), skillChoice(SkillType::safety)};
+  }
+
+  void choicesStayPutAcrossSelections() {
+    QFETCH(QString, opener);
+    QFETCH(QStringList, taps);
+    battle().give(ItemType::rerollToken, 1);
+    battle().give(ItemType::healPack, 2);
+    battle().give(ItemType::doubler, 1);
+    battle().setUp({.equippedSkills = SkillList{SkillType::safety},
+                    .ownedSkills = SkillList{SkillType::safety, SkillType::littleExtra}});
+    battle().open();
+    BattleHarness::tap(battle().find(opener));
+    QDialog* dialog = nullptr;
+    for (QDialog* shown : battle().window.findChildren<QDialog*>()) {
+      dialog = shown->isVisible() ? shown : dialog;
+    }
+    QVERIFY(dialog != nullptr);
+    QSet<int> heights{dialog->height()};
+    auto place = [&](const QString& name) {
+      QWidget* choice = in(dialog, name);
+      return choice != nullptr ? choice->mapTo(&battle().window, QPoint()) : QPoint(-1, -1);
+    };
+    const QPoint opened = place(taps.first());
+    for (const QString& choice : taps) {
+      BattleHarness::tap(in(dialog, choice));
+      QCOMPARE(place(taps.first()), opened);
+      heights << dialog->height();
+    }
+    QVERIFY(heights.size() > 1);  // the content did change the dialog's height
+  }
+
   void dialogCoversTheViewWhileOpen() {
     battle().open();
     DiceDialog* dice = openDice();
@@ -223,6 +269,35 @@ class BattleDialogsTest : public QObject {
     QCOMPARE(labelOf(skills, "skillRefusal"),
              QStringLiteral("使用不可：クールダウン中（残り2戦闘）"));
     QVERIFY(in(skills, "activateSkillButton") == nullptr);
+  }
+
+  // At the narrowest window the refusal once broke inside its reason and
+  // left "闘）" alone on a line: where the whole does not fit, it breaks
+  // after "使用不可：" and the reason stays whole.
+  void refusalBreaksOnlyAfterItsColon_data() {
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("wide window") << 520 << "使用不可：クールダウン中（残り2戦闘）";
+    QTest::newRow("narrowest window") << 400 << "使用不可：\nクールダウン中（残り2戦闘）";
+  }
+
+  void refusalBreaksOnlyAfterItsColon() {
+    QFETCH(int, windowWidth);
+    QFETCH(QString, shown);
+    battle().window.resize(windowWidth, 900);
+    battle().setUp({.equippedSkills = SkillList{SkillType::littleExtra},
+                    .ownedSkills = SkillList{SkillType::littleExtra},
+                    .skillCooldowns = SkillCooldowns{{SkillType::littleExtra, 2}}});
+    battle().open();
+    SkillDialog* skills = openSkills();
+    QVERIFY(skills != nullptr);
+    auto* refusal = in<EmojiLabel>(skills, "skillRefusal");
+    QCOMPARE(refusal->plainText(), shown);
+    const QFontMetrics metrics(refusal->font());
+    for (const QString& line : shown.split(QLatin1Char('\n'))) {
+      QVERIFY2(metrics.horizontalAdvance(line) <= refusal->contentsRect().width(),
+               qPrintable(line));
+    }
   }
 
   void readyLittleExtraActivatesAndCloses() {

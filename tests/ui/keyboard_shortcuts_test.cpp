@@ -276,6 +276,64 @@ class KeyboardShortcutsTest : public QObject {
     QCOMPARE(app().viewName(), QStringLiteral("battle"));
   }
 
+  // After a purchase the focus once fell to "リロール", where no ring showed
+  // and Space and Enter did nothing, and the next arrow started from the
+  // top. The ring now rests on the offer in the bought one's place (the one
+  // above when the last was bought), and the arrows go on from there.
+  void aPurchaseLeavesTheRingOnTheNextOffer_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("bought");
+    QTest::addColumn<QString>("ringAt");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("B, an offer in the middle") << "B" << 1 << "offerCard1"
+                                               << "offerCard1";
+    QTest::newRow("B, the last offer") << "B" << 2 << "offerCard1"
+                                       << "offerCard1";
+    QTest::newRow("Enter on 購入, in the middle") << "Enter" << 1 << "buyButton1"
+                                                  << "buyButton1";
+    QTest::newRow("Enter on 購入, the last offer") << "Enter" << 2 << "offerCard1"
+                                                   << "offerCard1";
+    QTest::newRow("a tap on 購入") << "tap" << 1 << kNone << "offerCard1";
+  }
+
+  void aPurchaseLeavesTheRingOnTheNextOffer() {
+    QFETCH(QString, how);
+    QFETCH(int, bought);
+    QFETCH(QString, ringAt);
+    QFETCH(QString, focused);
+    startFight();
+    app().publish({.view = ViewState::shop,
+                   .floor = 2,
+                   .gold = 100,
+                   .shopOffers = ShopOffers(std::vector<ShopOffer>{
+                       ShopOffer{ItemType::healPack, std::nullopt, "回復パック", 8},
+                       ShopOffer{ItemType::purifier, std::nullopt, "浄化装置", 4},
+                       ShopOffer{ItemType::doubler, std::nullopt, "倍化装置", 10}}),
+                   .shopRerollCount = 0});
+    const QString buy = QStringLiteral("buyButton%1").arg(bought);
+    if (how == "B") {
+      for (int i = 0; i <= bought; ++i) {
+        app().pressKey(Qt::Key_Down);
+      }
+      app().pressKey(Qt::Key_B);
+    } else if (how == "Enter") {
+      QVERIFY(ringTo(buy));
+      app().pressKey(Qt::Key_Return);
+    } else {
+      app().press(buy);
+    }
+
+    QCOMPARE(app().state().shopOffers.size(), std::size_t{2});
+    QCOMPARE(ringed(), ringAt);
+    QWidget* focus = QApplication::focusWidget();
+    QCOMPARE(focus != nullptr ? focus->objectName() : kNone, focused);
+    if (ringAt.startsWith("offerCard")) {
+      app().pressKey(Qt::Key_Down);
+      auto* card = app().shown<ShopOfferCard>(ringAt);
+      QVERIFY(card != nullptr && card->isSelected());
+    }
+  }
+
   void tooltipsNameTheKeys() {
     const QString key = QStringLiteral("ショートカット：%1");
     QCOMPARE(toolTipOf(QStringLiteral("presetRow0")), key.arg(1));

@@ -123,6 +123,56 @@ class RunScreenTest : public QObject {
     QCOMPARE(app().top()->titleBar()->title(), title);
   }
 
+  // At the narrowest window the title once lost its gold. The preset's name
+  // gives way to "…" (and goes when even that does not fit); the floor and
+  // the gold stay whole, and the whole title comes back in a wide window.
+  void narrowWindowShortensOnlyThePresetInTheTitle_data() {
+    QTest::addColumn<int>("floor");
+    QTest::addColumn<QString>("enemy");
+    QTest::addColumn<int>("gold");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("battle, no gold") << 1 << "n1" << 0 << "FLOOR 1/6  戦闘";
+    QTest::newRow("battle, much gold") << 1 << "n1" << 1234 << "FLOOR 1/6  戦闘";
+    QTest::newRow("boss") << 6 << "boss2" << 140 << "FLOOR 6/6  BOSS";
+  }
+
+  void narrowWindowShortensOnlyThePresetInTheTitle() {
+    QFETCH(int, floor);
+    QFETCH(QString, enemy);
+    QFETCH(int, gold);
+    QFETCH(QString, heading);
+    app().tap(app().onTop("restartButton"));
+    QVERIFY(app().startRun(4, 0));
+    const std::optional<EnemyState> foe = enemyWithId(enemy);
+    QVERIFY(foe);
+    publish({.floor = floor, .gold = gold, .enemy = *foe});
+    const QString tail = QStringLiteral(" ｜ %1G").arg(gold);
+    const QString whole = heading + QStringLiteral(" ｜ テスト用") + tail;
+    TitleBar* bar = app().top()->titleBar();
+    app().window->resize(1200, 700);
+    app().settle();
+    QCOMPARE(bar->shownTitle(), whole);
+
+    app().window->resize(400, 700);
+    app().settle();
+    QCOMPARE(bar->title(), whole);
+    const QString shown = bar->shownTitle();
+    QVERIFY2(shown.startsWith(heading), qPrintable(shown));
+    QVERIFY2(shown.endsWith(tail), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("テスト用")), qPrintable(shown));
+    auto* label = bar->findChild<EmojiLabel*>("screenTitle");
+    const QFontMetrics metrics(label->font());
+    const int room = label->contentsRect().width();
+    if (metrics.horizontalAdvance(heading + tail) > room) {
+      QSKIP("without the game's fonts even the floor and the gold are too wide for 400 px");
+    }
+    QVERIFY2(metrics.horizontalAdvance(shown) <= room, qPrintable(shown));
+
+    app().window->resize(1200, 700);
+    app().settle();
+    QCOMPARE(bar->shownTitle(), whole);
+  }
+
   void goldInTheTitleFollowsEveryPublishedState() {
     for (int gold : {3, 40, 1234}) {
       publish({.gold = gold});
@@ -169,6 +219,49 @@ class RunScreenTest : public QObject {
     publish({.view = ViewState::battle});
     QVERIFY(shownView() != battle);
     QCOMPARE(shownView()->objectName(), QStringLiteral("battleView"));
+  }
+
+  // A dialog opened during STOP's pause once stayed over the next view and
+  // still acted: the little extra spent its cooldown in the reward view.
+  void battleDialogsCloseWhenTheBattleViewGoes_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("won");
+    const QList<std::pair<QString, QString>> dialogs = {{"skillRow", "skillDialog"},
+                                                        {"itemButton", "itemScreen"},
+                                                        {"diceInfoButton", "diceDialog"}};
+    for (const auto& [opener, dialog] : dialogs) {
+      QTest::addRow("%s, battle won", qPrintable(dialog)) << opener << dialog << true;
+      QTest::addRow("%s, run lost", qPrintable(dialog)) << opener << dialog << false;
+    }
+  }
+
+  void battleDialogsCloseWhenTheBattleViewGoes() {
+    QFETCH(QString, opener);
+    QFETCH(QString, dialog);
+    QFETCH(bool, won);
+    const GameState& state = run().state();
+    publish({.player = PlayerState{won ? 40 : 1, 40},
+             .enemy = state.enemy.copyWith(won ? 1 : state.enemy.maxHp),
+             .battle = state.battle.copyWith({.accumulatedDamage = won ? 5 : 1}),
+             .inventory = state.inventory.set(ItemType::healPack, 1),
+             .equippedSkills = SkillList{SkillType::littleExtra},
+             .ownedSkills = SkillList{SkillType::littleExtra}});
+    if (won) {
+      app().drawDoubles({0.5, 0.99, 0.99});  // no bonus drop, the die grows
+    }
+    app().settle();
+    app().tap(app().shown("stopButton"));
+    app().tap(app().shown(opener));
+    auto* opened = app().window->findChild<QWidget*>(dialog);
+    QVERIFY(opened != nullptr && opened->isVisible());
+
+    QTRY_COMPARE(app().viewName(), won ? QStringLiteral("reward") : QStringLiteral("runEnd"));
+    app().settle();
+    QCOMPARE(app().window->findChild<QWidget*>(dialog), nullptr);
+    QCOMPARE(app().window->findChild<QWidget*>("dialogScrim"), nullptr);
+    QVERIFY(!run().state().battle.littleExtraActive);
+    QVERIFY(!run().state().skillCooldowns.contains(SkillType::littleExtra));
   }
 
   void musicFollowsTheViewAtOnceAndAfterEveryRedraw() {

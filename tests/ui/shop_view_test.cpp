@@ -143,6 +143,17 @@ class ShopViewTest : public QObject {
     QCOMPARE(leadingIconName(skill), QStringLiteral("sparkle"));
   }
 
+  // The selection's tint once had no dark base, so the shop's picture shone
+  // through the selected card behind its price.
+  void selectedCardCoversThePictureAsMuchAsTheOthers() {
+    openShop(0, itemOffers({ItemType::healPack, ItemType::purifier}));
+    app().press(QStringLiteral("offerCard0"));
+    const QColor selected = card(0)->fillColor();
+    const QColor other = card(1)->fillColor();
+    QVERIFY2(selected.alphaF() >= other.alphaF(), qPrintable(selected.name(QColor::HexArgb)));
+    QVERIFY(selected.blue() > selected.red());
+  }
+
   void selectionFollowsItsOfferThroughPurchases() {
     openShop(100, itemOffers({ItemType::rerollToken, ItemType::safetyNet, ItemType::healPack,
                               ItemType::purifier}));

@@ -24,6 +24,7 @@
 #include "ui/screens/battle/skill_dialog.hpp"
 #include "ui/screens/battle_view.hpp"
 #include "ui/theme.hpp"
+#include "ui/widgets/dice_anim.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/screen.hpp"
 #include "ui/widgets/screen_stack.hpp"
@@ -75,6 +76,18 @@ class Photographer {
     loop.exec();
   }
 
+  // Lets the die's spin run out, however busy the machine: a turned 6
+  // reads as a 9.
+  void waitForTheDie() {
+    for (int waited = 0; waited < 3000; waited += 20) {
+      const QList<DiceAnim*> dice = m_window.findChildren<DiceAnim*>();
+      if (std::none_of(dice.begin(), dice.end(), [](DiceAnim* die) { return die->isSpinning(); })) {
+        return;
+      }
+      wait(20);
+    }
+  }
+
   void resize(QSize size) { m_window.resize(size); }
 
   template <class W>
@@ -114,7 +127,7 @@ class RunTour {
     setUp({.floor = 3, .gold = 25, .enemy = enemyOf(midBosses[0])});
     m_game.dispatch(Roll{});
     m_game.dispatch(Roll{});
-    m_camera.wait(500);
+    m_camera.waitForTheDie();
     bool ok = m_camera.take("run_battle");
 
     winBattle();
@@ -183,12 +196,13 @@ bool takeBattleScenes(Photographer& camera, GameNotifier& game, ScriptedRng& fac
          .enemy = enemyOf(normalEnemies[1]),
          .battle = BattleFlags::initial(false),
          .inventory = inventory.set(ItemType::healPack, 1).set(ItemType::rerollToken, 1),
+         .log = RunLog(),  // the tour's lines would crowd this battle's log
          .equippedSkills = SkillList{SkillType::littleExtra},
          .ownedSkills = SkillList{SkillType::littleExtra}});
   roll(2);
   roll(4);
   roll(3);
-  camera.wait(500);
+  camera.waitForTheDie();
   bool ok = camera.take("battle");
 
   game.dispatch(ShowEffectDescription{EventEffectType::warp});
@@ -301,6 +315,9 @@ int run(const QString& outDir) {
   ok = camera.take("skill_selection") && ok;
 
   camera.tap("startButton");
+  // The run screen comes a frame later; the tour's first rolls must spin
+  // its die, which then settles upright before the picture.
+  camera.settle();
   GameNotifier& game = container.game();
   ok = RunTour(game, camera).photograph() && ok;
   ok = takeBattleScenes(camera, game, *faces) && ok;

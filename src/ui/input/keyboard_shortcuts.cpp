@@ -311,23 +311,34 @@ void KeyboardShortcuts::pressFirstShown(QWidget* layer, const QStringList& names
 }
 
 // A view may answer a press by building its controls anew (a dialog's
-// content, a list): the ring then moves to the new control of the same name.
+// content, a list): when the ringed control (or the one it holds, such as a
+// shop card's "購入") was pressed and went away, the ring moves to the new
+// control of the same name, else to the control the view gave the focus.
 void KeyboardShortcuts::press(QAbstractButton* control) {
-  const bool ringed = m_ring->control() == control;
-  const QString name = control->objectName();
-  const QPointer<QAbstractButton> pressed = control;
+  const QPointer<QWidget> ringed = m_ring->control();
+  const bool pressingRinged =
+      ringed != nullptr && (ringed == control || ringed->isAncestorOf(control));
+  const QString name = pressingRinged ? ringed->objectName() : QString();
   control->click();
-  if (!ringed || (pressed != nullptr && pressed->isVisible())) {
+  if (!pressingRinged || (ringed != nullptr && ringed->isVisible())) {
     return;
   }
   m_ring->follow(nullptr);
-  if (QWidget* layer = activeLayer(); layer != nullptr && !name.isEmpty()) {
+  QWidget* layer = activeLayer();
+  if (layer == nullptr) {
+    return;
+  }
+  if (!name.isEmpty()) {
     for (QAbstractButton* rebuilt : layer->findChildren<QAbstractButton*>(name)) {
       if (isShownOn(layer, *rebuilt)) {
         ring(rebuilt);
         return;
       }
     }
+  }
+  auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+  if (focused != nullptr && ringStops(layer).contains(focused)) {
+    ring(focused);
   }
 }
 
@@ -346,7 +357,9 @@ void KeyboardShortcuts::moveRing(QWidget* layer, int step) {
 }
 
 // In a shop the arrows select the offer before or after the selected one,
-// the way a tap on its card does; they stop at either end of the list.
+// the way a tap on its card does; they stop at either end of the list. With
+// none selected they select the ringed offer (after a purchase, the one in
+// the bought one's place), else the first or the last.
 bool KeyboardShortcuts::stepOfferSelection(QWidget* layer, int step) {
   const QList<ShopOfferCard*> cards = offerCards(layer);
   if (cards.isEmpty()) {
@@ -356,7 +369,10 @@ bool KeyboardShortcuts::stepOfferSelection(QWidget* layer, int step) {
   const auto selected = std::find_if(cards.begin(), cards.end(),
                                      [](const ShopOfferCard* card) { return card->isSelected(); });
   const int at = selected == cards.end() ? -1 : static_cast<int>(selected - cards.begin());
-  const int next = at < 0 ? (step > 0 ? 0 : last) : std::clamp(at + step, 0, last);
+  const auto ringed = static_cast<int>(
+      m_ring->isVisible() ? cards.indexOf(qobject_cast<ShopOfferCard*>(m_ring->control())) : -1);
+  const int first = ringed >= 0 ? ringed : (step > 0 ? 0 : last);
+  const int next = at < 0 ? first : std::clamp(at + step, 0, last);
   if (next != at) {
     press(cards[next]);
   }

@@ -15,7 +15,6 @@ namespace saikoro {
 namespace {
 
 constexpr int kGap = 10;
-constexpr int kCardGap = 8;
 
 ListTile* optionCard(const QString& title, const QString& subtitle, const QString& objectName) {
   auto* card = new ListTile(title, subtitle);
@@ -47,7 +46,6 @@ BossPrepView::BossPrepView(const RunWatch& run, QWidget* parent) : RunView(run, 
       new Panel(makeTextLabel(QStringLiteral("次は最終フロア（BOSS）です。準備する？"), 14)));
   column->addSpacing(kGap);
   column->addWidget(heal);
-  column->addSpacing(kCardGap);
   column->addWidget(shop);
   column->addStretch();
 }

@@ -47,10 +47,6 @@ std::string heading(const GameState& state) {
   return {};
 }
 
-QString runTitle(const GameState& state) {
-  return fromUtf8(fmt::format("{} ｜ {} ｜ {}G", heading(state), state.presetName, state.gold));
-}
-
 }  // namespace
 
 RunScreen::RunScreen(StateContainer& container, QWidget* parent)
@@ -105,7 +101,9 @@ void RunScreen::onPublish(const GameState& previous, const GameState& next,
 }
 
 void RunScreen::redraw(const GameState& state, const std::optional<Action>& cause) {
-  titleBar()->setTitle(runTitle(state));
+  // A narrow window shortens the preset's name; the floor and the gold stay.
+  titleBar()->setTitle(fromUtf8(heading(state)), fromUtf8(fmt::format(" ｜ {}", state.presetName)),
+                       fromUtf8(fmt::format(" ｜ {}G", state.gold)));
   m_background->setView(state.view);
   if (m_view == nullptr || state.view != m_shownView) {
     showView(state.view);

@@ -47,10 +47,14 @@ ShopOfferCard::ShopOfferCard(const ShopOffer& offer, QWidget* parent)
   setSelected(false);
 }
 
+// The selection's blue lies over the usual dark fill, so the shop's picture
+// shows through the selected card no more than through the others.
 void ShopOfferCard::setSelected(bool selected) {
   m_selected = selected;
-  setFillColor(selected ? theme::withOpacity(theme::base(theme::Accent::blue), 0.3)
-                        : theme::withOpacity(Qt::black, 0.55));
+  const QColor dark = theme::withOpacity(Qt::black, 0.55);
+  setFillColor(selected
+                   ? theme::layered(theme::withOpacity(theme::base(theme::Accent::blue), 0.3), dark)
+                   : dark);
 }
 
 }  // namespace saikoro

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/models.hpp"
 #include "core/offers.hpp"
@@ -72,6 +73,32 @@ void ShopView::redraw(const GameState& state, const std::optional<Action>& cause
   markCards();
 }
 
+// Buying publishes at once: the cards are those of the offers left when the
+// call returns.
+void ShopView::buy(std::size_t position) {
+  const std::size_t offersBefore = m_cards.size();
+  dispatch(Buy{static_cast<int>(position)});
+  if (m_cards.size() < offersBefore) {
+    focusAfterPurchase(position);
+  }
+}
+
+// The bought card took the focus with it, and Qt would hand it to the next
+// button in line (the reroll), which keyboard play cannot see. It goes to
+// the offer now in the bought one's place, or the one above when the last
+// was bought; with none left, to the view itself.
+void ShopView::focusAfterPurchase(std::size_t position) {
+  if (m_cards.empty()) {
+    setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  ShopOfferCard* next = m_cards[std::min(position, m_cards.size() - 1)];
+  // New cards show once control is back in the event loop; this one takes
+  // the focus now.
+  next->show();
+  next->setFocus(Qt::OtherFocusReason);
+}
+
 void ShopView::tapOffer(std::size_t position) {
   m_selection.tap(position, (*m_shownOffers)[position]);
   markCards();
@@ -103,10 +130,9 @@ void ShopView::rebuildCards(const ShopOffers& offers) {
     auto* card = new ShopOfferCard(offers[i]);
     card->setObjectName(QStringLiteral("offerCard%1").arg(i));
     card->buyButton()->setObjectName(QStringLiteral("buyButton%1").arg(i));
-    const Buy buy{static_cast<int>(i)};
-    bindAction(card->buyButton(), buy);
+    bindAction(card->buyButton(), Buy{static_cast<int>(i)});
     connect(card, &ShopOfferCard::clicked, this, [this, i] { tapOffer(i); });
-    connect(card->buyButton(), &QPushButton::clicked, this, [this, buy] { dispatch(buy); });
+    connect(card->buyButton(), &QPushButton::clicked, this, [this, i] { buy(i); });
     m_offerList->addWidget(card);
     m_cards.push_back(card);
   }

@@ -31,6 +31,8 @@ class ShopView : public RunView {
   void redraw(const GameState& state, const std::optional<Action>& cause) override;
 
  private:
+  void buy(std::size_t position);
+  void focusAfterPurchase(std::size_t position);
   void tapOffer(std::size_t position);
   void followOffers(const ShopOffers& offers, const std::optional<Action>& cause);
   void rebuildCards(const ShopOffers& offers);

@@ -13,6 +13,7 @@
 #include "ui/widgets/icons.hpp"
 #include "ui/widgets/screen_stack.hpp"
 #include "ui/widgets/scrolling_column.hpp"
+#include "ui/widgets/title_bar.hpp"
 
 namespace saikoro {
 
@@ -47,11 +48,9 @@ SkillSelectionScreen::SkillSelectionScreen(StateContainer& container, QWidget* p
   m_startButton->setTint(theme::withOpacity(theme::base(theme::Accent::green), 0.7));
   m_startButton->setPadding(20, 12);
   theme::setFontSize(m_startButton, 16, true);
-  // The strip keeps its height while the button is hidden, so the cards
-  // below stay in place.
-  QSizePolicy keepSpace = m_startButton->sizePolicy();
-  keepSpace.setRetainSizeWhenHidden(true);
-  m_startButton->setSizePolicy(keepSpace);
+  // The strip keeps the button's height while the button is hidden, so the
+  // cards below stay in place; its width goes to the status line.
+  m_status->setMinimumHeight(m_startButton->sizeHint().height());
   connect(m_startButton, &EmojiButton::clicked, this, [this] {
     if (const auto skill = m_container.selectedSkill()) {
       startGame(*skill);
@@ -80,14 +79,20 @@ void SkillSelectionScreen::toggle(SkillType skill) {
 }
 
 // The run is created after the next frame, so this screen's last frame is
-// drawn before the new run exists.
+// drawn before the new run exists. From the press on, back is off: a back
+// taken meanwhile would let the run replace the screen beneath. The run
+// replaces only this screen, and only while it is the top one.
 void SkillSelectionScreen::startGame(SkillType skill) {
   if (m_starting) {
     return;
   }
   m_starting = true;
+  titleBar()->setBackEnabled(false);
   m_container.invalidateGame();
   QTimer::singleShot(0, this, [this, skill] {
+    if (stack().top() != this) {
+      return;
+    }
     m_container.game().dispatch(SetInitialSkills{{skill}});
     stack().replace(new RunScreen(m_container));
     m_container.setSelectedSkill(std::nullopt);

@@ -9,12 +9,29 @@ constexpr int kGap = 12;
 constexpr int kMargin = 16;
 }  // namespace
 
+namespace {
+
+// The column's content. Rows with wrapped texts are as high as they are at
+// the column's width, which the scroll area asks for itself; left to Qt,
+// their least height would be the one at their narrowest, and the column
+// would scroll though every row fits.
+class ColumnContent : public QWidget {
+ public:
+  QSize minimumSizeHint() const override {
+    const QSize least = QWidget::minimumSizeHint();
+    return hasHeightForWidth() ? QSize(least.width(), 0) : least;
+  }
+};
+
+}  // namespace
+
 ScrollingColumn::ScrollingColumn(QWidget* parent) : QScrollArea(parent) {
-  auto* content = new QWidget;
+  auto* content = new ColumnContent;
   m_layout = new QVBoxLayout(content);
   m_layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   m_layout->setSpacing(kGap);
   m_layout->addStretch();
+  m_layout->setSizeConstraint(QLayout::SetNoConstraint);
   setWidget(content);
   setWidgetResizable(true);
   setFrameShape(QFrame::NoFrame);

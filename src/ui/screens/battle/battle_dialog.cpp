@@ -42,7 +42,7 @@ class DialogScrim : public QWidget {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
       setGeometry(parentWidget()->rect());
       if (m_dialog != nullptr) {
-        m_dialog->place();
+        m_dialog->place(BattleDialog::Placing::centred);
       }
     }
     return false;
@@ -66,6 +66,7 @@ class DialogScrim : public QWidget {
 BattleDialog::BattleDialog(const QString& title, Width width, QWidget* host)
     : QDialog(new DialogScrim(host->window())),
       m_scrim(static_cast<DialogScrim*>(parentWidget())),
+      m_host(host),
       m_width(width),
       m_title(new EmojiLabel(title)),
       m_scroll(new QScrollArea),
@@ -101,6 +102,10 @@ BattleDialog::BattleDialog(const QString& title, Width width, QWidget* host)
   layout->addLayout(actions);
 
   connect(this, &QDialog::finished, m_scrim, &QObject::deleteLater);
+  // What a dialog offers holds only in its view: once the view has gone
+  // (a won battle, a lost run), an activation or a use would act elsewhere.
+  host->installEventFilter(this);
+  connect(host, &QObject::destroyed, this, &QDialog::reject);
 }
 
 QString BattleDialog::title() const {
@@ -108,7 +113,7 @@ QString BattleDialog::title() const {
 }
 
 void BattleDialog::open() {
-  place();
+  place(Placing::centred);
   m_scrim->raise();
   m_scrim->show();
   QDialog::open();
@@ -123,12 +128,23 @@ void BattleDialog::setContent(QWidget* content) {
   }
   m_scroll->setWidget(content);
   content->setAutoFillBackground(false);  // setWidget turned it on
-  place();
+  place(Placing::keepTop);
 }
 
-// Centred in the window, as wide as the dialog's kind allows and as high as
-// its content, within the window's insets; taller content scrolls.
-void BattleDialog::place() {
+// The window hiding the host on its own (minimised) leaves the dialog open.
+bool BattleDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_host && event->type() == QEvent::Hide && !event->spontaneous()) {
+    reject();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// As wide as the dialog's kind allows and as high as its content, within
+// the window's insets; taller content scrolls. It opens centred in the
+// window; a new content then keeps its top edge where it is, so the
+// controls at the top stay under the pointer, and moves it up only as far
+// as the window's bottom inset asks.
+void BattleDialog::place(Placing placing) {
   const QSize area = m_scrim->size() - QSize(2 * kSideInset, 2 * kVerticalInset);
   const int widest = std::min(kMaxWidth, area.width());
   QWidget* content = m_scroll->widget();
@@ -148,7 +164,10 @@ void BattleDialog::place() {
                            layout()->contentsMargins().bottom() + 2 * layout()->spacing() +
                            m_close->sizeHint().height();
   const int height = std::min(area.height(), titleHeight + contentHeight + chromeHeight);
-  setGeometry((m_scrim->width() - width) / 2, (m_scrim->height() - height) / 2, width, height);
+  const int centredTop = (m_scrim->height() - height) / 2;
+  const int lowestTop = m_scrim->height() - kVerticalInset - height;
+  const int top = placing == Placing::centred ? centredTop : std::min(y(), lowestTop);
+  setGeometry((m_scrim->width() - width) / 2, top, width, height);
 }
 
 void BattleDialog::paintEvent(QPaintEvent*) {

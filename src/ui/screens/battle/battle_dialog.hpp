@@ -16,7 +16,8 @@ class EmojiLabel;
 // is a column and its one action, "閉じる", closes it; so do a tap outside
 // the box and the Escape key. It lives in the window itself (not a window of
 // its own), so it never blocks the caller: open() shows it and returns.
-// Once closed it deletes itself.
+// It belongs to the view it was opened from (its host) and closes when that
+// view goes. Once closed it deletes itself.
 class BattleDialog : public QDialog {
   Q_OBJECT
 
@@ -35,12 +36,15 @@ class BattleDialog : public QDialog {
   void setContent(QWidget* content);
 
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend class DialogScrim;
-  void place();
+  enum class Placing { centred, keepTop };
+  void place(Placing placing);
 
   DialogScrim* m_scrim;
+  QWidget* m_host;
   Width m_width;
   EmojiLabel* m_title;
   QScrollArea* m_scroll;

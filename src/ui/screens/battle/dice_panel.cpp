@@ -65,7 +65,7 @@ DicePanel::DicePanel(QWidget* parent)
   auto* dieRow = new QHBoxLayout;
   dieRow->setSpacing(4);
   dieRow->addWidget(m_die);
-  dieRow->addWidget(m_info, 0, Qt::AlignTop);
+  dieRow->addWidget(m_info, 0, Qt::AlignVCenter);
   auto* left = new QVBoxLayout;
   left->setSpacing(8);
   left->addLayout(dieRow);
