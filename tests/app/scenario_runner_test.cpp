@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "saikoro-replay: cannot read -: Input/output error\n"},
         Unreadable{"LargerThanTheLimit",
                    [] { return runTool({"-"}, std::string(kMaxScriptBytes + 1, '#')); },
-                   "saikoro-replay: cannot read -: the script is larger than 4194304 bytes (4 "
+                   "saikoro-replay: cannot read -: the script is larger than 1048576 bytes (1 "
                    "MiB), the most a script may hold\n"}),
     [](const auto& info) { return info.param.name; });
 

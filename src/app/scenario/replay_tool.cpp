@@ -25,7 +25,7 @@ constexpr std::string_view kProgram = "saikoro-replay";
 constexpr std::string_view kHelpIntro = R"(Usage: saikoro-replay [--json] SCRIPT
 Runs a Saikoro scenario script through the game's controller and prints the
 run log, one line per entry, oldest first. SCRIPT "-" reads standard input.
-A script holds at most 4 MiB.
+A script holds at most 1 MiB.
 
   --json   print the final state instead: field names as in GameState,
            enumeration values by name, absent values as null, maps as
@@ -133,7 +133,7 @@ ScriptText readScript(const std::string& path, std::istream& in) {
       text = readAtMost(file, kMaxScriptBytes + 1);
     }
     if (text.size() > kMaxScriptBytes) {
-      return {std::nullopt, fmt::format("the script is larger than {} bytes (4 MiB), the most a "
+      return {std::nullopt, fmt::format("the script is larger than {} bytes (1 MiB), the most a "
                                         "script may hold",
                                         kMaxScriptBytes)};
     }

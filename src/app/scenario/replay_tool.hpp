@@ -7,10 +7,10 @@
 
 namespace saikoro {
 
-// The largest script the tool reads: 4 MiB, some hundred thousand commands,
-// far more than any run takes. A parsed script takes about 25 times its
-// size in memory, so a larger file is refused rather than read.
-inline constexpr std::size_t kMaxScriptBytes = std::size_t{4} << 20;
+// The largest script the tool reads: 1 MiB, some hundred thousand commands,
+// far more than any run takes. A parsed and played script takes about 30
+// times its size in memory, so a larger file is refused rather than read.
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{1} << 20;
 
 // saikoro-replay [--json] SCRIPT: runs a scenario script (SCRIPT "-" reads
 // standard input) and prints the run log, oldest line first, or with --json
