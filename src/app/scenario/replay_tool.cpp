@@ -133,9 +133,9 @@ ScriptText readScript(const std::string& path, std::istream& in) {
       text = readAtMost(file, kMaxScriptBytes + 1);
     }
     if (text.size() > kMaxScriptBytes) {
-      return {std::nullopt, fmt::format("the script is larger than {} bytes (1 MiB), the most a "
-                                        "script may hold",
-                                        kMaxScriptBytes)};
+      return {std::nullopt,
+              fmt::format("the script is larger than {} bytes ({} MiB), the most a script may hold",
+                          kMaxScriptBytes, kMaxScriptBytes >> 20)};
     }
     return {std::move(text), {}};
   } catch (const std::system_error& e) {
