@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QStringList>
 #include <memory>
 
 #include "app/audio/audio_manager.hpp"
@@ -44,12 +45,10 @@ void answerHelpOrVersion(int argc, char* argv[]) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  parser.parse(QCoreApplication::arguments());
-  if (parser.isSet(help)) {
-    parser.showHelp();
-  }
-  if (parser.isSet(version)) {
-    parser.showVersion();
+  const QStringList arguments = QCoreApplication::arguments();
+  parser.parse(arguments);
+  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(version)) {
+    parser.process(arguments);  // answers and ends the process
   }
 }
 

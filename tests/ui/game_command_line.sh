@@ -1,6 +1,6 @@
 #!/bin/sh
-# game_command_line.sh GAME VERSION: the game answers --help and --version
-# (and -h, -v) on the terminal and exits at once, opening no window.
+# game_command_line.sh GAME VERSION: the game answers --help, -h, --help-all,
+# --version and -v on the terminal and exits at once, opening no window.
 set -u
 game=$1
 version=$2
@@ -25,6 +25,7 @@ check() {
 
 check --help "Usage: $game [options]" "--version"
 check -h "Usage: $game [options]" "--help"
+check --help-all "Usage: $game [options]" "--help-all"
 check --version "saikoro $version" ""
 check -v "saikoro $version" ""
-echo "the game answered --help, -h, --version and -v"
+echo "the game answered --help, -h, --help-all, --version and -v"
