@@ -5,11 +5,16 @@
 // The time from launch to the first frame goes to the console when the
 // "saikoro.startup" logging category is on:
 //   QT_LOGGING_RULES=saikoro.startup.info=true saikoro
+//
+// --help and --version answer on the terminal and open no window.
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QStringList>
 #include <memory>
 
 #include "app/audio/audio_manager.hpp"
@@ -24,11 +29,35 @@
 
 namespace {
 Q_LOGGING_CATEGORY(startupLog, "saikoro.startup", QtWarningMsg)
+
+// Answers --help or --version and ends the process; any other argument is
+// left to the game's application (Qt's own options such as -platform). A
+// plain core application parses them, so that the answer needs no display.
+void answerHelpOrVersion(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("saikoro"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(SAIKORO_VERSION));
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Saikoro, a push-your-luck dice roguelike. Without options, opens the "
+                     "game's window."));
+  // Long options only: Qt's -reverse must not read as -r -e -v (version).
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  const QStringList arguments = QCoreApplication::arguments();
+  parser.parse(arguments);
+  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(version)) {
+    parser.process(arguments);  // answers and ends the process
+  }
 }
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QElapsedTimer sinceLaunch;
   sinceLaunch.start();
+  answerHelpOrVersion(argc, argv);
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral(SAIKORO_APP_ID));
   // The game's own texts are Japanese whatever the system language; only

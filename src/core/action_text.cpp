@@ -120,7 +120,7 @@ std::string toString(const Action& action) {
 Action parseAction(std::string_view name, std::span<const std::string_view> arguments) {
   const Entry* entry = findEntry(name);
   if (entry == nullptr) {
-    throw std::invalid_argument(fmt::format("unknown action \"{}\"", name));
+    throw std::invalid_argument(fmt::format("unknown action \"{}\"", shownText(name)));
   }
   return entry->parse(arguments, entry->syntax.usage);
 }

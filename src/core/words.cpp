@@ -20,7 +20,7 @@ int integer(std::string_view word) {
   if (const auto value = number<int>(word)) {
     return *value;
   }
-  throw std::invalid_argument(fmt::format("\"{}\" is not an integer", word));
+  throw std::invalid_argument(fmt::format("\"{}\" is not an integer", shownText(word)));
 }
 
 void expectCount(std::size_t size, std::size_t count, std::string_view usage) {

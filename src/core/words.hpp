@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "enums.hpp"
+#include "shown_text.hpp"
 
 // Reading the words of a command line: the scenario scripts and the actions'
 // text form share them.
@@ -50,7 +51,7 @@ E enumValue(std::string_view word, std::string_view kind) {
   if (const auto value = enumFromString<E>(word)) {
     return *value;
   }
-  throw std::invalid_argument(fmt::format("unknown {} \"{}\" (one of {})", kind, word,
+  throw std::invalid_argument(fmt::format("unknown {} \"{}\" (one of {})", kind, shownText(word),
                                           fmt::join(EnumNames<E>::names, ", ")));
 }
 

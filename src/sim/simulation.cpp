@@ -1,8 +1,12 @@
 #include "sim/simulation.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "sim/run_player.hpp"
@@ -66,6 +70,10 @@ class Worker {
 
 std::vector<PresetResult> simulate(const SimulationConfig& config, const Policy& policy,
                                    std::atomic<std::int64_t>* completed) {
+  if (config.runs > kMaxTotalRuns / std::max<std::int64_t>(1, std::ssize(config.presets))) {
+    throw std::invalid_argument(fmt::format("{} runs of {} presets exceed the {} runs in all",
+                                            config.runs, config.presets.size(), kMaxTotalRuns));
+  }
   std::atomic<std::int64_t> next{0};
   const auto threadCount = static_cast<std::size_t>(std::max(1, config.threads));
   std::vector<Worker> workers(threadCount, Worker(config, policy, next, completed));
@@ -74,16 +82,27 @@ std::vector<PresetResult> simulate(const SimulationConfig& config, const Policy&
   std::mutex failureMutex;
   std::vector<std::thread> threads;
   threads.reserve(threadCount);
+  const auto fail = [&](std::exception_ptr error) {
+    const std::lock_guard lock(failureMutex);
+    failure = failure ? failure : error;
+    next.store(totalRuns(config));  // the other threads stop after their chunk
+  };
   for (Worker& worker : workers) {
-    threads.emplace_back([&] {
-      try {
-        worker();
-      } catch (...) {
-        const std::lock_guard lock(failureMutex);
-        failure = failure ? failure : std::current_exception();
-        next.store(totalRuns(config));  // the other threads stop after their chunk
-      }
-    });
+    try {
+      threads.emplace_back([&] {
+        try {
+          worker();
+        } catch (...) {
+          fail(std::current_exception());
+        }
+      });
+    } catch (const std::system_error& error) {
+      // Out of threads or memory: the threads already started stop too.
+      fail(std::make_exception_ptr(std::system_error(
+          error.code(),
+          fmt::format("cannot start thread {} of {}", threads.size() + 1, threadCount))));
+      break;
+    }
   }
   for (std::thread& thread : threads) {
     thread.join();

@@ -1,10 +1,17 @@
 #include "app/scenario/scenario_runner.hpp"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <fstream>
+#include <functional>
 #include <sstream>
+#include <system_error>
 
+#include "app/scenario/fd_streambuf.hpp"
 #include "app/scenario/replay_tool.hpp"
 
 namespace saikoro {
@@ -59,6 +66,30 @@ TEST(ScenarioRunner, AFailedExpectationNamesItsLineAndBothValues) {
   EXPECT_EQ(runScript("expect player.hpp 40\n"),
             "line 1: expect: path player.hpp: no field \"hpp\"");
 }
+
+struct EchoedFailure {
+  std::string script;
+  std::string start;  // of the message
+};
+
+class ScenarioRunnerEcho : public ::testing::TestWithParam<EchoedFailure> {};
+
+TEST_P(ScenarioRunnerEcho, ShowsTheScriptsTextSafelyAndBriefly) {
+  EXPECT_THAT(runScript(GetParam().script), StartsWith(GetParam().start));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ScenarioRunnerEcho,
+    ::testing::Values(
+        EchoedFailure{"expect floor " + std::string(500, '9'),
+                      "line 1: expect: floor is 1, expected " + std::string(80, '9') + "…"},
+        EchoedFailure{"expect log " + std::string(500, 'x'),
+                      "line 1: expect: log is [\"🧾 RUN開始"},
+        EchoedFailure{"expect pl\x01yer 1", "line 1: expect: path pl\\x01yer: no field"},
+        EchoedFailure{"expect-log \"\x1b[2Jgone\"",
+                      "line 1: expect-log: no line \"\\x1b[2Jgone\" from log line 1 on"},
+        EchoedFailure{"expect-no-log \"RUN\x7f\"\nexpect-log \"" + std::string(200, 'y') + "\"",
+                      "line 2: expect-log: no line \"" + std::string(80, 'y') + "…\""}));
 
 TEST(ScenarioRunner, ExpectLogMovesItsCursorSoOrderCounts) {
   const std::string error =
@@ -128,12 +159,19 @@ struct ToolRun {
   std::string err;
 };
 
-ToolRun runTool(std::vector<std::string> args, std::string input = "") {
-  std::istringstream in(input);
-  std::ostringstream out;
+// Runs the tool with `in` as standard input; its output goes to `out`, or
+// is kept in the result when `out` is null.
+ToolRun runToolOn(const std::vector<std::string>& args, std::istream& in,
+                  std::ostream* out = nullptr) {
+  std::ostringstream kept;
   std::ostringstream err;
-  const int status = runReplayTool(args, in, out, err);
-  return {status, out.str(), err.str()};
+  const int status = runReplayTool(args, in, out != nullptr ? *out : kept, err);
+  return {status, kept.str(), err.str()};
+}
+
+ToolRun runTool(const std::vector<std::string>& args, std::string input = "") {
+  std::istringstream in(std::move(input));
+  return runToolOn(args, in);
 }
 
 TEST(ReplayTool, PrintsTheLogOfAScriptReadFromStandardInput) {
@@ -171,10 +209,118 @@ TEST(ReplayTool, RefusesABadCommandLine) {
   EXPECT_EQ(runTool({}).status, 2);
   EXPECT_EQ(runTool({"--yaml", "-"}).status, 2);
   EXPECT_EQ(runTool({"a.scn", "b.scn"}).status, 2);
-  const ToolRun missing = runTool({"/nonexistent/none.scn"});
-  EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, "saikoro-replay: cannot read /nonexistent/none.scn\n");
+  EXPECT_EQ(runTool({"--\x1b[2J"}).err,
+            "saikoro-replay: unexpected argument \"--\\x1b[2J\" (see --help)\n");
 }
+
+// Standard input that gives `text`, then fails as a disk can.
+class FailingInput : public std::streambuf {
+ public:
+  explicit FailingInput(std::string text) : m_text(std::move(text)) {
+    setg(m_text.data(), m_text.data(), m_text.data() + m_text.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::system_error(EIO, std::generic_category()); }
+
+ private:
+  std::string m_text;
+};
+
+ToolRun runOnFailingInput() {
+  FailingInput buffer("preset 4\ndraws 0\nroll\n");
+  std::istream in(&buffer);
+  return runToolOn({"-"}, in);
+}
+
+ToolRun runOnDirectoryAsInput() {
+  const int directory = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  FdStreambuf buffer(directory);
+  std::istream in(&buffer);
+  const ToolRun run = runToolOn({"-"}, in);
+  ::close(directory);
+  return run;
+}
+
+struct Unreadable {
+  std::string name;
+  std::function<ToolRun()> run;
+  std::string err;
+};
+
+class ReplayToolUnreadable : public ::testing::TestWithParam<Unreadable> {};
+
+// A script that cannot be read in full runs nothing and exits with 2, as a
+// missing file does: an empty or a partial script would pass a CI step.
+TEST_P(ReplayToolUnreadable, SaysWhyAndRunsNothing) {
+  const ToolRun run = GetParam().run();
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ReplayToolUnreadable,
+    ::testing::Values(
+        Unreadable{
+            "Missing", [] { return runTool({"/nonexistent/none.scn"}); },
+            "saikoro-replay: cannot read /nonexistent/none.scn: No such file or directory\n"},
+        Unreadable{"Directory", [] { return runTool({"/"}); },
+                   "saikoro-replay: cannot read /: Is a directory\n"},
+        Unreadable{"DirectoryAsInput", runOnDirectoryAsInput,
+                   "saikoro-replay: cannot read -: Is a directory\n"},
+        Unreadable{"UnreadableDevice", [] { return runTool({"/proc/self/mem"}); },
+                   "saikoro-replay: cannot read /proc/self/mem: Input/output error\n"},
+        Unreadable{"ReadErrorPartWay", runOnFailingInput,
+                   "saikoro-replay: cannot read -: Input/output error\n"},
+        Unreadable{"LargerThanTheLimit",
+                   [] { return runTool({"-"}, std::string(kMaxScriptBytes + 1, '#')); },
+                   "saikoro-replay: cannot read -: the script is larger than 1048576 bytes (1 "
+                   "MiB), the most a script may hold\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ReplayTool, ReadsAScriptOfTheLargestSize) {
+  std::string script = "preset 4\ndraws 0\nroll\n#";
+  script.resize(kMaxScriptBytes, '#');
+  const ToolRun run = runTool({"-"}, script);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_THAT(run.out, HasSubstr("🎲 ROLL: 6"));
+}
+
+struct LostOutput {
+  std::string name;
+  std::vector<std::string> args;
+  std::string input;
+  std::string err;
+};
+
+class ReplayToolOutputLost : public ::testing::TestWithParam<LostOutput> {};
+
+// Output that cannot be written (a full disk) is a failure with its reason.
+TEST_P(ReplayToolOutputLost, ExitsWithTheReason) {
+  std::ofstream full("/dev/full");
+  ASSERT_TRUE(full.is_open());
+  std::istringstream in(GetParam().input);
+  const ToolRun run = runToolOn(GetParam().args, in, &full);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, GetParam().err);
+}
+
+constexpr std::string_view kDiskFull =
+    "saikoro-replay: cannot write the output: No space left on device\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, ReplayToolOutputLost,
+    ::testing::Values(
+        LostOutput{"Log", {"-"}, std::string(kTwoSixesAndStop), std::string(kDiskFull)},
+        LostOutput{"Json", {"--json", "-"}, std::string(kTwoSixesAndStop), std::string(kDiskFull)},
+        LostOutput{"Help", {"--help"}, "", std::string(kDiskFull)},
+        LostOutput{"FailedLine",
+                   {"-"},
+                   "showEffectDescription warp\nexpect gold 1\n",
+                   std::string(kDiskFull) + "-: line 2: expect: gold is 0, expected 1\n"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(ReplayTool, HelpDescribesEveryCommand) {
   const ToolRun run = runTool({"--help"});

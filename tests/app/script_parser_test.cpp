@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/scenario/script.hpp"
 
 namespace saikoro {
 namespace {
+
+using namespace std::string_literals;
 
 TEST(ScriptParser, SkipsCommentsAndBlankLinesAndKeepsLineNumbers) {
   const Script script = parseScript(
@@ -45,9 +49,41 @@ TEST(ScriptParser, SeedAndDrawsMayComeBeforeAPreset) {
   EXPECT_NO_THROW(parseScript("seed 7\ndraws 1\npreset 2\nroll\n"));
 }
 
+// The line number and command word of every command parsed.
+std::vector<std::pair<int, std::string>> commandLines(const Script& script) {
+  std::vector<std::pair<int, std::string>> lines;
+  for (const ScriptCommand& command : script) {
+    lines.emplace_back(command.line, command.name);
+  }
+  return lines;
+}
+
+struct LineEnds {
+  std::string script;
+  std::vector<std::pair<int, std::string>> commands;
+};
+
+class ScriptLineEnds : public ::testing::TestWithParam<LineEnds> {};
+
+TEST_P(ScriptLineEnds, NumberLinesAsAnEditorShowsThem) {
+  EXPECT_EQ(commandLines(parseScript(GetParam().script)), GetParam().commands);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ScriptLineEnds,
+    ::testing::Values(LineEnds{"roll\nstop", {{1, "roll"}, {2, "stop"}}},
+                      LineEnds{"roll\r\n\r\nstop\r\n", {{1, "roll"}, {3, "stop"}}},
+                      // The line end of some old editors: a lone CR.
+                      LineEnds{"roll\rstop\r", {{1, "roll"}, {2, "stop"}}},
+                      LineEnds{"roll\r\rstop\n\rroll", {{1, "roll"}, {3, "stop"}, {5, "roll"}}},
+                      // The byte-order mark some editors write first belongs to no line.
+                      LineEnds{"\xef\xbb\xbfroll\nstop", {{1, "roll"}, {2, "stop"}}},
+                      LineEnds{"\xef\xbb\xbf# a comment\r\nroll", {{2, "roll"}}},
+                      LineEnds{"\xef\xbb\xbf", {}}, LineEnds{"", {}}));
+
 struct BadLine {
-  const char* script;
-  const char* message;
+  std::string script;
+  std::string message;
 };
 
 class ScriptParserRefusal : public ::testing::TestWithParam<BadLine> {};
@@ -111,7 +147,23 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1: expect-log: the text must stand in quotes (usage: expect-log \"LINE\")"},
         BadLine{"expect-no-log \"x\" y",
                 "line 1: expect-no-log: only blanks may stand outside the quotes (usage: "
-                "expect-no-log \"TEXT\")"}));
+                "expect-no-log \"TEXT\")"},
+        // Bad text is echoed so that the terminal shows every byte of it,
+        // and no more than about a line of it.
+        BadLine{"rol\0l"s, "line 1: unknown command \"rol\\x00l\""},
+        BadLine{"roll\njump\rroll", "line 2: unknown command \"jump\""},
+        BadLine{"roll\n\xef\xbb\xbfstop", "line 2: unknown command \"\\xef\\xbb\\xbfstop\""},
+        BadLine{"buy \x1b[2J", "line 1: buy: \"\\x1b[2J\" is not an integer"},
+        BadLine{"give \xff\xfe 1",
+                "line 1: give: unknown item \"\\xff\\xfe\" (one of rerollToken, safetyNet, "
+                "doubler, limitBreak, allInSwitch, healPack, armorPlating, purifier)"},
+        BadLine{"enemy 魔王",
+                "line 1: enemy: unknown enemy \"魔王\" (one of n1...n5, m1, m2, boss1...boss4)"},
+        BadLine{std::string(1'000'000, 'x'),
+                "line 1: unknown command \"" + std::string(80, 'x') + "…\""},
+        BadLine{"seed " + std::string(100, '9'), "line 1: seed: the seed \"" +
+                                                     std::string(80, '9') +
+                                                     "…\" is not an integer of 0 or more"}));
 
 }  // namespace
 }  // namespace saikoro

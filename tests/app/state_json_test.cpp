@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "app/scenario/json_path.hpp"
 #include "core/game_data.hpp"
 #include "core/initial_state.hpp"
@@ -75,6 +78,34 @@ TEST(JsonPath, MissingEntriesAreNullAndImpossiblePathsAreErrors) {
     EXPECT_THROW(lookupPath(toJson(state), bad), JsonPathError) << bad;
   }
 }
+
+// What a path error said, or the value's JSON.
+std::string answer(const std::function<JsonValue()>& lookup) {
+  try {
+    return writeJson(lookup());
+  } catch (const JsonPathError& e) {
+    return std::string("error: ") + e.what();
+  }
+}
+
+class StateJsonAt : public ::testing::TestWithParam<const char*> {};
+
+// `expect` builds only the member its path starts in: it must answer as the
+// whole state does, values and refusals alike.
+TEST_P(StateJsonAt, AnswersAsTheWholeStateDoes) {
+  GameState state = initialState(dicePresets[0]);
+  state.battle.effects = Effects{}.set(EventEffectType::warp, 3);
+  const std::string path = GetParam();
+  const std::string whole = answer([&] { return lookupPath(toJson(state), path); });
+  EXPECT_EQ(answer([&] { return toJsonAt(state, path); }), whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, StateJsonAt,
+                         ::testing::Values("view", "floor", "player", "player.hp", "log", "log.1",
+                                           "log.99", "battle.effects.warp", "battle.effects.focus",
+                                           "pendingRewardChoices.0.type", "shopRerollCount",
+                                           "player.hpp", "nothing", "", ".floor", "floor.",
+                                           "floor.x", "log.first"));
 
 }  // namespace
 }  // namespace saikoro

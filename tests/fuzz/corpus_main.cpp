@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     fmt::print("{}\n", file.string());
     if (!saikoro::fuzz::checkScriptInput(bytes)) {
-      fmt::print(stderr, "{} holds more than {} commands: the fuzzer leaves it alone\n",
+      fmt::print(stderr, "{} is too long (more than {} commands): the fuzzer leaves it alone\n",
                  file.string(), saikoro::fuzz::kMaxCommands);
       return 1;
     }

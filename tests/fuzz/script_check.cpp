@@ -2,33 +2,39 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/scenario/replay_tool.hpp"
+#include "app/scenario/script_lines.hpp"
 
 namespace saikoro::fuzz {
 namespace {
 
-// Lines that are neither blank nor comments, as the parser counts them.
-int commandLines(std::string_view bytes) {
+// The lines of a script as the parser numbers them, and those that are
+// neither blank nor comments.
+struct LineCount {
+  long long lines = 0;
   int commands = 0;
-  while (!bytes.empty()) {
-    const std::size_t end = bytes.find('\n');
-    const std::string_view line = bytes.substr(0, end);
-    const std::size_t first = line.find_first_not_of(" \t\r");
-    if (first != std::string_view::npos && line[first] != '#') {
-      ++commands;
+};
+
+LineCount countLines(std::string_view bytes) {
+  LineCount count;
+  ScriptLines lines(bytes);
+  while (const std::optional<std::string_view> line = lines.next()) {
+    ++count.lines;
+    const std::size_t first = line->find_first_not_of(" \t");
+    if (first != std::string_view::npos && (*line)[first] != '#') {
+      ++count.commands;
     }
-    bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
   }
-  return commands;
+  return count;
 }
 
 [[noreturn]] void broken(std::string_view what, std::string_view err) {
@@ -54,7 +60,8 @@ long long errorLine(std::string_view err) {
 }  // namespace
 
 bool checkScriptInput(std::string_view bytes) {
-  if (commandLines(bytes) > kMaxCommands) {
+  const LineCount count = countLines(bytes);
+  if (count.commands > kMaxCommands || bytes.size() > kMaxScriptBytes) {
     return false;
   }
   std::istringstream in{std::string(bytes)};
@@ -67,7 +74,7 @@ bool checkScriptInput(std::string_view bytes) {
     broken(fmt::format("the replay tool threw: {}", e.what()), errStream.str());
   }
   const std::string err = errStream.str();
-  const long long lines = std::count(bytes.begin(), bytes.end(), '\n') + 1;
+  const long long lines = count.lines;
   switch (status) {
     case 0:
       if (!err.empty() || !out.str().starts_with('{')) {

@@ -14,7 +14,8 @@ inline constexpr int kMaxCommands = 400;
 // a line of the input. Anything else (an escaped exception, another exit
 // status, a message without its line) is written to the console and
 // aborts, so the fuzzer keeps the input. False when the input was left
-// alone because it holds more than kMaxCommands commands.
+// alone because it holds more than kMaxCommands commands, or more bytes
+// than the tool reads (kMaxScriptBytes: it refuses those unread).
 bool checkScriptInput(std::string_view bytes);
 
 }  // namespace saikoro::fuzz

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <stdexcept>
 
 #include "sim/policy.hpp"
 #include "sim/report.hpp"
@@ -40,6 +41,18 @@ TEST(SimulationTest, TheSameSeedGivesTheSameReportOnOneOrTwoThreads) {
 
   const auto otherSeed = simulate(allPresets(78, 2), *policy);
   EXPECT_NE(one, otherSeed);
+}
+
+// Counts whose total does not fit the counters are refused before any run,
+// however the product would wrap round (here to 4 runs in all).
+TEST(SimulationTest, RefusesMoreRunsInAllThanOneSimulationPlays) {
+  const auto policy = makePolicy("threshold:15");
+  SimulationConfig config = allPresets(1, 1);
+  for (const std::int64_t runs : {std::int64_t{3689348814741910324},
+                                  std::int64_t{2000000000000000000}, kMaxTotalRuns / 5 + 1}) {
+    config.runs = runs;
+    EXPECT_THROW(simulate(config, *policy), std::invalid_argument) << runs;
+  }
 }
 
 TEST(SimulationTest, EachRunIsPlayedOnceWithTheSeedOfItsNumber) {

@@ -1,11 +1,17 @@
 // saikoro-replay: runs a scenario script; see --help.
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/scenario/fd_streambuf.hpp"
 #include "app/scenario/replay_tool.hpp"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return saikoro::runReplayTool(args, std::cin, std::cout, std::cerr);
+  // Standard input through a buffer that reports a failed read ("- < DIR").
+  saikoro::FdStreambuf stdinBuffer(STDIN_FILENO);
+  std::istream in(&stdinBuffer);
+  return saikoro::runReplayTool(args, in, std::cout, std::cerr);
 }

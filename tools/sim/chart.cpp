@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
@@ -170,8 +172,7 @@ void ensureGuiApplication() {
 
 }  // namespace
 
-bool writeChart(const std::string& path, const ReportHeading& heading,
-                const std::vector<PresetSummary>& presets) {
+std::string chartPng(const ReportHeading& heading, const std::vector<PresetSummary>& presets) {
   ensureGuiApplication();
   QImage image(kWidth, kHeight, QImage::Format_ARGB32);
   image.fill(kBackground);
@@ -195,7 +196,11 @@ bool writeChart(const std::string& path, const ReportHeading& heading,
   drawFloorsReached(painter, Plot{QRectF(2 * kMargin + half + 30, top, half - 60, bottom - top)},
                     presets);
   painter.end();
-  return image.save(QString::fromStdString(path), "PNG");
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return png.toStdString();
 }
 
 }  // namespace saikoro::sim

@@ -7,10 +7,9 @@
 
 namespace saikoro::sim {
 
-// Draws the report as a picture: the win rate of each preset with its 95%
-// interval, and for each preset the share of runs that reached every floor.
-// Returns false when the file cannot be written.
-bool writeChart(const std::string& path, const ReportHeading& heading,
-                const std::vector<PresetSummary>& presets);
+// Draws the report as a PNG picture: the win rate of each preset with its
+// 95% interval, and for each preset the share of runs that reached every
+// floor.
+std::string chartPng(const ReportHeading& heading, const std::vector<PresetSummary>& presets);
 
 }  // namespace saikoro::sim

@@ -5,15 +5,19 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "chart.hpp"
+#include "chart_file.hpp"
 #include "options.hpp"
 #include "progress_bar.hpp"
 #include "sim/policy.hpp"
@@ -34,6 +38,16 @@ std::uint64_t drawnSeed() {
   return (static_cast<std::uint64_t>(device()) << 32) | device();
 }
 
+// Flushes standard output; false, with the reason on standard error, when
+// the output was lost (a full disk, a closed pipe).
+bool flushedStdout() {
+  if (std::fflush(stdout) == 0) {
+    return true;
+  }
+  fmt::print(stderr, "saikoro-sim: cannot write the output: {}\n", std::strerror(errno));
+  return false;
+}
+
 int run(const Options& options) {
   const auto policy = makePolicy(options.policy);
   SimulationConfig config;
@@ -42,6 +56,10 @@ int run(const Options& options) {
   config.seed = options.seed ? *options.seed : drawnSeed();
   config.threads = options.threads;
   config.skill = options.skill;
+  std::optional<ChartFile> chart;
+  if (options.chartPath) {
+    chart.emplace(*options.chartPath);
+  }
 
   const bool terminal = isatty(fileno(stderr)) != 0;
   const std::int64_t total = config.runs * static_cast<std::int64_t>(config.presets.size());
@@ -65,10 +83,11 @@ int run(const Options& options) {
   }
   const ReportHeading heading{policy->name(), config.runs, config.seed, config.skill};
   fmt::print("{}", options.json ? jsonReport(heading, summaries) : textReport(heading, summaries));
-
-  if (options.chartPath && !writeChart(*options.chartPath, heading, summaries)) {
-    fmt::print(stderr, "saikoro-sim: cannot write the chart to {}\n", *options.chartPath);
+  if (!flushedStdout()) {
     return 1;
+  }
+  if (chart) {
+    chart->write(chartPng(heading, summaries));
   }
   return 0;
 }
@@ -84,7 +103,7 @@ int main(int argc, char** argv) {
   }
   if (parsed.options->help) {
     fmt::print("{}", kUsage);
-    return 0;
+    return flushedStdout() ? 0 : 1;
   }
   try {
     return run(*parsed.options);

@@ -7,6 +7,7 @@
 
 #include "core/game_data.hpp"
 #include "sim/policy.hpp"
+#include "sim/simulation.hpp"
 
 namespace saikoro::sim {
 
@@ -21,10 +22,15 @@ Plays many complete runs through the game's controller and reports how they went
                     littleExtra, lastStand, calculator); by default the policy
                     picks one of two offered at random, as the skill screen does
   --seed S          seed of the whole simulation (default: drawn and reported)
-  --threads T       threads to play on (default: the machine's cores)
+  --threads T       threads to play on (default: the machine's cores, at
+                    most 4 times as many)
   --json            print the report as JSON
   --chart FILE.png  also draw the win rates and floors reached into FILE.png
   --help            show this text
+
+Runs per preset times presets may come to at most 1,000,000,000,000.
+Exit status: 0 when the report was written, 1 when the simulation, the
+report or the chart failed, 2 for a bad command line.
 )";
 
 namespace {
@@ -60,9 +66,11 @@ std::optional<std::vector<int>> parsePresets(const std::string& text) {
 
 }  // namespace
 
-ParsedOptions parseOptions(const std::vector<std::string>& args, int defaultThreads) {
+ParsedOptions parseOptions(const std::vector<std::string>& args, int cores) {
   Options o;
-  o.threads = defaultThreads;
+  o.threads = cores;
+  // More threads than this only cost memory and start-up time.
+  const int maxThreads = 4 * cores;
   o.presets = *parsePresets("all");
   auto fail = [](std::string message) { return ParsedOptions{std::nullopt, std::move(message)}; };
 
@@ -114,13 +122,25 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, int defaultThre
       }
     } else if (flag == "--threads") {
       const auto threads = parseWhole<int>(value);
-      if (!threads || *threads < 1) {
-        return fail(fmt::format("--threads wants a whole number of at least 1, not '{}'", value));
+      if (!threads || *threads < 1 || *threads > maxThreads) {
+        return fail(
+            fmt::format("--threads wants a whole number from 1 to {} (4 times the "
+                        "machine's cores), not '{}'",
+                        maxThreads, value));
       }
       o.threads = *threads;
     } else {
+      if (value.empty()) {
+        return fail("--chart wants a file name");
+      }
       o.chartPath = value;
     }
+  }
+  if (o.runs > kMaxTotalRuns / static_cast<std::int64_t>(o.presets.size())) {
+    return fail(
+        fmt::format("--runs {} for {} preset(s) makes more than the {} runs one "
+                    "simulation may play",
+                    o.runs, o.presets.size(), kMaxTotalRuns));
   }
   return {o, {}};
 }

@@ -22,13 +22,14 @@ struct Options {
   bool help = false;
 };
 
-// The options of `args` (without the program name), or a message saying
-// what is wrong with them.
+// The options of `args` (without the program name) on a machine with
+// `cores` cores (the default and a quarter of the most threads), or a
+// message saying what is wrong with them.
 struct ParsedOptions {
   std::optional<Options> options;
   std::string error;
 };
-ParsedOptions parseOptions(const std::vector<std::string>& args, int defaultThreads);
+ParsedOptions parseOptions(const std::vector<std::string>& args, int cores);
 
 extern const char* const kUsage;
 

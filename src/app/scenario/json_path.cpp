@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "core/shown_text.hpp"
+
 namespace saikoro {
 namespace {
 
@@ -16,7 +18,8 @@ const JsonValue& listItem(const JsonValue& list, std::string_view step, std::str
   std::size_t index = 0;
   const auto [end, error] = std::from_chars(step.data(), step.data() + step.size(), index);
   if (error != std::errc() || end != step.data() + step.size()) {
-    throw JsonPathError(fmt::format("path {}: \"{}\" is not a list position", path, step));
+    throw JsonPathError(
+        fmt::format("path {}: \"{}\" is not a list position", shownText(path), shownText(step)));
   }
   return index < list.items.size() ? list.items[index] : nullValue();
 }
@@ -29,8 +32,8 @@ const JsonValue& objectMember(const JsonValue& object, std::string_view step,
   if (object.isMap() && object.isMapKey(step)) {
     return nullValue();
   }
-  throw JsonPathError(
-      fmt::format("path {}: no {} \"{}\"", path, object.isMap() ? "key" : "field", step));
+  throw JsonPathError(fmt::format("path {}: no {} \"{}\"", shownText(path),
+                                  object.isMap() ? "key" : "field", shownText(step)));
 }
 
 }  // namespace
@@ -43,7 +46,7 @@ const JsonValue& lookupPath(const JsonValue& root, std::string_view path) {
     const std::string_view step =
         path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
     if (step.empty()) {
-      throw JsonPathError(fmt::format("path {}: empty step", path));
+      throw JsonPathError(fmt::format("path {}: empty step", shownText(path)));
     }
     switch (current->kind) {
       case JsonValue::Kind::null:
@@ -55,8 +58,8 @@ const JsonValue& lookupPath(const JsonValue& root, std::string_view path) {
         current = &objectMember(*current, step, path);
         break;
       default:
-        throw JsonPathError(fmt::format("path {}: cannot step into {} with \"{}\"", path,
-                                        writeJson(*current), step));
+        throw JsonPathError(fmt::format("path {}: cannot step into {} with \"{}\"", shownText(path),
+                                        shownText(writeJson(*current)), shownText(step)));
     }
     if (dot == std::string_view::npos) {
       return *current;

@@ -2,15 +2,20 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <iostream>
-#include <iterator>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <istream>
 #include <optional>
-#include <sstream>
+#include <ostream>
+#include <system_error>
 
+#include "app/scenario/fd_streambuf.hpp"
 #include "app/scenario/json_value.hpp"
 #include "app/scenario/scenario_runner.hpp"
 #include "app/scenario/state_json.hpp"
+#include "core/shown_text.hpp"
 
 namespace saikoro {
 namespace {
@@ -20,14 +25,16 @@ constexpr std::string_view kProgram = "saikoro-replay";
 constexpr std::string_view kHelpIntro = R"(Usage: saikoro-replay [--json] SCRIPT
 Runs a Saikoro scenario script through the game's controller and prints the
 run log, one line per entry, oldest first. SCRIPT "-" reads standard input.
+A script holds at most 1 MiB.
 
   --json   print the final state instead: field names as in GameState,
            enumeration values by name, absent values as null, maps as
            objects in their own order (die boosts keyed by face position)
   --help   show this help
 
-A script is plain text, one command per line. Blank lines and lines whose
-first non-blank character is '#' are ignored. The run is made at the first
+A script is plain text (UTF-8), one command per line; a line ends at LF,
+CR LF or CR. Blank lines and lines whose first non-blank character is '#'
+are ignored. The run is made at the first
 command other than preset, seed and draws. Every random draw of the rules
 comes from the draws lines, in order; past their end, from the seed if one
 is given. Setup commands change the state directly, log nothing and draw
@@ -46,6 +53,10 @@ The first bad line stops the run with "line N: ..." on standard error and
 exit status 1: an unknown command or bad argument, a failed expectation, a
 draw the rules did not ask for in that form, or scripted draws left unused
 at the end. Whatever the run reached is still printed.
+
+Exit status: 0 when the script ran to its end, 1 when a line failed, 2 for
+a bad command line, a script that cannot be read or is too large, or output
+that cannot be written.
 
 Example:
   preset 4
@@ -91,18 +102,61 @@ void printHelp(std::ostream& out) {
   out << kHelpOutro;
 }
 
-std::optional<std::string> readScript(const std::string& path, std::istream& in) {
-  std::ostringstream text;
-  if (path == "-") {
-    text << in.rdbuf();
-    return text.str();
+// Up to `limit` bytes of `in`; its read errors are thrown (FdStreambuf).
+std::string readAtMost(std::streambuf& in, std::size_t limit) {
+  std::string text;
+  std::array<char, 65536> chunk{};
+  while (text.size() < limit) {
+    const auto wanted = static_cast<std::streamsize>(std::min(chunk.size(), limit - text.size()));
+    const std::streamsize got = in.sgetn(chunk.data(), wanted);
+    if (got <= 0) {
+      break;
+    }
+    text.append(chunk.data(), static_cast<std::size_t>(got));
   }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    return std::nullopt;
+  return text;
+}
+
+// The script's text, or why there is none.
+struct ScriptText {
+  std::optional<std::string> text;
+  std::string problem;
+};
+
+ScriptText readScript(const std::string& path, std::istream& in) {
+  try {
+    std::string text;
+    if (path == "-") {
+      text = readAtMost(*in.rdbuf(), kMaxScriptBytes + 1);
+    } else {
+      FdStreambuf file(path);
+      text = readAtMost(file, kMaxScriptBytes + 1);
+    }
+    if (text.size() > kMaxScriptBytes) {
+      return {std::nullopt,
+              fmt::format("the script is larger than {} bytes ({} MiB), the most a script may hold",
+                          kMaxScriptBytes, kMaxScriptBytes >> 20)};
+    }
+    return {std::move(text), {}};
+  } catch (const std::system_error& e) {
+    return {std::nullopt, e.code().message()};
   }
-  text << file.rdbuf();
-  return text.str();
+}
+
+// Prints with `print` to `out` and flushes it; false, with the reason on
+// `err`, when the output was lost (a full disk, a closed pipe).
+template <class Print>
+bool written(std::ostream& out, std::ostream& err, Print print) {
+  errno = 0;
+  print();
+  out.flush();
+  if (out) {
+    return true;
+  }
+  const int error = errno;
+  err << fmt::format("{}: cannot write the output{}{}\n", kProgram, error != 0 ? ": " : "",
+                     error != 0 ? std::strerror(error) : "");
+  return false;
 }
 
 void printResult(ScenarioRunner& runner, bool json, std::ostream& out) {
@@ -124,13 +178,12 @@ int runReplayTool(const std::vector<std::string>& args, std::istream& in, std::o
   std::optional<std::string> scriptPath;
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
-      printHelp(out);
-      return 0;
+      return written(out, err, [&] { printHelp(out); }) ? 0 : 2;
     }
     if (arg == "--json") {
       json = true;
     } else if (arg.starts_with("--") || (arg.starts_with('-') && arg != "-") || scriptPath) {
-      err << fmt::format("{}: unexpected argument \"{}\" (see --help)\n", kProgram, arg);
+      err << fmt::format("{}: unexpected argument \"{}\" (see --help)\n", kProgram, shownText(arg));
       return 2;
     } else {
       scriptPath = arg;
@@ -140,24 +193,26 @@ int runReplayTool(const std::vector<std::string>& args, std::istream& in, std::o
     err << fmt::format("{}: no script given (see --help)\n", kProgram);
     return 2;
   }
-  const std::optional<std::string> text = readScript(*scriptPath, in);
-  if (!text) {
-    err << fmt::format("{}: cannot read {}\n", kProgram, *scriptPath);
+  const std::string shownPath = shownText(*scriptPath);
+  const ScriptText script = readScript(*scriptPath, in);
+  if (!script.text) {
+    err << fmt::format("{}: cannot read {}: {}\n", kProgram, shownPath, script.problem);
     return 2;
   }
 
   ScenarioRunner runner;
   try {
-    runner.run(parseScript(*text));
+    runner.run(parseScript(*script.text));
   } catch (const ScenarioError& e) {
-    if (runner.hasRun()) {
-      printResult(runner, json, out);
-    }
-    err << fmt::format("{}: {}\n", *scriptPath, e.what());
-    return 1;
+    const bool printed = written(out, err, [&] {
+      if (runner.hasRun()) {
+        printResult(runner, json, out);
+      }
+    });
+    err << fmt::format("{}: {}\n", shownPath, e.what());
+    return printed ? 1 : 2;
   }
-  printResult(runner, json, out);
-  return 0;
+  return written(out, err, [&] { printResult(runner, json, out); }) ? 0 : 2;
 }
 
 }  // namespace saikoro

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "app/scenario/json_path.hpp"
 #include "app/scenario/state_json.hpp"
+#include "core/shown_text.hpp"
 
 namespace saikoro {
 namespace {
@@ -96,12 +96,11 @@ void ScenarioRunner::execute(const ScriptCommand& command) {
 }
 
 void ScenarioRunner::expectValue(const scenario::Expect& expect) {
-  const JsonValue root = toJson(state());
-  const JsonValue& found = lookupPath(root, expect.path);
+  const JsonValue found = toJsonAt(state(), expect.path);
   const std::string actual = found.kind == JsonValue::Kind::text ? found.text : writeJson(found);
   if (actual != expect.value) {
-    throw ExpectationFailed(
-        fmt::format("{} is {}, expected {}", expect.path, actual, expect.value));
+    throw ExpectationFailed(fmt::format("{} is {}, expected {}", shownText(expect.path),
+                                        shownText(actual), shownText(expect.value)));
   }
 }
 
@@ -113,8 +112,9 @@ void ScenarioRunner::expectLog(const scenario::ExpectLog& expect) {
       return;
     }
   }
-  throw ExpectationFailed(fmt::format("no line \"{}\" from log line {} on; {}", expect.line,
-                                      m_logCursor + 1, logExcerpt(log, m_logCursor)));
+  throw ExpectationFailed(fmt::format("no line \"{}\" from log line {} on; {}",
+                                      shownText(expect.line), m_logCursor + 1,
+                                      logExcerpt(log, m_logCursor)));
 }
 
 void ScenarioRunner::expectNoLog(const scenario::ExpectNoLog& expect) {
@@ -122,7 +122,7 @@ void ScenarioRunner::expectNoLog(const scenario::ExpectNoLog& expect) {
   for (std::size_t i = m_logCursor; i < log.size(); ++i) {
     if (log[i].find(expect.text) != std::string::npos) {
       throw ExpectationFailed(
-          fmt::format("log line {} contains \"{}\": {}", i + 1, expect.text, log[i]));
+          fmt::format("log line {} contains \"{}\": {}", i + 1, shownText(expect.text), log[i]));
     }
   }
 }

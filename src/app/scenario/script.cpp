@@ -7,8 +7,10 @@
 #include <charconv>
 #include <optional>
 
+#include "app/scenario/script_lines.hpp"
 #include "core/game_data.hpp"
 #include "core/queries.hpp"
+#include "core/shown_text.hpp"
 #include "core/words.hpp"
 
 namespace saikoro {
@@ -33,7 +35,7 @@ struct Arguments {
 using words::trimLeft;
 
 std::string_view trimRight(std::string_view text) {
-  while (!text.empty() && (words::isBlank(text.back()) || text.back() == '\r')) {
+  while (!text.empty() && words::isBlank(text.back())) {
     text.remove_suffix(1);
   }
   return text;
@@ -83,14 +85,14 @@ ScriptedRng::Draw parseDraw(std::string_view word) {
     const auto value = parseNumber<double>(word);
     if (!value || *value < 0.0 || *value >= 1.0) {
       throw std::invalid_argument(
-          fmt::format("the draw \"{}\" is not a real number in [0, 1)", word));
+          fmt::format("the draw \"{}\" is not a real number in [0, 1)", shownText(word)));
     }
     return *value;
   }
   const auto value = parseNumber<int>(word);
   if (!value || *value < 0) {
     throw std::invalid_argument(
-        fmt::format("the draw \"{}\" is not an integer of 0 or more", word));
+        fmt::format("the draw \"{}\" is not an integer of 0 or more", shownText(word)));
   }
   return *value;
 }
@@ -123,7 +125,7 @@ Command parseSeed(const Arguments& args) {
   const auto seed = parseNumber<std::uint64_t>(args.words[0]);
   if (!seed) {
     throw std::invalid_argument(
-        fmt::format("the seed \"{}\" is not an integer of 0 or more", args.words[0]));
+        fmt::format("the seed \"{}\" is not an integer of 0 or more", shownText(args.words[0])));
   }
   return Seed{*seed};
 }
@@ -162,8 +164,8 @@ Command parseSet(const Arguments& args) {
       return Setup{[apply = field.apply, value](const GameState& s) { return apply(s, value); }};
     }
   }
-  throw std::invalid_argument(
-      fmt::format("unknown field \"{}\" (one of hp, maxHp, gold, floor, enemyHp)", args.words[0]));
+  throw std::invalid_argument(fmt::format(
+      "unknown field \"{}\" (one of hp, maxHp, gold, floor, enemyHp)", shownText(args.words[0])));
 }
 
 Command parseGive(const Arguments& args) {
@@ -190,8 +192,8 @@ Command parseEnemy(const Arguments& args) {
   args.expectCount(1);
   const std::optional<EnemyState> enemy = enemyById(args.words[0]);
   if (!enemy) {
-    throw std::invalid_argument(
-        fmt::format("unknown enemy \"{}\" (one of n1...n5, m1, m2, boss1...boss4)", args.words[0]));
+    throw std::invalid_argument(fmt::format(
+        "unknown enemy \"{}\" (one of n1...n5, m1, m2, boss1...boss4)", shownText(args.words[0])));
   }
   return Setup{[enemy = *enemy](const GameState& s) { return s.copyWith({.enemy = enemy}); }};
 }
@@ -291,13 +293,10 @@ Script parseScript(std::string_view text) {
   Script script;
   std::optional<int> runStartLine;
   int lineNumber = 0;
-  while (!text.empty() || lineNumber == 0) {
+  ScriptLines lines(text);
+  while (const std::optional<std::string_view> line = lines.next()) {
     ++lineNumber;
-    const std::size_t end = text.find('\n');
-    const std::string_view line = trimRight(text.substr(0, end));
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-
-    const std::string_view content = trimLeft(line);
+    const std::string_view content = trimLeft(trimRight(*line));
     if (content.empty() || content.front() == '#') {
       continue;
     }
@@ -305,7 +304,7 @@ Script parseScript(std::string_view text) {
     const std::string_view name = lineWords.front();
     const CommandSpec* entry = findCommand(name);
     if (entry == nullptr && !isActionName(name)) {
-      throw ScenarioError(lineNumber, fmt::format("unknown command \"{}\"", name));
+      throw ScenarioError(lineNumber, fmt::format("unknown command \"{}\"", shownText(name)));
     }
     const std::vector<std::string_view> arguments{lineWords.begin() + 1, lineWords.end()};
     Command command;

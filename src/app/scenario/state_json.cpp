@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "app/scenario/json_path.hpp"
+
 namespace saikoro {
 namespace {
 
@@ -145,30 +147,57 @@ JsonValue json(const RewardChoice& c) {
                             {"skillType", json(c.skillType)}});
 }
 
+// The state's top-level members in their order, each with its JSON.
+struct StateMember {
+  std::string_view name;
+  JsonValue (*json)(const GameState&);
+};
+
+const StateMember stateMembers[] = {
+    {"view", [](const GameState& s) { return json(s.view); }},
+    {"outcome", [](const GameState& s) { return json(s.outcome); }},
+    {"floor", [](const GameState& s) { return json(s.floor); }},
+    {"maxFloor", [](const GameState& s) { return json(s.maxFloor); }},
+    {"gold", [](const GameState& s) { return json(s.gold); }},
+    {"player", [](const GameState& s) { return json(s.player); }},
+    {"enemy", [](const GameState& s) { return json(s.enemy); }},
+    {"battle", [](const GameState& s) { return json(s.battle); }},
+    {"inventory", [](const GameState& s) { return json(s.inventory); }},
+    {"usedItemThisTurn", [](const GameState& s) { return json(s.usedItemThisTurn); }},
+    {"presetName", [](const GameState& s) { return json(s.presetName); }},
+    {"shopOffers", [](const GameState& s) { return json(s.shopOffers); }},
+    {"eventState", [](const GameState& s) { return json(s.eventState); }},
+    {"pendingDeath", [](const GameState& s) { return json(s.pendingDeath); }},
+    {"log", [](const GameState& s) { return json(s.log); }},
+    {"diceState", [](const GameState& s) { return json(s.diceState); }},
+    {"equippedSkills", [](const GameState& s) { return json(s.equippedSkills); }},
+    {"ownedSkills", [](const GameState& s) { return json(s.ownedSkills); }},
+    {"skillCooldowns", [](const GameState& s) { return json(s.skillCooldowns); }},
+    {"pendingRewardChoices", [](const GameState& s) { return json(s.pendingRewardChoices); }},
+    {"shopRerollCount", [](const GameState& s) { return json(s.shopRerollCount); }},
+};
+
 }  // namespace
 
 JsonValue toJson(const GameState& s) {
-  return JsonValue::record({{"view", json(s.view)},
-                            {"outcome", json(s.outcome)},
-                            {"floor", json(s.floor)},
-                            {"maxFloor", json(s.maxFloor)},
-                            {"gold", json(s.gold)},
-                            {"player", json(s.player)},
-                            {"enemy", json(s.enemy)},
-                            {"battle", json(s.battle)},
-                            {"inventory", json(s.inventory)},
-                            {"usedItemThisTurn", json(s.usedItemThisTurn)},
-                            {"presetName", json(s.presetName)},
-                            {"shopOffers", json(s.shopOffers)},
-                            {"eventState", json(s.eventState)},
-                            {"pendingDeath", json(s.pendingDeath)},
-                            {"log", json(s.log)},
-                            {"diceState", json(s.diceState)},
-                            {"equippedSkills", json(s.equippedSkills)},
-                            {"ownedSkills", json(s.ownedSkills)},
-                            {"skillCooldowns", json(s.skillCooldowns)},
-                            {"pendingRewardChoices", json(s.pendingRewardChoices)},
-                            {"shopRerollCount", json(s.shopRerollCount)}});
+  Members members;
+  for (const StateMember& member : stateMembers) {
+    members.push_back({std::string(member.name), member.json(s)});
+  }
+  return JsonValue::record(std::move(members));
+}
+
+JsonValue toJsonAt(const GameState& s, std::string_view path) {
+  const std::string_view first = path.substr(0, path.find('.'));
+  Members members;
+  for (const StateMember& member : stateMembers) {
+    if (member.name == first) {
+      members.push_back({std::string(member.name), member.json(s)});
+    }
+  }
+  // A record of that one member: lookupPath finds the value, or refuses a
+  // path that the whole state would refuse, with the same message.
+  return lookupPath(JsonValue::record(std::move(members)), path);
 }
 
 }  // namespace saikoro

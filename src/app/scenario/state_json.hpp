@@ -11,4 +11,9 @@ namespace saikoro {
 // keyed by face position).
 JsonValue toJson(const GameState& state);
 
+// The value at a dot-separated `path` of toJson(state), as lookupPath finds
+// it. Only the top-level member that the path starts in is built, so that
+// a check of one number does not write out the whole log.
+JsonValue toJsonAt(const GameState& state, std::string_view path);
+
 }  // namespace saikoro

@@ -1,0 +1,144 @@
+// saikoro-sim run as a process, as a designer or a CI step runs it: what it
+// refuses, and how it fails, before wasting a simulation where it can.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+struct Finished {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string contents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A scratch directory of its own for each test (ctest runs them side by side).
+class Scratch {
+ public:
+  Scratch() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sim-tool-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      throw std::system_error(errno, std::generic_category(), "mkdtemp");
+    }
+    m_path = pattern;
+  }
+  ~Scratch() { std::filesystem::remove_all(m_path); }
+  const std::filesystem::path& path() const { return m_path; }
+
+ private:
+  std::filesystem::path m_path;
+};
+
+// Runs `command` in the shell, with $SIM the simulator and $DIR a scratch
+// directory.
+Finished runShell(const std::string& command, const Scratch& scratch) {
+  const std::filesystem::path out = scratch.path() / "stdout";
+  const std::filesystem::path err = scratch.path() / "stderr";
+  const std::string line = "SIM='" SAIKORO_SIM_TOOL "' DIR='" + scratch.path().string() +
+                           "'; export SIM DIR; (" + command + ") >'" + out.string() + "' 2>'" +
+                           err.string() + "'";
+  const int raw = std::system(line.c_str());
+  const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  return {status, contents(out), contents(err)};
+}
+
+struct Refusal {
+  std::string name;
+  std::string command;
+  int status;
+  std::string err;  // its start
+};
+
+class SimToolFailure : public ::testing::TestWithParam<Refusal> {};
+
+// Nothing is played when the command line or the chart's file is wrong:
+// the report would be lost anyway.
+TEST_P(SimToolFailure, SaysWhyAndExits) {
+  const Scratch scratch;
+  const Finished finished = runShell(GetParam().command, scratch);
+  EXPECT_EQ(finished.status, GetParam().status);
+  EXPECT_THAT(finished.err, StartsWith(GetParam().err));
+  EXPECT_THAT(finished.err, ::testing::Not(HasSubstr("terminate")));
+  EXPECT_EQ(finished.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, SimToolFailure,
+    ::testing::Values(
+        // Runs per preset times presets would overflow a 64-bit count.
+        Refusal{"RunsOverflowAllPresets", "$SIM --runs 2000000000000000000 --seed 1", 2,
+                "saikoro-sim: --runs 2000000000000000000 for 5 preset(s) makes more than the "
+                "1000000000000 runs one simulation may play\n"},
+        Refusal{"RunsOverflowToFour", "$SIM --runs 3689348814741910324 --json", 2,
+                "saikoro-sim: --runs 3689348814741910324 for 5 preset(s) makes more than"},
+        Refusal{"RunsJustOverTheLimit", "$SIM --runs 200000000001", 2,
+                "saikoro-sim: --runs 200000000001 for 5 preset(s) makes more than"},
+        Refusal{"ThreadsAboveTheCap", "$SIM --threads 100000 --runs 1", 2,
+                "saikoro-sim: --threads wants a whole number from 1 to "},
+        Refusal{"ChartOnADirectory", "$SIM --runs 1 --preset test --seed 1 --chart /", 1,
+                "saikoro-sim: cannot write the chart to /: Is a directory\n"},
+        Refusal{"ChartWithoutAName", "$SIM --runs 1 --preset test --seed 1 --chart ''", 2,
+                "saikoro-sim: --chart wants a file name\n"},
+        Refusal{"ReportOnAFullDisk", "$SIM --runs 1 --preset test --seed 1 > /dev/full", 1,
+                "saikoro-sim: cannot write the output: No space left on device\n"},
+        Refusal{"HelpOnAFullDisk", "$SIM --help > /dev/full", 1,
+                "saikoro-sim: cannot write the output: No space left on device\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SimTool, AMissingDirectoryForTheChartIsNamedWithItsReason) {
+  const Scratch scratch;
+  const Finished finished =
+      runShell("$SIM --runs 1 --preset test --seed 1 --chart \"$DIR/none/chart.png\"", scratch);
+  EXPECT_EQ(finished.status, 1);
+  EXPECT_EQ(finished.err, "saikoro-sim: cannot write the chart to " +
+                              (scratch.path() / "none/chart.png").string() +
+                              ": No such file or directory\n");
+  EXPECT_EQ(finished.out, "");
+}
+
+// A thread that cannot start (here: no address space left for its stack)
+// is a message and exit status 1, once the threads already started are
+// joined, not an abort.
+TEST(SimTool, AThreadThatCannotStartEndsWithAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#endif
+  const Scratch scratch;
+  const Finished finished = runShell(
+      "ulimit -s 2000000 && ulimit -v 3000000 && "
+      "exec $SIM --threads 2 --runs 1 --preset test --seed 1",
+      scratch);
+  EXPECT_EQ(finished.status, 1);
+  EXPECT_THAT(finished.err, StartsWith("saikoro-sim: cannot start thread 2 of 2: "));
+  EXPECT_EQ(finished.out, "");
+}
+
+// The chart's name goes to the system byte for byte: a name that is not
+// UTF-8 is written under that very name.
+TEST(SimTool, WritesTheChartUnderANameThatIsNotUtf8) {
+  const Scratch scratch;
+  const Finished finished = runShell(
+      "$SIM --runs 2 --preset test --seed 1 --chart \"$DIR/chart-$(printf '\\377').png\"", scratch);
+  EXPECT_EQ(finished.status, 0) << finished.err;
+  const std::filesystem::path chart = scratch.path() / "chart-\xff.png";
+  ASSERT_TRUE(std::filesystem::exists(chart));
+  EXPECT_THAT(contents(chart), StartsWith("\x89PNG\r\n\x1a\n"));
+}
+
+}  // namespace
