@@ -48,6 +48,12 @@ std::optional<std::chrono::milliseconds> sinceProcessStart() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot) - started;
 }
 
+// The CPU time the process has used since exec, all its threads together:
+// on a busy machine a steadier figure than the time on the clock.
+long long cpuMilliseconds() {
+  return static_cast<long long>(std::clock()) * 1000 / CLOCKS_PER_SEC;
+}
+
 }  // namespace
 
 StartupTrace::StartupTrace()
@@ -62,13 +68,16 @@ void StartupTrace::firstFrameDrawn() const {
   const std::chrono::milliseconds mainToFrame = sinceMain();
   if (m_execToMain) {
     qCInfo(startupLog,
-           "exec→main %lld ms, main→first frame %lld ms: first frame drawn %lld ms after exec",
+           "exec→main %lld ms, main→first frame %lld ms: first frame drawn %lld ms after exec, "
+           "with %lld ms of CPU",
            static_cast<long long>(m_execToMain->count()),
            static_cast<long long>(mainToFrame.count()),
-           static_cast<long long>((*m_execToMain + mainToFrame).count()));
+           static_cast<long long>((*m_execToMain + mainToFrame).count()), cpuMilliseconds());
   } else {
-    qCInfo(startupLog, "first frame drawn %lld ms after main (the process's start is unknown)",
-           static_cast<long long>(mainToFrame.count()));
+    qCInfo(startupLog,
+           "first frame drawn %lld ms after main (the process's start is unknown), with %lld ms "
+           "of CPU",
+           static_cast<long long>(mainToFrame.count()), cpuMilliseconds());
   }
 }
 

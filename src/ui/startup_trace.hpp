@@ -14,7 +14,8 @@ class StartupTrace {
  public:
   StartupTrace();
 
-  // Logs exec→main, main→first frame and their sum, in milliseconds.
+  // Logs exec→main, main→first frame and their sum, and the CPU time used
+  // since exec, in milliseconds.
   void firstFrameDrawn() const;
   // Logs the milliseconds from main.
   void audioReady() const;

@@ -36,7 +36,8 @@ class StartupTraceTest : public QObject {
 
     QCOMPARE(messages.size(), 1);
     const QRegularExpression line(QStringLiteral(
-        "^exec→main (\\d+) ms, main→first frame (\\d+) ms: first frame drawn (\\d+) ms after exec$"));
+        "^exec→main (\\d+) ms, main→first frame (\\d+) ms: first frame drawn (\\d+) ms after exec, "
+        "with \\d+ ms of CPU$"));
     const QRegularExpressionMatch match = line.match(messages.first());
     QVERIFY2(match.hasMatch(), qPrintable(messages.first()));
     QCOMPARE(match.captured(1).toInt() + match.captured(2).toInt(), match.captured(3).toInt());
