@@ -184,7 +184,8 @@ void SdlPlayerService::setVolume(PlayerId player, double volume) {
 }
 
 void SdlPlayerService::play(PlayerId player, std::string_view assetPath) {
-  m_device->replaceSource(player, sourceFor(playerAt(player), assetPath));
+  std::unique_ptr<SoundSource> source = sourceFor(playerAt(player), assetPath);
+  m_device->replaceSource(player, std::move(source));
 }
 
 std::unique_ptr<SoundSource> SdlPlayerService::sourceFor(const Player& player,
