@@ -1,34 +1,30 @@
 // Saikoro: a push-your-luck dice roguelike. Opens the game's window on the
-// preset screen; the music and sound effects play through SDL2_mixer from
-// the packaged assets.
+// preset screen; the music and sound effects play through SDL2 from the
+// packaged assets.
 //
-// The time from launch to the first frame goes to the console when the
+// The time from exec to the first frame goes to the console when the
 // "saikoro.startup" logging category is on:
 //   QT_LOGGING_RULES=saikoro.startup.info=true saikoro
-//
-// --help and --version answer on the terminal and open no window.
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLocale>
-#include <QLoggingCategory>
 #include <QStringList>
 #include <memory>
 
 #include "app/audio/audio_manager.hpp"
 #include "app/audio/audio_sound_effects.hpp"
-#include "app/audio/sdl_player_service.hpp"
+#include "app/audio/loaded_player_service.hpp"
 #include "app/state_container.hpp"
 #include "ui/assets.hpp"
 #include "ui/first_frame.hpp"
 #include "ui/game_window.hpp"
+#include "ui/startup_trace.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/screen_stack.hpp"
 
 namespace {
-Q_LOGGING_CATEGORY(startupLog, "saikoro.startup", QtWarningMsg)
 
 // Answers --help or --version and ends the process; any other argument is
 // left to the game's application (Qt's own options such as -platform). A
@@ -55,8 +51,7 @@ void answerHelpOrVersion(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QElapsedTimer sinceLaunch;
-  sinceLaunch.start();
+  const saikoro::StartupTrace startup;
   answerHelpOrVersion(argc, argv);
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral(SAIKORO_APP_ID));
@@ -66,7 +61,7 @@ int main(int argc, char* argv[]) {
   saikoro::theme::applyTo(app);
 
   saikoro::AudioManager::useService(
-      std::make_unique<saikoro::SdlPlayerService>(&saikoro::assets::read));
+      std::make_unique<saikoro::LoadedPlayerService>(&saikoro::assets::read));
   saikoro::AudioSoundEffects sounds;
   saikoro::StateContainer container({}, &sounds);
 
@@ -74,10 +69,10 @@ int main(int argc, char* argv[]) {
   saikoro::fitToScreen(*window);
   // Opening the audio device waits for the first frame, so it neither holds
   // up the first picture nor the start of the first run.
-  saikoro::afterFirstFrame(*window, [&sinceLaunch] {
-    qCInfo(startupLog, "first frame drawn %lld ms after launch",
-           static_cast<long long>(sinceLaunch.elapsed()));
+  saikoro::afterFirstFrame(*window, [&startup] {
+    startup.firstFrameDrawn();
     saikoro::AudioManager::init();
+    startup.audioReady();
   });
   window->show();
   const int status = app.exec();

@@ -34,9 +34,12 @@ deb=${debs[0]}
 # the ones found in its binary and the ones it only uses by name.
 [ "$(dpkg-deb -f "$deb" Package)" = saikoro ] || fail "wrong package name: $(dpkg-deb -f "$deb" Package)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libsdl2-mixer-2.0-0 qt6-qpa-plugins fonts-noto-cjk fonts-noto-color-emoji; do
+for needed in libqt6widgets6 libsdl2-2.0-0 libmpg123-0 qt6-qpa-plugins fonts-noto-cjk \
+  fonts-noto-color-emoji; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+# The game decodes its own MP3 files: no mixer library and its decoders.
+! grep -q "libsdl2-mixer" <<<"$depends" || fail "Depends still holds SDL2_mixer: $depends"
 
 # Exactly these files, and nothing else (no tools or tests).
 root=$scratch/root
@@ -44,6 +47,7 @@ dpkg-deb -x "$deb" "$root"
 icons=usr/share/icons/hicolor
 expected=(
   usr/bin/saikoro
+  usr/lib/saikoro/saikoro-audio.so
   "usr/share/applications/$app_id.desktop"
   "usr/share/metainfo/$app_id.metainfo.xml"
   "$icons/scalable/apps/saikoro.svg"
@@ -79,10 +83,13 @@ log="$scratch/game.log"
 ) &
 game=$!
 for _ in $(seq 600); do
-  grep -q "first frame drawn" "$log" && break
+  grep -q "audio ready" "$log" && break
   kill -0 "$game" 2>/dev/null || fail "the game exited early:"$'\n'"$(cat "$log")"
   sleep 0.1
 done
 grep -q "first frame drawn" "$log" || fail "the game drew no frame:"$'\n'"$(cat "$log")"
 ! grep -q "cannot load" "$log" || fail "the game misses a picture:"$'\n'"$(cat "$log")"
+# Its audio module loads from where the package puts it.
+grep -q "audio ready" "$log" || fail "the game set up no audio:"$'\n'"$(cat "$log")"
+! grep -q "^audio: " "$log" || fail "the game's audio failed:"$'\n'"$(cat "$log")"
 echo "package: $(basename "$deb") checked"

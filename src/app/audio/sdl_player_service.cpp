@@ -1,56 +1,71 @@
 #include "app/audio/sdl_player_service.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "app/audio/decoded_sound.hpp"
+#include "app/audio/mp3_stream.hpp"
+#include "app/audio/voice.hpp"
+
 namespace saikoro {
 namespace {
 
-constexpr int kFrequency = 44100;
-constexpr int kOutputChannels = 2;
-// Samples per mixing pass: about 23 ms, so an effect starts with little delay.
-constexpr int kChunkSize = 1024;
+// Frames per mixing pass: about 23 ms, so an effect starts with little delay.
+constexpr int kFramesPerPass = 1024;
 
-struct ChunkFree {
-  void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-};
-struct MusicFree {
-  void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-};
-using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
-using MusicPtr = std::unique_ptr<Mix_Music, MusicFree>;
+// ALSA writes its reasons for not opening a device straight to the console,
+// several lines of them on a machine without a sound card. The game says in
+// one line of its own that it plays on silently.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-int mixerVolume(double volume) {
-  return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
-}
-
-// Opens the audio device; returns SDL's complaint when it cannot.
-std::optional<std::string> openDevice() {
+// Opens the audio device, mixing `voices`; returns SDL's complaint when it
+// cannot.
+std::optional<std::string> openDevice(std::vector<Voice>& voices, SDL_AudioDeviceID& device) {
   // Left to SDL, SIGINT and SIGTERM would become events that the game never
   // reads, and the game could not be ended by them (as a closing desktop
   // session does); with their default handling they end it.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  snd_lib_error_set_handler(&ignoreAlsaError);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     return std::string(SDL_GetError());
   }
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
-    std::string error = Mix_GetError();
+  SDL_AudioSpec wanted{};
+  wanted.freq = kOutputRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = kOutputChannels;
+  wanted.samples = kFramesPerPass;
+  wanted.userdata = &voices;
+  // Runs on the audio thread, with the device locked.
+  wanted.callback = [](void* userdata, Uint8* stream, int length) {
+    mixVoices(*static_cast<std::vector<Voice>*>(userdata),
+              std::span(reinterpret_cast<std::int16_t*>(stream),
+                        static_cast<std::size_t>(length) / sizeof(std::int16_t)));
+  };
+  device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device == 0) {
+    std::string error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return error;
   }
+  SDL_PauseAudioDevice(device, 0);
   return std::nullopt;
 }
 
-SDL_RWops* readFrom(const std::string& bytes) {
-  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+// Runs `decode`, naming the file in the message of any error it throws.
+template <class Decode>
+auto decodingErrorsNamed(std::string_view assetPath, Decode decode) {
+  try {
+    return decode();
+  } catch (const PlayerError& error) {
+    throw PlayerError(fmt::format("cannot decode {}: {}", assetPath, error.what()));
+  }
 }
 
 }  // namespace
@@ -58,56 +73,65 @@ SDL_RWops* readFrom(const std::string& bytes) {
 struct SdlPlayerService::Player {
   ReleaseMode mode = ReleaseMode::stop;
   bool lowLatency = false;
-  int volume = MIX_MAX_VOLUME;
+  float volume = 1;
 };
 
-// The open device and everything SDL2_mixer holds for the players.
-struct SdlPlayerService::Mixer {
-  Mixer();
-  ~Mixer();
-  Mixer(const Mixer&) = delete;
-  Mixer& operator=(const Mixer&) = delete;
+// The open device, the players' settings and what each one sounds.
+struct SdlPlayerService::Device {
+  Device();
+  ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
 
-  void stopMusic();
+  // Holds the audio thread off the voices while it lives.
+  class Lock {
+   public:
+    explicit Lock(SDL_AudioDeviceID device) : m_device(device) { SDL_LockAudioDevice(device); }
+    ~Lock() { SDL_UnlockAudioDevice(m_device); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
 
-  // Player i plays its decoded sounds on mixer channel i.
-  std::vector<Player> players;
+   private:
+    SDL_AudioDeviceID m_device;
+  };
+
+  // Gives the player's voice a new source (or none); the old one is
+  // returned, to be let go outside the lock.
+  std::unique_ptr<SoundSource> replaceSource(PlayerId player, std::unique_ptr<SoundSource> source);
+
+  SDL_AudioDeviceID id = 0;
+  std::vector<Player> players;  // by id
+  std::vector<Voice> voices;    // by player id; the audio thread's, under the lock
   // Sounds decoded for low-latency players, by path, kept for the next play.
-  std::map<std::string, ChunkPtr, std::less<>> chunks;
-  // The music stream, the player it belongs to, and the file it decodes
-  // from while it plays (SDL2_mixer reads the bytes as it goes).
-  std::optional<PlayerId> musicOwner;
-  std::string musicBytes;
-  MusicPtr music;
+  std::map<std::string, std::shared_ptr<const Samples>, std::less<>> decoded;
 };
 
-SdlPlayerService::Mixer::Mixer() {
-  if (const auto error = openDevice()) {
+SdlPlayerService::Device::Device() {
+  if (const auto error = openDevice(voices, id)) {
     fmt::print(stderr, "audio: no audio device opens ({}); the game plays on silently\n", *error);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    const auto silentError = openDevice();
+    const auto silentError = openDevice(voices, id);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (silentError) {
       throw PlayerError(fmt::format("no audio output, not even a silent one: {}", *silentError));
     }
   }
-  Mix_Init(MIX_INIT_MP3);
 }
 
-SdlPlayerService::Mixer::~Mixer() {
-  Mix_HaltChannel(-1);
-  stopMusic();
-  chunks.clear();
-  Mix_CloseAudio();
-  Mix_Quit();
+SdlPlayerService::Device::~Device() {
+  SDL_CloseAudioDevice(id);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlPlayerService::Mixer::stopMusic() {
-  Mix_HaltMusic();
-  music.reset();  // before its bytes go
-  musicBytes.clear();
-  musicOwner.reset();
+std::unique_ptr<SoundSource> SdlPlayerService::Device::replaceSource(
+    PlayerId player, std::unique_ptr<SoundSource> source) {
+  const Lock lock(id);
+  Voice& voice = voices[static_cast<std::size_t>(player)];
+  const Player& settings = players[static_cast<std::size_t>(player)];
+  voice.loop = settings.mode == ReleaseMode::loop;
+  voice.gain = settings.volume;
+  std::swap(voice.source, source);
+  return source;
 }
 
 SdlPlayerService::SdlPlayerService(AssetLoader loader) : m_loader(std::move(loader)) {}
@@ -115,10 +139,10 @@ SdlPlayerService::SdlPlayerService(AssetLoader loader) : m_loader(std::move(load
 SdlPlayerService::~SdlPlayerService() = default;
 
 SdlPlayerService::Player& SdlPlayerService::playerAt(PlayerId id) {
-  if (!m_mixer || id < 0 || static_cast<std::size_t>(id) >= m_mixer->players.size()) {
+  if (!m_device || id < 0 || static_cast<std::size_t>(id) >= m_device->players.size()) {
     throw PlayerError(fmt::format("no player {}", id));
   }
-  return m_mixer->players[static_cast<std::size_t>(id)];
+  return m_device->players[static_cast<std::size_t>(id)];
 }
 
 std::string SdlPlayerService::load(std::string_view assetPath) const {
@@ -130,15 +154,13 @@ std::string SdlPlayerService::load(std::string_view assetPath) const {
 }
 
 PlayerService::PlayerId SdlPlayerService::createPlayer() {
-  if (!m_mixer) {
-    m_mixer = std::make_unique<Mixer>();
+  if (!m_device) {
+    m_device = std::make_unique<Device>();
   }
-  const auto id = static_cast<PlayerId>(m_mixer->players.size());
-  if (Mix_AllocateChannels(-1) <= id) {
-    Mix_AllocateChannels(id + 1);
-  }
-  m_mixer->players.emplace_back();
-  return id;
+  const Device::Lock lock(m_device->id);
+  m_device->players.emplace_back();
+  m_device->voices.emplace_back();
+  return static_cast<PlayerId>(m_device->players.size() - 1);
 }
 
 void SdlPlayerService::setReleaseMode(PlayerId player, ReleaseMode mode) {
@@ -151,68 +173,42 @@ void SdlPlayerService::setLowLatencyMode(PlayerId player) {
 
 void SdlPlayerService::stop(PlayerId player) {
   playerAt(player);  // throws for an unknown player
-  Mix_HaltChannel(player);
-  if (m_mixer->musicOwner == player) {
-    m_mixer->stopMusic();
-  }
+  m_device->replaceSource(player, nullptr);
 }
 
 void SdlPlayerService::setVolume(PlayerId player, double volume) {
   Player& p = playerAt(player);
-  p.volume = mixerVolume(volume);
-  Mix_Volume(player, p.volume);
-  if (m_mixer->musicOwner == player) {
-    Mix_VolumeMusic(p.volume);
-  }
+  p.volume = static_cast<float>(std::clamp(volume, 0.0, 1.0));
+  const Device::Lock lock(m_device->id);
+  m_device->voices[static_cast<std::size_t>(player)].gain = p.volume;
 }
 
 void SdlPlayerService::play(PlayerId player, std::string_view assetPath) {
-  if (playerAt(player).lowLatency) {
-    playDecoded(player, assetPath);
-  } else {
-    playStreamed(player, assetPath);
-  }
+  std::unique_ptr<SoundSource> source = sourceFor(playerAt(player), assetPath);
+  m_device->replaceSource(player, std::move(source));
 }
 
-void SdlPlayerService::playDecoded(PlayerId player, std::string_view assetPath) {
-  const Player& p = playerAt(player);
-  Mixer& mixer = *m_mixer;
-  auto found = mixer.chunks.find(assetPath);
-  if (found == mixer.chunks.end()) {
-    const std::string bytes = load(assetPath);
-    ChunkPtr chunk{Mix_LoadWAV_RW(readFrom(bytes), 1)};
-    if (!chunk) {
-      throw PlayerError(fmt::format("cannot decode {}: {}", assetPath, Mix_GetError()));
-    }
-    found = mixer.chunks.emplace(std::string(assetPath), std::move(chunk)).first;
+std::unique_ptr<SoundSource> SdlPlayerService::sourceFor(const Player& player,
+                                                         std::string_view assetPath) {
+  if (!player.lowLatency) {
+    std::string bytes = load(assetPath);
+    return decodingErrorsNamed(assetPath,
+                               [&] { return std::make_unique<Mp3Stream>(std::move(bytes)); });
   }
-  stop(player);
-  Mix_Volume(player, p.volume);
-  if (Mix_PlayChannel(player, found->second.get(), p.mode == ReleaseMode::loop ? -1 : 0) < 0) {
-    throw PlayerError(fmt::format("cannot play {}: {}", assetPath, Mix_GetError()));
+  auto found = m_device->decoded.find(assetPath);
+  if (found == m_device->decoded.end()) {
+    std::string bytes = load(assetPath);
+    auto samples = decodingErrorsNamed(
+        assetPath, [&] { return std::make_shared<const Samples>(decodeMp3(std::move(bytes))); });
+    found = m_device->decoded.emplace(std::string(assetPath), std::move(samples)).first;
   }
+  return std::make_unique<DecodedSound>(found->second);
 }
 
-void SdlPlayerService::playStreamed(PlayerId player, std::string_view assetPath) {
-  const Player& p = playerAt(player);
-  Mixer& mixer = *m_mixer;
-  std::string bytes = load(assetPath);
-  stop(player);
-  mixer.stopMusic();  // the one stream may belong to another player
-  mixer.musicBytes = std::move(bytes);
-  mixer.music.reset(Mix_LoadMUS_RW(readFrom(mixer.musicBytes), 1));
-  if (!mixer.music) {
-    const std::string error = Mix_GetError();
-    mixer.stopMusic();
-    throw PlayerError(fmt::format("cannot decode {}: {}", assetPath, error));
-  }
-  mixer.musicOwner = player;
-  Mix_VolumeMusic(p.volume);
-  if (Mix_PlayMusic(mixer.music.get(), p.mode == ReleaseMode::loop ? -1 : 1) != 0) {
-    const std::string error = Mix_GetError();
-    mixer.stopMusic();
-    throw PlayerError(fmt::format("cannot play {}: {}", assetPath, error));
-  }
+bool SdlPlayerService::sounding(PlayerId player) {
+  playerAt(player);  // throws for an unknown player
+  const Device::Lock lock(m_device->id);
+  return m_device->voices[static_cast<std::size_t>(player)].source != nullptr;
 }
 
 }  // namespace saikoro

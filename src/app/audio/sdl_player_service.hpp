@@ -7,18 +7,18 @@
 #include <string_view>
 
 #include "app/audio/player_service.hpp"
+#include "app/audio/sound_source.hpp"
 
 namespace saikoro {
 
-// The player service over SDL2_mixer. A low-latency player plays sounds
-// decoded in full up front, each on a mixer channel of its own; any other
-// player streams its sound as SDL2_mixer's one music stream, so at most one
-// such player sounds at a time (a later one takes the stream over).
+// The player service over SDL2's audio device, with libmpg123 decoding the
+// packaged MP3 files. A low-latency player plays sounds decoded in full up
+// front (and kept for the next play); any other player decodes its sound as
+// it plays. The device's audio thread mixes every player's sound.
 //
 // The audio device opens when the first player is created. When no device
-// opens, one line goes to the console and the game plays on silently
-// through SDL's dummy driver. No SDL callback is installed: everything runs
-// on the caller's thread.
+// opens, one line goes to the console (and nothing of the audio libraries'
+// own complaints) and the game plays on silently through SDL's dummy driver.
 class SdlPlayerService final : public PlayerService {
  public:
   // Reads a packaged file by its path below assets/ ("audio/se_roll.mp3"),
@@ -37,17 +37,20 @@ class SdlPlayerService final : public PlayerService {
   void setVolume(PlayerId player, double volume) override;
   void play(PlayerId player, std::string_view assetPath) override;
 
+  // Whether the player's sound is still going.
+  bool sounding(PlayerId player);
+
  private:
   struct Player;
-  struct Mixer;
+  struct Device;
 
   Player& playerAt(PlayerId id);
-  void playDecoded(PlayerId player, std::string_view assetPath);
-  void playStreamed(PlayerId player, std::string_view assetPath);
+  // What plays the file for the player: decoded in full or as it plays.
+  std::unique_ptr<SoundSource> sourceFor(const Player& player, std::string_view assetPath);
   std::string load(std::string_view assetPath) const;
 
   AssetLoader m_loader;
-  std::unique_ptr<Mixer> m_mixer;  // absent until the device is open
+  std::unique_ptr<Device> m_device;  // absent until the device is open
 };
 
 }  // namespace saikoro

@@ -1,8 +1,7 @@
-// The audio manager over the real SDL2_mixer player service when a packaged
+// The audio manager over the real SDL2 player service when a packaged
 // sound is missing or damaged: the operation that needs it writes one line
 // to the console, nothing crashes, and every other sound still plays.
 // ctest runs these with SDL's disk driver (each test writes its own file).
-#include <SDL_mixer.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,10 +23,12 @@ namespace saikoro {
 namespace {
 
 using ::testing::AllOf;
+using ::testing::Each;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Le;
 using ::testing::SizeIs;
+using ::testing::StartsWith;
 
 // What becomes of the damaged file's bytes.
 struct Damage {
@@ -74,14 +75,16 @@ class DamagedSoundFileTest : public ::testing::TestWithParam<DamageCase> {
                fmt::format("saikoro_{}_damaged_{}.raw", getpid(), testIndex());
     setenv("SDL_DISKAUDIOFILE", m_output.c_str(), 1);
     const DamageCase& c = GetParam();
-    AudioManager::useService(std::make_unique<SdlPlayerService>(
+    auto service = std::make_unique<SdlPlayerService>(
         [c](std::string_view path) -> std::optional<std::string> {
           std::optional<std::string> bytes = readAssetFile(path);
           if (path == c.path && bytes) {
             return c.damage.apply(std::move(*bytes));
           }
           return bytes;
-        }));
+        });
+    m_service = service.get();
+    AudioManager::useService(std::move(service));
     // Opens the device now: SDL's disk driver announces itself on the console.
     AudioManager::init();
   }
@@ -89,6 +92,11 @@ class DamagedSoundFileTest : public ::testing::TestWithParam<DamageCase> {
     AudioManager::useService(nullptr);  // closes the device
     std::filesystem::remove(m_output);
   }
+
+  // The manager's two players, created in this order.
+  static constexpr PlayerService::PlayerId kMusic = 0;
+  static constexpr PlayerService::PlayerId kEffects = 1;
+  SdlPlayerService* m_service = nullptr;  // owned by the audio manager
 
  private:
   static int testIndex() {
@@ -98,42 +106,39 @@ class DamagedSoundFileTest : public ::testing::TestWithParam<DamageCase> {
   std::filesystem::path m_output;
 };
 
-// The game's own console lines (they start with "audio: ") that
-// `operation` wrote. SDL2_mixer's MP3 decoder writes notes of its own about
-// damaged data ("Note: Illegal Audio-MPEG-Header …"), which the game cannot
-// turn off; they are left out.
-std::vector<std::string> gameLinesOf(const std::function<void()>& operation) {
+// The console lines that `operation` wrote. The MP3 decoder is kept quiet,
+// so damaged data is told of by the game's own lines alone.
+std::vector<std::string> consoleLinesOf(const std::function<void()>& operation) {
   ::testing::internal::CaptureStderr();
   operation();
   std::istringstream console(::testing::internal::GetCapturedStderr());
   std::vector<std::string> lines;
   for (std::string line; std::getline(console, line);) {
-    if (line.starts_with("audio: ")) {
-      lines.push_back(line);
-    }
+    lines.push_back(line);
   }
   return lines;
 }
 
 TEST_P(DamagedSoundFileTest, OneConsoleLineAtMostAndTheOtherSoundsPlayOn) {
   const DamageCase& c = GetParam();
-  const std::vector<std::string> lines = gameLinesOf(c.play);
+  const std::vector<std::string> lines = consoleLinesOf(c.play);
   if (c.damage.mustBeReported) {
     ASSERT_THAT(lines, SizeIs(1));
-    EXPECT_THAT(lines[0], AllOf(HasSubstr(" failed: "), HasSubstr(c.path)));
+    EXPECT_THAT(lines[0], AllOf(StartsWith("audio: "), HasSubstr(" failed: "), HasSubstr(c.path)));
   } else {
     EXPECT_THAT(lines, SizeIs(Le(1u)));
+    EXPECT_THAT(lines, Each(StartsWith("audio: ")));
   }
 
   // Sounds from intact files still play, music and effects alike.
-  const std::vector<std::string> later = gameLinesOf([] {
+  const std::vector<std::string> later = consoleLinesOf([] {
     AudioManager::syncBgmForView(ViewState::shop);
     AudioManager::playSfx("win");
   });
   EXPECT_THAT(later, IsEmpty());
-  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_TRUE(m_service->sounding(kMusic));
   EXPECT_EQ(AudioManager::currentBgm(), "bgm_shop");
-  EXPECT_GE(Mix_Playing(-1), 1);
+  EXPECT_TRUE(m_service->sounding(kEffects));
 }
 
 std::vector<DamageCase> damageCases() {

@@ -1,11 +1,10 @@
-// Plays through the real SDL2_mixer. ctest runs these with SDL's disk
+// Plays through the real SDL2 audio device. ctest runs these with SDL's disk
 // driver, which writes the mixed output to the file SDL_DISKAUDIOFILE names
 // (each test points it at a file of its own), or, for the fallback, with a
 // driver that does not exist.
 #include "app/audio/sdl_player_service.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -121,11 +120,11 @@ TEST_F(SdlPlayerServiceTest, EveryPackagedSoundPlays) {
   service.setLowLatencyMode(effects);
   for (const char* track : {"bgm_battle", "bgm_shop", "bgm_event"}) {
     EXPECT_NO_THROW(service.play(music, fmt::format("audio/{}.mp3", track))) << track;
-    EXPECT_TRUE(Mix_PlayingMusic()) << track;
+    EXPECT_TRUE(service.sounding(music)) << track;
   }
   for (const char* effect : {"roll", "stop", "hit", "win", "lose"}) {
     EXPECT_NO_THROW(service.play(effects, fmt::format("audio/se_{}.mp3", effect))) << effect;
-    EXPECT_TRUE(Mix_Playing(effects)) << effect;
+    EXPECT_TRUE(service.sounding(effects)) << effect;
   }
 }
 
@@ -140,11 +139,11 @@ TEST_F(SdlPlayerServiceTest, StopSilencesOnlyItsOwnPlayer) {
   service.play(effects, "audio/se_win.mp3");
 
   service.stop(effects);
-  EXPECT_FALSE(Mix_Playing(effects));
-  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_FALSE(service.sounding(effects));
+  EXPECT_TRUE(service.sounding(music));
 
   service.stop(music);
-  EXPECT_FALSE(Mix_PlayingMusic());
+  EXPECT_FALSE(service.sounding(music));
   service.stop(music);  // a silent player stays silent
 }
 
@@ -196,7 +195,8 @@ TEST_F(SdlPlayerServiceTest, OpeningTheDeviceLeavesTheQuitSignalsToEndTheGame) {
   }
 }
 
-// Run with SDL_AUDIODRIVER naming a driver that does not exist.
+// Run with SDL_AUDIODRIVER naming a driver that does not exist, and with
+// ALSA on a machine without a sound card.
 TEST(SdlPlayerServiceFallback, WithoutADeviceTheGamePlaysOnSilently) {
   SdlPlayerService service(readAssetFile);
 
