@@ -1,0 +1,122 @@
+#include "core/offers.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "rule_fixture.hpp"
+
+namespace saikoro {
+namespace {
+
+using ::testing::ElementsAre;
+
+GameState freshRun() {
+  return initialState(dicePresets[0]);
+}
+
+GameState inShop(int gold, int rerolls = 0) {
+  const GameState s = freshRun();
+  return s.copyWith({.view = ViewState::shop,
+                     .gold = gold,
+                     .shopOffers = ShopOffers{{ItemType::healPack, std::nullopt, "回復パック", 8},
+                                              {ItemType::doubler, std::nullopt, "倍化装置", 15}},
+                     .shopRerollCount = rerolls});
+}
+
+TEST(Offers, AFreshBattleOffersRollOnly) {
+  EXPECT_THAT(offeredActions(freshRun()), ElementsAre(Action(Roll{})));
+}
+
+TEST(Offers, ABattleOffersStopWithABankTheHeldItemsAndTheReadyLittleExtra) {
+  const GameState s = freshRun().copyWith(
+      {.battle = freshRun().battle.copyWith(
+           {.accumulatedDamage = 4, .effects = Effects{{EventEffectType::warp, 2}}}),
+       .inventory = freshRun().inventory.set(ItemType::doubler, 1),
+       .equippedSkills = SkillList{SkillType::littleExtra}});
+  EXPECT_THAT(offeredActions(s),
+              ElementsAre(Action(Roll{}), Action(Stop{}), Action(UseItem{ItemType::doubler}),
+                          Action(ActivateLittleExtra{}),
+                          Action(ShowEffectDescription{EventEffectType::warp})));
+}
+
+TEST(Offers, TheShopOffersWhatTheGoldBuysTheRerollAndTheWayOut) {
+  EXPECT_THAT(offeredActions(inShop(10)),
+              ElementsAre(Action(Buy{0}), Action(RerollShop{}), Action(LeaveShop{})));
+  EXPECT_THAT(offeredActions(inShop(0)), ElementsAre(Action(RerollShop{}), Action(LeaveShop{})));
+}
+
+TEST(Offers, NothingIsOfferedOnceTheRunHasEnded) {
+  EXPECT_TRUE(offeredActions(freshRun().copyWith({.view = ViewState::runEnd})).empty());
+}
+
+// The screens' refusal texts come from the same answers.
+TEST(Offers, WithheldItemsAndSkillsSayWhy) {
+  const GameState s = freshRun().copyWith(
+      {.inventory = freshRun().inventory.set(ItemType::healPack, 1), .usedItemThisTurn = true});
+  EXPECT_EQ(withheldReason(s, UseItem{ItemType::doubler}), "所持数が0です");
+  EXPECT_EQ(withheldReason(s, UseItem{ItemType::healPack}), "このターンは既にアイテムを使用済み");
+  EXPECT_EQ(withheldReason(s.copyWith({.pendingDeath = true}), UseItem{ItemType::healPack}),
+            "死亡時は再振りトークンのみ使用可能");
+  EXPECT_EQ(withheldReason(s, ActivateLittleExtra{}), "装備されていません");
+  EXPECT_EQ(
+      withheldReason(s.copyWith({.equippedSkills = SkillList{SkillType::littleExtra},
+                                 .skillCooldowns = SkillCooldowns{{SkillType::littleExtra, 2}}}),
+                     ActivateLittleExtra{}),
+      "クールダウン中（残り2戦闘）");
+}
+
+struct RefusalCase {
+  const char* name;
+  std::function<GameState()> state;
+  Action action;
+  std::optional<std::string> line;  // absent: refused silently
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class Refusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, AreSilentOrLogOneLine) {
+  const RefusalCase& c = GetParam();
+  const std::optional<Refusal> refusal = refusalOf(c.state(), c.action);
+  ASSERT_TRUE(refusal.has_value());
+  EXPECT_EQ(refusal->line, c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Refusals,
+    ::testing::Values(
+        RefusalCase{"rollOutsideABattle", [] { return inShop(5); }, Roll{}, std::nullopt},
+        RefusalCase{"buyTooDear", [] { return inShop(10); }, Buy{1}, "💸 お金が足りない（15G）"},
+        RefusalCase{"buyPastTheOffers", [] { return inShop(99); }, Buy{2}, std::nullopt},
+        RefusalCase{"rerollTooDear", [] { return inShop(2, 1); }, RerollShop{},
+                    "⛔ リロールに3G必要（所持金不足）"},
+        RefusalCase{"bossHealInABattle", freshRun, BossHeal{}, std::nullopt},
+        RefusalCase{"aSecondItem",
+                    [] {
+                      return freshRun().copyWith(
+                          {.inventory = freshRun().inventory.set(ItemType::healPack, 1),
+                           .usedItemThisTurn = true});
+                    },
+                    UseItem{ItemType::healPack}, "⛔ このターンはもうアイテムを使えない"},
+        RefusalCase{"anItemNotHeld", freshRun, UseItem{ItemType::healPack}, std::nullopt},
+        RefusalCase{"noDeathPending", freshRun, AcceptDeath{}, std::nullopt},
+        RefusalCase{"noSkills", freshRun, SetInitialSkills{}, std::nullopt},
+        RefusalCase{"aRewardNotOffered", freshRun, SelectReward{0}, std::nullopt},
+        RefusalCase{"anEventChoiceOutsideAnEvent", freshRun, PickEvent{0}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the engine does with a refused action: the state, or its one line.
+TEST(Offers, PerformingARefusedActionLeavesTheStateOrAddsItsLine) {
+  const GameEngine engine(std::make_unique<ScriptedRng>(), dicePresets[0]);
+  const GameState shop = inShop(2, 1);
+  EXPECT_EQ(engine.perform(shop, Roll{}), shop);
+  EXPECT_EQ(engine.perform(shop, RerollShop{}), shop.withLine("⛔ リロールに3G必要（所持金不足）"));
+}
+
+}  // namespace
+}  // namespace saikoro
