@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/audio/audio_manager.hpp"
+#include "app/audio/audio_sound_effects.hpp"
 #include "app/audio/recording_player_service.hpp"
 #include "app/state_container.hpp"
 #include "core/models.hpp"
@@ -47,14 +48,16 @@ class ForwardingRng final : public Rng {
 // The game's window as main builds it, shown offscreen, over a container
 // whose runs draw from `rngs`: by default all from the fixture's one script
 // `draws` (empty unless a test queues draws: any draw the rules make beyond
-// it fails the test). The audio manager only records what it would play.
+// it fails the test). The controller's sounds go to the audio manager, as in
+// the game; the audio manager only records what it would play.
 class GameWindowFixture {
  public:
   explicit GameWindowFixture(StateContainer::RngFactory rngs = {})
       : audio(std::make_shared<PlayerJournal>()),
         container(rngs ? std::move(rngs) : StateContainer::RngFactory([this] {
-          return std::make_unique<ForwardingRng>(draws);
-        })) {
+                    return std::make_unique<ForwardingRng>(draws);
+                  }),
+                  &sounds) {
     AudioManager::useService(std::make_unique<RecordingPlayerService>(audio));
     window = createGameWindow(container);
     window->show();
@@ -177,6 +180,7 @@ class GameWindowFixture {
   }
 
   std::shared_ptr<PlayerJournal> audio;
+  AudioSoundEffects sounds;
   ScriptedRng draws;
   StateContainer container;
   std::unique_ptr<ScreenStack> window;

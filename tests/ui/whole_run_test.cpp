@@ -56,6 +56,17 @@ class WholeRunTest : public QObject, public ScriptedRun {
     return labels;
   }
 
+  // The last sound the effects player (the second one made) was told to play.
+  QString lastEffect() {
+    const auto& calls = app().audio->calls;
+    for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+      if (call->starts_with("play(1,")) {
+        return QString::fromStdString(*call);
+      }
+    }
+    return QStringLiteral("none");
+  }
+
   void checkRunEnd(const QString& verdict, const QString& reached) {
     QCOMPARE(app().viewName(), QStringLiteral("runEnd"));
     QCOMPARE(text(QStringLiteral("verdict")), verdict);
@@ -133,6 +144,8 @@ class WholeRunTest : public QObject, public ScriptedRun {
     app().drawDoubles({0.9});
     stop();
     checkRunEnd(QStringLiteral("🏆 RUN CLEAR!"), QStringLiteral("到達: FLOOR 6/6"));
+    // The winning STOP's last sound is the fanfare, not the hit.
+    QCOMPARE(lastEffect(), QStringLiteral("play(1, audio/se_win.mp3)"));
     QCOMPARE(app().state().gold, 82);
 
     // The same preset again, this time through the shop before the boss.
@@ -188,6 +201,8 @@ class WholeRunTest : public QObject, public ScriptedRun {
     roll(7);
     stop();
     checkRunEnd(QStringLiteral("🏆 RUN CLEAR!"), QStringLiteral("到達: FLOOR 6/6"));
+    // The winning STOP's last sound is the fanfare, not the hit.
+    QCOMPARE(lastEffect(), QStringLiteral("play(1, audio/se_win.mp3)"));
   }
 
   void lostRunLeadsBackToTheSkillsOfTheSamePreset() {
@@ -197,6 +212,7 @@ class WholeRunTest : public QObject, public ScriptedRun {
     roll(8, 0);
     QCOMPARE(app().state().player.hp, 0);
     checkRunEnd(QStringLiteral("☠️ GAME OVER"), QStringLiteral("到達: FLOOR 1/6"));
+    QCOMPARE(lastEffect(), QStringLiteral("play(1, audio/se_lose.mp3)"));
     QCOMPARE(title(), QStringLiteral("結果 ｜ ノーマル ｜ 0G"));
 
     app().press(QStringLiteral("retryButton"));
