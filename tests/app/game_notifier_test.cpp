@@ -88,8 +88,7 @@ TEST_F(GameNotifierTest, StopThatHurtsTheEnemyPlaysStopThenHit) {
 
 TEST_F(GameNotifierTest, StopWhoseDamageIsAbsorbedPlaysOnlyStop) {
   const EnemyTemplate& boss = bosses[0];  // halves its first hit, ignores 5 or less
-  setUp({.enemy = EnemyState{boss.id, boss.name, boss.hp, boss.hp, boss.attack, true, false,
-                             boss.ability}});
+  setUp({.enemy = enemyFromTemplate(boss)});
   setUpFlags({.accumulatedDamage = 10});
   game->dispatch(Stop{});
   EXPECT_THAT(recorder.events, ElementsAre("sound stop", "publish"));

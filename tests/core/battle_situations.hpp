@@ -8,21 +8,16 @@
 
 #include "core/game_data.hpp"
 #include "core/models.hpp"
+#include "core/queries.hpp"
 
 // Shorthands for building battle situations straight from a fresh run.
 namespace saikoro {
-
-// An enemy as the floors field it: bosses and mid-bosses keep their flags
-// and ability.
-inline EnemyState enemyOf(const EnemyTemplate& t) {
-  return EnemyState{t.id, t.name, t.hp, t.hp, t.attack, t.isBoss, t.isMidBoss, t.ability};
-}
 
 // The boss of the table with that id ("boss1" … "boss4").
 inline EnemyState bossEnemy(std::string_view id) {
   for (const EnemyTemplate& boss : bosses) {
     if (boss.id == id) {
-      return enemyOf(boss);
+      return enemyFromTemplate(boss);
     }
   }
   ADD_FAILURE() << "no boss " << id;

@@ -348,8 +348,9 @@ TEST_F(StopTest, EvolutionIsOfferedOnlyToADieBelowTwelveFaces) {
 class MidBossVictory : public StopTest {
  protected:
   GameState beaten(SkillList owned) const {
-    return withFlags(freshRun().copyWith({.enemy = enemyOf(midBosses[0]), .ownedSkills = owned}),
-                     {.accumulatedDamage = 40});
+    return withFlags(
+        freshRun().copyWith({.enemy = enemyFromTemplate(midBosses[0]), .ownedSkills = owned}),
+        {.accumulatedDamage = 40});
   }
 };
 

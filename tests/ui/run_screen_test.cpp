@@ -32,17 +32,7 @@ class RunScreenTest : public QObject {
   }
 
   static std::optional<EnemyState> enemyWithId(const QString& id) {
-    for (const auto& table :
-         {std::span<const EnemyTemplate>(normalEnemies), std::span<const EnemyTemplate>(midBosses),
-          std::span<const EnemyTemplate>(bosses)}) {
-      for (const EnemyTemplate& enemy : table) {
-        if (fromUtf8(enemy.id) == id) {
-          return EnemyState{enemy.id,     enemy.name,   enemy.hp,        enemy.hp,
-                            enemy.attack, enemy.isBoss, enemy.isMidBoss, enemy.ability};
-        }
-      }
-    }
-    return std::nullopt;
+    return enemyById(id.toStdString());
   }
 
   // Lets the frame after a redraw pass, with what was arranged for it.

@@ -109,12 +109,6 @@ class Photographer {
   QDir m_folder;
 };
 
-// The enemy as its table lists it, boss marks included.
-EnemyState enemyOf(const EnemyTemplate& enemy) {
-  return EnemyState{enemy.id,     enemy.name,   enemy.hp,        enemy.hp,
-                    enemy.attack, enemy.isBoss, enemy.isMidBoss, enemy.ability};
-}
-
 // Plays a run through every view with the rules and the seeded source,
 // taking a picture of each, as the README's tour shows them. Each battle is
 // first brought to its last blow (a nearly beaten enemy, a bank that beats
@@ -124,7 +118,7 @@ class RunTour {
   RunTour(GameNotifier& game, Photographer& camera) : m_game(game), m_camera(camera) {}
 
   bool photograph() {
-    setUp({.floor = 3, .gold = 25, .enemy = enemyOf(midBosses[0])});
+    setUp({.floor = 3, .gold = 25, .enemy = enemyFromTemplate(midBosses[0])});
     m_game.dispatch(Roll{});
     m_game.dispatch(Roll{});
     m_camera.waitForTheDie();
@@ -193,7 +187,7 @@ bool takeBattleScenes(Photographer& camera, GameNotifier& game, ScriptedRng& fac
          .floor = 2,
          .gold = 18,
          .player = PlayerState{34, 40},
-         .enemy = enemyOf(normalEnemies[1]),
+         .enemy = enemyFromTemplate(normalEnemies[1]),
          .battle = BattleFlags::initial(false),
          .inventory = inventory.set(ItemType::healPack, 1).set(ItemType::rerollToken, 1),
          .log = RunLog(),  // the tour's lines would crowd this battle's log
@@ -209,7 +203,7 @@ bool takeBattleScenes(Photographer& camera, GameNotifier& game, ScriptedRng& fac
   setUp(
       {.floor = 6,
        .player = PlayerState{26, 45},
-       .enemy = enemyOf(bosses[3]),
+       .enemy = enemyFromTemplate(bosses[3]),
        .battle = game.state().battle.copyWith({.effects = Effects{{EventEffectType::warp, 2},
                                                                   {EventEffectType::blessing, 1},
                                                                   {EventEffectType::foresight, 0}},
@@ -230,7 +224,7 @@ bool takeBattleScenes(Photographer& camera, GameNotifier& game, ScriptedRng& fac
 
   setUp({.floor = 2,
          .player = PlayerState{4, 40},
-         .enemy = enemyOf(normalEnemies[1]),
+         .enemy = enemyFromTemplate(normalEnemies[1]),
          .battle = BattleFlags::initial(false),
          .equippedSkills = SkillList{SkillType::littleExtra},
          .ownedSkills = SkillList{SkillType::littleExtra}});
