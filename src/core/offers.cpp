@@ -43,11 +43,10 @@ struct Withheld {
     }
     return std::nullopt;
   }
-  std::optional<std::string> operator()(const Stop& stop) const {
+  std::optional<std::string> operator()(const Stop&) const {
     if (auto reason = (*this)(Roll{})) {
       return reason;
     }
-    (void)stop;
     if (s.battle.accumulatedDamage < 1) {
       return "BANKが0";
     }
