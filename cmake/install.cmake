@@ -7,9 +7,9 @@ include(GNUInstallDirs)
 install(TARGETS saikoro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(SAIKORO_MODULE_DIR lib/saikoro)
 install(TARGETS saikoro_audio_module LIBRARY DESTINATION ${SAIKORO_MODULE_DIR})
-# The game finds its audio module through its run path, relative to itself.
+# The game looks for its audio module there, relative to itself.
 file(RELATIVE_PATH SAIKORO_BIN_TO_MODULES /${CMAKE_INSTALL_BINDIR} /${SAIKORO_MODULE_DIR})
-set_target_properties(saikoro PROPERTIES INSTALL_RPATH "$ORIGIN/${SAIKORO_BIN_TO_MODULES}")
+target_compile_definitions(saikoro PRIVATE SAIKORO_INSTALLED_MODULE_DIR="${SAIKORO_BIN_TO_MODULES}")
 
 configure_file(${CMAKE_SOURCE_DIR}/packaging/saikoro.desktop.in
                ${CMAKE_BINARY_DIR}/packaging/${SAIKORO_APP_ID}.desktop @ONLY)

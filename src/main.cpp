@@ -9,13 +9,17 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
 #include <memory>
+#include <string>
 
 #include "app/audio/audio_manager.hpp"
 #include "app/audio/audio_sound_effects.hpp"
 #include "app/audio/loaded_player_service.hpp"
+#include "app/audio/sdl_audio_module.hpp"
 #include "app/state_container.hpp"
 #include "ui/assets.hpp"
 #include "ui/first_frame.hpp"
@@ -48,6 +52,18 @@ void answerHelpOrVersion(int argc, char* argv[]) {
   }
 }
 
+// The audio module's full path: in the game's library folder once installed
+// (cmake/install.cmake), next to the game in the build tree.
+std::string audioModulePath() {
+  const QDir gameFolder(QCoreApplication::applicationDirPath());
+  const QString installed = gameFolder.filePath(QStringLiteral(SAIKORO_INSTALLED_MODULE_DIR "/") +
+                                                QString::fromUtf8(saikoro::kAudioModule));
+  if (QFileInfo::exists(installed)) {
+    return installed.toStdString();
+  }
+  return gameFolder.filePath(QString::fromUtf8(saikoro::kAudioModule)).toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -61,7 +77,7 @@ int main(int argc, char* argv[]) {
   saikoro::theme::applyTo(app);
 
   saikoro::AudioManager::useService(
-      std::make_unique<saikoro::LoadedPlayerService>(&saikoro::assets::read));
+      std::make_unique<saikoro::LoadedPlayerService>(audioModulePath(), &saikoro::assets::read));
   saikoro::AudioSoundEffects sounds;
   saikoro::StateContainer container({}, &sounds);
 

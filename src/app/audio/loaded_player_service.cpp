@@ -9,8 +9,9 @@
 
 namespace saikoro {
 
-LoadedPlayerService::LoadedPlayerService(SdlPlayerService::AssetLoader loader)
-    : m_loader(std::move(loader)) {}
+LoadedPlayerService::LoadedPlayerService(std::string modulePath,
+                                         SdlPlayerService::AssetLoader loader)
+    : m_modulePath(std::move(modulePath)), m_loader(std::move(loader)) {}
 
 LoadedPlayerService::~LoadedPlayerService() = default;
 
@@ -20,7 +21,7 @@ PlayerService& LoadedPlayerService::loaded() {
   if (m_service) {
     return *m_service;
   }
-  void* module = dlopen(kAudioModule, RTLD_NOW | RTLD_LOCAL);
+  void* module = dlopen(m_modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module) {
     throw PlayerError(fmt::format("cannot load the audio module: {}", dlerror()));
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/audio/player_service.hpp"
 #include "app/audio/sdl_player_service.hpp"
@@ -10,11 +11,11 @@ namespace saikoro {
 // The SDL2 player service of the audio module (sdl_audio_module.hpp),
 // loaded on the first call, so the audio libraries load when the game first
 // needs a sound rather than before its first frame. Every call goes to the
-// module's service; when the module cannot be loaded, each call throws a
-// PlayerError saying why.
+// module's service; when the module cannot be loaded from `modulePath`, each
+// call throws a PlayerError saying why.
 class LoadedPlayerService final : public PlayerService {
  public:
-  explicit LoadedPlayerService(SdlPlayerService::AssetLoader loader);
+  LoadedPlayerService(std::string modulePath, SdlPlayerService::AssetLoader loader);
   ~LoadedPlayerService() override;
   LoadedPlayerService(const LoadedPlayerService&) = delete;
   LoadedPlayerService& operator=(const LoadedPlayerService&) = delete;
@@ -29,6 +30,7 @@ class LoadedPlayerService final : public PlayerService {
  private:
   PlayerService& loaded();
 
+  std::string m_modulePath;
   SdlPlayerService::AssetLoader m_loader;
   std::unique_ptr<PlayerService> m_service;
 };

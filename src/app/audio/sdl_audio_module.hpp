@@ -8,7 +8,9 @@
 
 namespace saikoro {
 
-// The module's file name, found through the game's run path.
+// The module's file name. The game loads it by its full path (see main.cpp):
+// a name alone would be looked up through the run path of whoever calls
+// dlopen, and under AddressSanitizer that is the sanitizer's library.
 inline constexpr const char* kAudioModule = "saikoro-audio.so";
 
 }  // namespace saikoro
