@@ -1,6 +1,6 @@
 // Saikoro: a push-your-luck dice roguelike. Opens the game's window on the
-// preset screen; the music and sound effects play through SDL2 from the
-// packaged assets.
+// preset screen, with the run saved at the last launch ready to continue;
+// the music and sound effects play through SDL2 from the packaged assets.
 //
 // The time from exec to the first frame goes to the console when the
 // "saikoro.startup" logging category is on:
@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/audio/audio_manager.hpp"
@@ -24,8 +25,11 @@
 #include "ui/assets.hpp"
 #include "ui/first_frame.hpp"
 #include "ui/game_window.hpp"
+#include "ui/saves/data_files.hpp"
+#include "ui/saves/run_saves.hpp"
 #include "ui/startup_trace.hpp"
 #include "ui/theme.hpp"
+#include "ui/widgets/notice_bar.hpp"
 #include "ui/widgets/screen_stack.hpp"
 
 namespace {
@@ -70,6 +74,8 @@ int main(int argc, char* argv[]) {
   const saikoro::StartupTrace startup;
   answerHelpOrVersion(argc, argv);
   QApplication app(argc, argv);
+  // Names the player's data folder (~/.local/share/saikoro).
+  QCoreApplication::setApplicationName(QStringLiteral("saikoro"));
   QGuiApplication::setDesktopFileName(QStringLiteral(SAIKORO_APP_ID));
   // The game's own texts are Japanese whatever the system language; only
   // Qt's built-in texts (the back control's tooltip) follow this locale.
@@ -80,8 +86,15 @@ int main(int argc, char* argv[]) {
       std::make_unique<saikoro::LoadedPlayerService>(audioModulePath(), &saikoro::assets::read));
   saikoro::AudioSoundEffects sounds;
   saikoro::StateContainer container({}, &sounds);
+  saikoro::RunSaves saves(container, saikoro::dataFolder());
+  const std::optional<QString> notRestored = saves.restore();
 
   const std::unique_ptr<saikoro::ScreenStack> window = saikoro::createGameWindow(container);
+  auto* notices = new saikoro::NoticeBar(*window);
+  QObject::connect(&saves, &saikoro::RunSaves::problem, notices, &saikoro::NoticeBar::post);
+  if (notRestored) {
+    notices->post(*notRestored);
+  }
   saikoro::fitToScreen(*window);
   // Opening the audio device waits for the first frame, so it neither holds
   // up the first picture nor the start of the first run.

@@ -51,10 +51,12 @@ void GameNotifier::dispatch(const Action& action) {
   }
   if (const auto refusal = refusalOf(m_state, action)) {
     if (refusal->line) {
+      m_history.push_back(action);
       publish(refused(m_state, *refusal), action);
     }
     return;
   }
+  m_history.push_back(action);
   // An item is shown spent before it acts.
   if (const auto* use = std::get_if<UseItem>(&action)) {
     publish(spendItem(m_state, use->item), action);

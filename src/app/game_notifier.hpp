@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/listener_list.hpp"
 #include "core/action.hpp"
@@ -33,6 +34,14 @@ class GameNotifier {
 
   const GameState& state() const { return m_state; }
   const GameEngine& engine() const { return *m_engine; }
+  // Every action this run has carried out, oldest first: replayed through
+  // the rules with the same random source, they give back the run. A refusal
+  // that logs its line counts; a silent one left the run as it was and does
+  // not.
+  const std::vector<Action>& history() const { return m_history; }
+
+  // Where sound requests go from now on (null: nowhere).
+  void setSoundEffects(SoundEffects* sounds) { m_sounds = sounds; }
 
   SubscriptionId subscribe(Listener listener);
   void unsubscribe(SubscriptionId id);
@@ -53,6 +62,7 @@ class GameNotifier {
   std::unique_ptr<GameEngine> m_engine;
   SoundEffects* m_sounds;
   GameState m_state;
+  std::vector<Action> m_history;
   ListenerList<const GameState&, const GameState&, const std::optional<Action>&> m_listeners;
 };
 

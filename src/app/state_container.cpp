@@ -1,22 +1,42 @@
 #include "app/state_container.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
 #include "core/game_data.hpp"
+#include "core/offers.hpp"
 
 namespace saikoro {
 namespace {
 
-std::unique_ptr<Rng> systemSeededRng() {
-  return std::make_unique<DefaultRng>();
+std::uint64_t systemSeed() {
+  std::random_device device;
+  return (std::uint64_t{device()} << 32) | device();
+}
+
+// Carries out the `number`-th action of a record being resumed, unless the
+// rules would refuse it silently: a run this game played never holds one.
+void replay(GameNotifier& game, const Action& action, std::size_t number) {
+  const GameState& state = game.state();
+  if (const auto refusal = refusalOf(state, action); refusal && !refusal->line) {
+    if (state.view == ViewState::runEnd) {
+      throw RunRecordError(
+          fmt::format("action {} ({}) comes after the run's end", number, toString(action)));
+    }
+    throw RunRecordError(fmt::format("action {} ({}) is refused by the rules: {}", number,
+                                     toString(action), refusal->reason));
+  }
+  game.dispatch(action);
 }
 
 }  // namespace
 
 StateContainer::StateContainer(RngFactory rngFactory, SoundEffects* sounds)
-    : m_rngFactory(rngFactory ? std::move(rngFactory) : RngFactory(systemSeededRng)),
+    : m_rngFactory(std::move(rngFactory)),
       m_sounds(sounds),
+      m_seedGenerator(systemSeed()),
       m_skillGenerator(std::random_device{}()) {}
 
 void StateContainer::setSelectedPresetIndex(int index) {
@@ -24,26 +44,91 @@ void StateContainer::setSelectedPresetIndex(int index) {
     return;
   }
   m_presetIndex = index;
-  m_game.reset();
+  discardGame();
   notify();
 }
 
 GameNotifier& StateContainer::game() {
   if (!m_game) {
     const int last = static_cast<int>(dicePresets.size()) - 1;
-    const DicePreset& preset =
-        dicePresets[static_cast<std::size_t>(std::clamp(m_presetIndex, 0, last))];
-    m_game = std::make_unique<GameNotifier>(std::make_unique<GameEngine>(m_rngFactory(), preset),
-                                            m_sounds);
+    const int preset = std::clamp(m_presetIndex, 0, last);
+    const std::uint64_t seed = m_seedGenerator() & kMaxSeed;
+    install(makeGame(preset, seed), preset, seed);
   }
   return *m_game;
+}
+
+std::unique_ptr<GameNotifier> StateContainer::makeGame(int preset, std::uint64_t seed) const {
+  std::unique_ptr<Rng> rng = m_rngFactory ? m_rngFactory() : std::make_unique<DefaultRng>(seed);
+  return std::make_unique<GameNotifier>(
+      std::make_unique<GameEngine>(std::move(rng), dicePresets[static_cast<std::size_t>(preset)]),
+      m_sounds);
+}
+
+void StateContainer::install(std::unique_ptr<GameNotifier> game, int preset, std::uint64_t seed) {
+  m_game = std::move(game);
+  m_gamePreset = preset;
+  m_seed = seed;
+  m_game->subscribe([this](const GameState&, const GameState&, const std::optional<Action>& cause) {
+    if (cause) {
+      m_recordListeners.notify();
+    }
+  });
+}
+
+void StateContainer::discardGame() {
+  if (m_game) {
+    m_game.reset();
+    m_recordListeners.notify();
+  }
 }
 
 void StateContainer::invalidateGame() {
   if (!m_game) {
     return;
   }
-  m_game.reset();
+  discardGame();
+  notify();
+}
+
+bool StateContainer::hasRunInProgress() const {
+  return m_game && !m_game->history().empty() && !m_game->state().outcome;
+}
+
+std::optional<RunRecord> StateContainer::record() const {
+  if (!m_game) {
+    return std::nullopt;
+  }
+  RunRecord record{.preset = m_gamePreset, .seed = m_seed, .skills = {}, .actions = {}};
+  const std::vector<Action>& history = m_game->history();
+  auto first = history.begin();
+  if (first != history.end()) {
+    if (const auto* skills = std::get_if<SetInitialSkills>(&*first)) {
+      record.skills = skills->skills;
+      ++first;
+    }
+  }
+  record.actions.assign(first, history.end());
+  return record;
+}
+
+void StateContainer::resume(const RunRecord& record) {
+  if (record.preset < 0 || record.preset >= static_cast<int>(dicePresets.size())) {
+    throw RunRecordError(fmt::format("preset {} does not exist", record.preset));
+  }
+  std::unique_ptr<GameNotifier> game = makeGame(record.preset, record.seed);
+  game->setSoundEffects(nullptr);
+  std::size_t number = 0;
+  if (!record.skills.empty()) {
+    replay(*game, SetInitialSkills{record.skills}, ++number);
+  }
+  for (const Action& action : record.actions) {
+    replay(*game, action, ++number);
+  }
+  game->setSoundEffects(m_sounds);
+  m_presetIndex = record.preset;
+  install(std::move(game), record.preset, record.seed);
+  m_recordListeners.notify();
   notify();
 }
 
@@ -82,6 +167,14 @@ StateContainer::SubscriptionId StateContainer::subscribe(Listener listener) {
 
 void StateContainer::unsubscribe(SubscriptionId id) {
   m_listeners.remove(id);
+}
+
+StateContainer::SubscriptionId StateContainer::subscribeToRecord(Listener listener) {
+  return m_recordListeners.add(std::move(listener));
+}
+
+void StateContainer::unsubscribeFromRecord(SubscriptionId id) {
+  m_recordListeners.remove(id);
 }
 
 void StateContainer::notify() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "app/game_notifier.hpp"
 #include "app/listener_list.hpp"
+#include "app/record/run_record.hpp"
 #include "core/rng.hpp"
 
 namespace saikoro {
@@ -16,8 +18,10 @@ class SoundEffects;
 
 // The application's shared entries, created in main and handed to every
 // screen: the chosen preset index, the current run's controller (made
-// lazily, discarded on invalidation or a preset change), the two starting
-// skills on offer and the one chosen.
+// lazily, discarded on invalidation or a preset change, or rebuilt from a
+// record), the two starting skills on offer and the one chosen. Each run's
+// random source is seeded with a seed the container draws and keeps, so the
+// run's record replays it.
 class StateContainer {
  public:
   using RngFactory = std::function<std::unique_ptr<Rng>()>;
@@ -25,8 +29,8 @@ class StateContainer {
   using SubscriptionId = int;
 
   // `rngFactory` makes each run's random source (by default a DefaultRng
-  // seeded from the system); `sounds` receives the controller's sound
-  // requests (may be null).
+  // seeded with the run's seed; tests give scripted draws); `sounds`
+  // receives the controller's sound requests (may be null).
   explicit StateContainer(RngFactory rngFactory = {}, SoundEffects* sounds = nullptr);
 
   // selectedPresetIndexProvider: initially 0. A change discards the run.
@@ -38,6 +42,21 @@ class StateContainer {
   GameNotifier& game();
   bool hasGame() const { return m_game != nullptr; }
   void invalidateGame();
+
+  // A run that has begun (its skills are chosen) and has not ended: the one
+  // the preset screen offers to continue.
+  bool hasRunInProgress() const;
+
+  // The current run as a record (preset, seed, starting skills, actions);
+  // absent when there is no run.
+  std::optional<RunRecord> record() const;
+
+  // Rebuilds the run of `record` by replaying its actions through the rules
+  // with its seed, and makes it the current run (and its preset the chosen
+  // one), telling subscribers. Throws RunRecordError, and keeps the current
+  // run, when the rules refuse one of the actions (a tampered record, or
+  // actions after the run's end). No sound is requested for the replay.
+  void resume(const RunRecord& record);
 
   // randomSkillsProvider: two different skills drawn with the container's
   // own generator (never the run's), kept until invalidated.
@@ -55,17 +74,30 @@ class StateContainer {
   SubscriptionId subscribe(Listener listener);
   void unsubscribe(SubscriptionId id);
 
+  // Told whenever the record changes: after each state the run publishes
+  // for an action, and when the run is discarded, replaced or resumed.
+  SubscriptionId subscribeToRecord(Listener listener);
+  void unsubscribeFromRecord(SubscriptionId id);
+
  private:
+  // A run of preset `preset` whose random source is seeded with `seed`.
+  std::unique_ptr<GameNotifier> makeGame(int preset, std::uint64_t seed) const;
+  void install(std::unique_ptr<GameNotifier> game, int preset, std::uint64_t seed);
+  void discardGame();
   void notify();
 
   RngFactory m_rngFactory;
   SoundEffects* m_sounds;
   int m_presetIndex = 0;
   std::unique_ptr<GameNotifier> m_game;
+  int m_gamePreset = 0;
+  std::uint64_t m_seed = 0;
+  std::mt19937_64 m_seedGenerator;
   std::optional<std::vector<SkillType>> m_randomSkills;
   std::optional<SkillType> m_selectedSkill;
   std::mt19937 m_skillGenerator;
   ListenerList<> m_listeners;
+  ListenerList<> m_recordListeners;
 };
 
 }  // namespace saikoro

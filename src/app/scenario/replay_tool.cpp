@@ -11,6 +11,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "app/record/run_record.hpp"
 #include "app/scenario/fd_streambuf.hpp"
 #include "app/scenario/json_value.hpp"
 #include "app/scenario/scenario_runner.hpp"
@@ -26,6 +27,10 @@ constexpr std::string_view kHelpIntro = R"(Usage: saikoro-replay [--json] SCRIPT
 Runs a Saikoro scenario script through the game's controller and prints the
 run log, one line per entry, oldest first. SCRIPT "-" reads standard input.
 A script holds at most 1 MiB.
+
+SCRIPT may also be a run record: the game's autosave, or a record saved from
+the end of a run (a JSON object). It is replayed as the game resumes it,
+with the run's own seed; a record the rules refuse stops with exit status 1.
 
   --json   print the final state instead: field names as in GameState,
            enumeration values by name, absent values as null, maps as
@@ -159,8 +164,7 @@ bool written(std::ostream& out, std::ostream& err, Print print) {
   return false;
 }
 
-void printResult(ScenarioRunner& runner, bool json, std::ostream& out) {
-  const GameState& state = runner.state();
+void printResult(const GameState& state, bool json, std::ostream& out) {
   if (json) {
     out << writeJson(toJson(state), 2) << '\n';
     return;
@@ -168,6 +172,20 @@ void printResult(ScenarioRunner& runner, bool json, std::ostream& out) {
   for (const std::string& line : state.log) {
     out << line << '\n';
   }
+}
+
+// A run record (a saved run, or one a player sent) is rebuilt as the game
+// resumes it, so a record that plays here plays the same in the game.
+int replayRecord(std::string_view text, std::string_view shownPath, bool json, std::ostream& out,
+                 std::ostream& err) {
+  StateContainer container;
+  try {
+    container.resume(readRunRecord(text));
+  } catch (const RunRecordError& e) {
+    err << fmt::format("{}: {}\n", shownPath, e.what());
+    return 1;
+  }
+  return written(out, err, [&] { printResult(container.game().state(), json, out); }) ? 0 : 2;
 }
 
 }  // namespace
@@ -200,19 +218,22 @@ int runReplayTool(const std::vector<std::string>& args, std::istream& in, std::o
     return 2;
   }
 
+  if (looksLikeRunRecord(*script.text)) {
+    return replayRecord(*script.text, shownPath, json, out, err);
+  }
   ScenarioRunner runner;
   try {
     runner.run(parseScript(*script.text));
   } catch (const ScenarioError& e) {
     const bool printed = written(out, err, [&] {
       if (runner.hasRun()) {
-        printResult(runner, json, out);
+        printResult(runner.state(), json, out);
       }
     });
     err << fmt::format("{}: {}\n", shownPath, e.what());
     return printed ? 1 : 2;
   }
-  return written(out, err, [&] { printResult(runner, json, out); }) ? 0 : 2;
+  return written(out, err, [&] { printResult(runner.state(), json, out); }) ? 0 : 2;
 }
 
 }  // namespace saikoro

@@ -54,6 +54,7 @@ const std::vector<Binding>& bindings() {
         {Qt::Key_G, QStringLiteral("G"), {QStringLiteral("giveUpButton")}},
         {Qt::Key_R, QStringLiteral("R"), {QStringLiteral("rerollButton")}},
         {Qt::Key_L, QStringLiteral("L"), {QStringLiteral("leaveShopButton")}},
+        {Qt::Key_C, QStringLiteral("C"), {QStringLiteral("continueRow")}},
         {Qt::Key_Escape,
          QStringLiteral("Esc"),
          {QStringLiteral("closeButton"), QStringLiteral("backButton")}},
@@ -79,9 +80,8 @@ const Binding* bindingOf(int key) {
   return found == table.end() ? nullptr : &*found;
 }
 
-// Leaving the run screen drops the run, and Esc is the key players press
-// over and over to get out of a dialog: on the run screen it never goes
-// back.
+// Esc is the key players press over and over to get out of a dialog: on the
+// run screen it never goes back, so a press too many never leaves the run.
 bool leavesARun(const QWidget& control) {
   if (control.objectName() != QStringLiteral("backButton")) {
     return false;

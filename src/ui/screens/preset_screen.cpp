@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "app/state_container.hpp"
 #include "core/game_data.hpp"
+#include "core/models.hpp"
+#include "ui/screens/confirm_dialog.hpp"
+#include "ui/screens/run_screen.hpp"
 #include "ui/screens/skill_selection_screen.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
@@ -20,14 +24,25 @@ QString presetSubtitle(const DicePreset& preset) {
       fmt::format("{}  / faces: {}", preset.description, fmt::join(preset.faces, ", ")));
 }
 
+// Where a run in progress stands: its preset, floor, hit points and gold.
+QString runSummary(const GameState& state) {
+  return fromUtf8(fmt::format("{} ・ FLOOR {}/{} ・ HP {}/{} ・ {}G", state.presetName, state.floor,
+                              state.maxFloor, state.player.hp, state.player.maxHp, state.gold));
+}
+
 }  // namespace
 
 PresetScreen::PresetScreen(StateContainer& container, QWidget* parent)
     : Screen(QStringLiteral("プリセット選択"), parent),
       m_container(container),
+      m_continue(new ListTile(QStringLiteral("▶️ 続きから"), QString())),
       m_watch(container, [this] { redraw(); }) {
   setObjectName(QStringLiteral("presetScreen"));
   auto* column = new ScrollingColumn;
+  m_continue->setObjectName(QStringLiteral("continueRow"));
+  m_continue->setTrailingIcon(icons::chevronRight(), QStringLiteral("chevron"));
+  connect(m_continue, &ListTile::clicked, this, &PresetScreen::resumeRun);
+  column->addWidget(m_continue);
   for (int i = 0; i < static_cast<int>(dicePresets.size()); ++i) {
     auto* row = new ListTile(fromUtf8(dicePresets[i].name), presetSubtitle(dicePresets[i]));
     row->setObjectName(QStringLiteral("presetRow%1").arg(i));
@@ -40,11 +55,43 @@ PresetScreen::PresetScreen(StateContainer& container, QWidget* parent)
 }
 
 void PresetScreen::choose(int index) {
+  if (!m_container.hasRunInProgress()) {
+    startNewRun(index);
+    return;
+  }
+  auto* confirm = new ConfirmDialog(QStringLiteral("新しいランを始めますか？"),
+                                    QStringLiteral("進行中のラン（%1）は破棄されます。")
+                                        .arg(runSummary(m_container.game().state())),
+                                    QStringLiteral("破棄して始める"), this);
+  connect(confirm, &ConfirmDialog::confirmed, this, [this, index] {
+    m_container.invalidateGame();
+    startNewRun(index);
+  });
+  confirm->open();
+}
+
+void PresetScreen::startNewRun(int index) {
   m_container.setSelectedPresetIndex(index);
   stack().open(new SkillSelectionScreen(m_container));
 }
 
+void PresetScreen::resumeRun() {
+  if (m_container.hasRunInProgress()) {
+    stack().open(new RunScreen(m_container));
+  }
+}
+
+void PresetScreen::showEvent(QShowEvent* event) {
+  redraw();
+  Screen::showEvent(event);
+}
+
 void PresetScreen::redraw() {
+  const bool inProgress = m_container.hasRunInProgress();
+  m_continue->setVisible(inProgress);
+  if (inProgress) {
+    m_continue->subtitleLabel()->setEmojiText(runSummary(m_container.game().state()));
+  }
   const int selected = m_container.selectedPresetIndex();
   for (int i = 0; i < m_rows.size(); ++i) {
     if (i == selected) {

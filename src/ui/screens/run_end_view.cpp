@@ -2,10 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/models.hpp"
+#include "ui/saves/data_files.hpp"
 #include "ui/screens/run_screen.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_button.hpp"
@@ -17,11 +23,14 @@
 
 namespace saikoro {
 
-RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, QWidget* parent)
+RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, std::optional<RunRecord> record,
+                       QWidget* parent)
     : RunView(run, parent),
+      m_record(std::move(record)),
       m_verdict(makeTextLabel(QString(), 22, true)),
       m_reached(makeTextLabel(QString(), 14)),
       m_gold(makeTextLabel(QString(), 14)),
+      m_recordNote(makeTextLabel(QString(), 13, false, theme::greyTextColor())),
       m_logModel(new RunLogModel(this)),
       m_log(new LogView(m_logModel)) {
   m_verdict->setObjectName(QStringLiteral("verdict"));
@@ -42,6 +51,30 @@ RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, QWidget* paren
   presets->setObjectName(QStringLiteral("presetSelectionButton"));
   connect(presets, &QPushButton::clicked, &runScreen, &RunScreen::returnToPresetSelection);
 
+  // The seed and the record: how a run is replayed or shared.
+  auto* seed =
+      makeTextLabel(m_record ? fromUtf8(fmt::format("シード: {}", m_record->seed)) : QString(), 14);
+  seed->setObjectName(QStringLiteral("runSeed"));
+  seed->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* saveRecord = new EmojiButton(QStringLiteral("📝 記録を保存"));
+  saveRecord->setObjectName(QStringLiteral("saveRecordButton"));
+  saveRecord->setOutline(theme::withOpacity(Qt::white, 0.55), 1);
+  saveRecord->setPadding(12, 6);
+  saveRecord->setEnabled(m_record.has_value());
+  connect(saveRecord, &QPushButton::clicked, this, &RunEndView::saveRecord);
+  m_recordNote->setObjectName(QStringLiteral("recordNote"));
+  m_recordNote->hide();
+  auto* seedRow = new QWidget;
+  auto* seedLayout = new QHBoxLayout(seedRow);
+  seedLayout->setContentsMargins(0, 0, 0, 0);
+  seedLayout->addWidget(seed, 1);
+  seedLayout->addWidget(saveRecord);
+  auto* recordColumn = new QWidget;
+  auto* recordLayout = new QVBoxLayout(recordColumn);
+  recordLayout->setContentsMargins(0, 0, 0, 0);
+  recordLayout->addWidget(seedRow);
+  recordLayout->addWidget(m_recordNote);
+
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
@@ -50,6 +83,8 @@ RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, QWidget* paren
   column->addWidget(new Panel(m_reached));
   column->addSpacing(8);
   column->addWidget(new Panel(m_gold));
+  column->addSpacing(8);
+  column->addWidget(new Panel(recordColumn));
   column->addSpacing(16);
   column->addWidget(retry);
   column->addSpacing(8);
@@ -58,6 +93,25 @@ RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, QWidget* paren
   column->addWidget(makeTextLabel(QStringLiteral("LOG"), 14, true));
   column->addSpacing(6);
   column->addWidget(new Panel(m_log), 1);
+}
+
+void RunEndView::saveRecord() {
+  if (!m_record) {
+    return;
+  }
+  const QString suggested =
+      QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+          .filePath(QStringLiteral("saikoro-run-%1.json").arg(m_record->seed));
+  const QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("ランの記録を保存"), suggested, QStringLiteral("ランの記録 (*.json)"));
+  if (path.isEmpty()) {
+    return;
+  }
+  const auto problem = replaceFile(path, QByteArray::fromStdString(writeRunRecord(*m_record)));
+  m_recordNote->setEmojiText(
+      problem ? QStringLiteral("⚠️ 記録を保存できません（%1）").arg(*problem)
+              : QStringLiteral("✅ 記録を保存しました：%1").arg(path));
+  m_recordNote->show();
 }
 
 void RunEndView::redraw(const GameState& state, const std::optional<Action>& /*cause*/) {

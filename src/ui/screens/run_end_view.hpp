@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "app/record/run_record.hpp"
 #include "ui/screens/run_view.hpp"
 
 namespace saikoro {
@@ -14,19 +17,27 @@ class RunWatch;
 // ways to a new run and the run log, newest line first. Both buttons stop
 // all audio and replace the run screen: "同じプリセットで再挑戦" with a skill
 // selection screen for the same preset, "プリセット選択へ戻る" with a preset
-// screen.
+// screen. Under the gold, the run's seed and "📝 記録を保存", which writes
+// the run's record to a file the player chooses (to replay it with
+// saikoro-replay, or to send with a bug report).
 class RunEndView : public RunView {
   Q_OBJECT
 
  public:
-  RunEndView(const RunWatch& run, RunScreen& runScreen, QWidget* parent = nullptr);
+  // `record`: the ended run's record (absent: no seed shown, nothing to save).
+  RunEndView(const RunWatch& run, RunScreen& runScreen, std::optional<RunRecord> record,
+             QWidget* parent = nullptr);
 
   void redraw(const GameState& state, const std::optional<Action>& cause) override;
 
  private:
+  void saveRecord();
+
+  std::optional<RunRecord> m_record;
   EmojiLabel* m_verdict;
   EmojiLabel* m_reached;
   EmojiLabel* m_gold;
+  EmojiLabel* m_recordNote;
   RunLogModel* m_logModel;
   LogView* m_log;
 };

@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 #include "app/audio/audio_manager.hpp"
+#include "app/state_container.hpp"
 #include "core/models.hpp"
+#include "ui/screens/confirm_dialog.hpp"
 #include "ui/screens/preset_screen.hpp"
 #include "ui/screens/run_view.hpp"
 #include "ui/screens/run_views.hpp"
@@ -60,7 +62,7 @@ RunScreen::RunScreen(StateContainer& container, QWidget* parent)
   setObjectName(QStringLiteral("runScreen"));
   QToolButton* restart = TitleBar::makeIconButton(icons::refresh(), QStringLiteral("リスタート"));
   restart->setObjectName(QStringLiteral("restartButton"));
-  connect(restart, &QToolButton::clicked, this, [this] { stack().close(); });
+  connect(restart, &QToolButton::clicked, this, &RunScreen::askToRestart);
   titleBar()->addTrailingControl(restart);
 
   auto* slotLayout = new QVBoxLayout(m_viewSlot);
@@ -75,6 +77,22 @@ RunScreen::RunScreen(StateContainer& container, QWidget* parent)
   setBody(body);
 
   redraw(m_run.game()->state(), std::nullopt);
+}
+
+void RunScreen::askToRestart() {
+  if (!m_container.hasRunInProgress()) {
+    stack().close();
+    return;
+  }
+  auto* confirm =
+      new ConfirmDialog(QStringLiteral("リスタートしますか？"),
+                        QStringLiteral("進行中のランは破棄され、続きから再開できなくなります。"),
+                        QStringLiteral("破棄してリスタート"), this);
+  connect(confirm, &ConfirmDialog::confirmed, this, [this] {
+    m_container.invalidateGame();
+    stack().close();
+  });
+  confirm->open();
 }
 
 void RunScreen::retrySamePreset() {

@@ -14,7 +14,10 @@ struct GameState;
 // The screen a run is played on: the title line of the run, the background
 // picture of the run's view and, over it, the view itself. It keeps the
 // music in step with the view and plays the sound of a won or lost run. The
-// restart and back controls close it and leave the run as it is.
+// back control closes it and keeps the run, which the preset screen offers
+// to continue; the restart control asks first, then abandons the run (its
+// save goes with it) and closes the screen. A run that has ended is not
+// asked about.
 class RunScreen : public Screen {
   Q_OBJECT
 
@@ -28,6 +31,7 @@ class RunScreen : public Screen {
   void returnToPresetSelection();
 
  private:
+  void askToRestart();
   void onPublish(const GameState& previous, const GameState& next,
                  const std::optional<Action>& cause);
   void redraw(const GameState& state, const std::optional<Action>& cause);

@@ -1,5 +1,6 @@
 #include "ui/screens/run_views.hpp"
 
+#include "app/state_container.hpp"
 #include "ui/screens/battle_view.hpp"
 #include "ui/screens/boss_prep_view.hpp"
 #include "ui/screens/event_view.hpp"
@@ -28,7 +29,7 @@ RunView* makeView(ViewState view, StateContainer& container, const RunWatch& run
     case ViewState::bossPrep:
       return new BossPrepView(run);
     case ViewState::runEnd:
-      return new RunEndView(run, runScreen);
+      return new RunEndView(run, runScreen, container.record());
   }
   return new BattleView(run, container);
 }

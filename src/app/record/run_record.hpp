@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/action.hpp"
+#include "core/enums.hpp"
+
+namespace saikoro {
+
+// A run as the player played it: the die preset, the seed of the run's
+// random source, the starting skills and every action taken since, oldest
+// first. Replaying the actions through the rules with a generator seeded
+// with `seed` gives back the run exactly. It is both the autosave and the
+// record a player sends with a bug report.
+struct RunRecord {
+  int preset = 0;
+  std::uint64_t seed = 0;
+  std::vector<SkillType> skills;
+  std::vector<Action> actions;
+
+  bool operator==(const RunRecord&) const = default;
+};
+
+// The version written into every record. A record of another version is
+// refused, never guessed at.
+inline constexpr int kRunRecordVersion = 1;
+
+// Seeds are whole numbers up to 2^53 - 1, so that every JSON reader (and a
+// player copying one by hand) reads them exactly.
+inline constexpr std::uint64_t kMaxSeed = (std::uint64_t{1} << 53) - 1;
+
+// A text that is not a record this game can play: what() says why, in one
+// line for the console.
+class RunRecordError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The record as a JSON document, one action per line:
+//   {"format": "saikoro-run", "version": 1, "preset": 0, "seed": 42,
+//    "skills": ["lifeInsurance"], "actions": ["roll", "stop", ...]}
+std::string writeRunRecord(const RunRecord& record);
+
+// The record in `text`. Throws RunRecordError for anything else: not JSON,
+// another format or version, a preset, seed, skill or action that does not
+// parse or is out of range, a missing or unknown field.
+RunRecord readRunRecord(std::string_view text);
+
+// Whether `text` is meant as a record rather than a scenario script: its
+// first character that is not white space opens a JSON object.
+bool looksLikeRunRecord(std::string_view text);
+
+}  // namespace saikoro

@@ -1,0 +1,43 @@
+#include "ui/screens/confirm_dialog.hpp"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/theme.hpp"
+#include "ui/widgets/emoji_button.hpp"
+#include "ui/widgets/text_label.hpp"
+
+namespace saikoro {
+
+ConfirmDialog::ConfirmDialog(const QString& title, const QString& message,
+                             const QString& confirmText, QWidget* host)
+    : BattleDialog(title, Width::content, host) {
+  setObjectName(QStringLiteral("confirmDialog"));
+  closeButton()->setText(QStringLiteral("キャンセル"));
+
+  auto* confirm = new EmojiButton(confirmText);
+  confirm->setObjectName(QStringLiteral("confirmButton"));
+  confirm->setTint(theme::base(theme::Accent::red));
+  confirm->setPadding(20, 12);
+  m_confirm = confirm;
+  // What the confirmation does may close the dialog's host, and with it
+  // the dialog.
+  connect(confirm, &QPushButton::clicked, this, [this] {
+    const QPointer<ConfirmDialog> self(this);
+    emit confirmed();
+    if (self) {
+      accept();
+    }
+  });
+
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(16);
+  column->addWidget(makeTextLabel(message, 15));
+  column->addWidget(confirm);
+  setContent(content);
+}
+
+}  // namespace saikoro

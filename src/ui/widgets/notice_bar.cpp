@@ -1,0 +1,64 @@
+#include "ui/widgets/notice_bar.hpp"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/theme.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/framed_box.hpp"
+#include "ui/widgets/text_label.hpp"
+
+namespace saikoro {
+
+namespace {
+
+constexpr int kShownMs = 8000;
+constexpr int kInset = 16;
+
+}  // namespace
+
+NoticeBar::NoticeBar(QWidget& window)
+    : QObject(&window),
+      m_window(window),
+      m_label(makeTextLabel(QString(), 14, true)),
+      m_box(new FramedBox(m_label,
+                          Frame{.fill = theme::withOpacity(Qt::black, 0.85),
+                                .border = theme::bright(theme::Accent::orange),
+                                .borderWidth = 1.5,
+                                .cornerRadius = 12,
+                                .margin = 12},
+                          &window)),
+      m_hide(new QTimer(this)) {
+  m_label->setObjectName(QStringLiteral("notice"));
+  m_box->setObjectName(QStringLiteral("noticeBar"));
+  m_box->hide();
+  m_hide->setSingleShot(true);
+  m_hide->setInterval(kShownMs);
+  connect(m_hide, &QTimer::timeout, m_box, &QWidget::hide);
+  window.installEventFilter(this);
+}
+
+void NoticeBar::post(const QString& text) {
+  m_label->setEmojiText(text);
+  place();
+  m_box->show();
+  m_box->raise();
+  m_hide->start();
+}
+
+bool NoticeBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &m_window && event->type() == QEvent::Resize) {
+    place();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void NoticeBar::place() {
+  const int width = m_window.width() - 2 * kInset;
+  const int height =
+      m_box->heightForWidth(width) > 0 ? m_box->heightForWidth(width) : m_box->sizeHint().height();
+  m_box->setGeometry(kInset, m_window.height() - height - kInset, width, height);
+}
+
+}  // namespace saikoro

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QTimer;
+class QWidget;
+
+namespace saikoro {
+
+class EmojiLabel;
+class FramedBox;
+
+// One line the game has to tell the player outside any screen (a saved run
+// that could not be restored, a save that could not be written): shown at
+// the bottom of the window, over every screen, for a few seconds.
+class NoticeBar : public QObject {
+  Q_OBJECT
+
+ public:
+  // Lives as long as `window`, and follows its size.
+  explicit NoticeBar(QWidget& window);
+
+  void post(const QString& text);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void place();
+
+  QWidget& m_window;
+  EmojiLabel* m_label;
+  FramedBox* m_box;
+  QTimer* m_hide;
+};
+
+}  // namespace saikoro
