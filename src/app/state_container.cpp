@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "core/game_data.hpp"
@@ -52,10 +53,18 @@ GameNotifier& StateContainer::game() {
   if (!m_game) {
     const int last = static_cast<int>(dicePresets.size()) - 1;
     const int preset = std::clamp(m_presetIndex, 0, last);
-    const std::uint64_t seed = m_seedGenerator() & kMaxSeed;
+    const std::uint64_t seed = m_nextSeed ? *m_nextSeed : m_seedGenerator() & kMaxSeed;
+    m_nextSeed.reset();
     install(makeGame(preset, seed), preset, seed);
   }
   return *m_game;
+}
+
+void StateContainer::setSeedForNextRun(std::uint64_t seed) {
+  if (seed > kMaxSeed) {
+    throw std::invalid_argument(fmt::format("seed {} is above {}", seed, kMaxSeed));
+  }
+  m_nextSeed = seed;
 }
 
 std::unique_ptr<GameNotifier> StateContainer::makeGame(int preset, std::uint64_t seed) const {

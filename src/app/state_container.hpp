@@ -43,6 +43,11 @@ class StateContainer {
   bool hasGame() const { return m_game != nullptr; }
   void invalidateGame();
 
+  // The next run made is seeded with `seed` (at most kMaxSeed) instead of
+  // a drawn one: a run to replay or share. Throws std::invalid_argument for
+  // a larger seed.
+  void setSeedForNextRun(std::uint64_t seed);
+
   // A run that has begun (its skills are chosen) and has not ended: the one
   // the preset screen offers to continue.
   bool hasRunInProgress() const;
@@ -92,6 +97,7 @@ class StateContainer {
   std::unique_ptr<GameNotifier> m_game;
   int m_gamePreset = 0;
   std::uint64_t m_seed = 0;
+  std::optional<std::uint64_t> m_nextSeed;
   std::mt19937_64 m_seedGenerator;
   std::optional<std::vector<SkillType>> m_randomSkills;
   std::optional<SkillType> m_selectedSkill;

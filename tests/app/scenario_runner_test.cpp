@@ -11,6 +11,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/record/run_record.hpp"
 #include "app/scenario/fd_streambuf.hpp"
 #include "app/scenario/replay_tool.hpp"
 
@@ -203,6 +204,39 @@ TEST(ReplayTool, AFailingLineExitsWithStatusOneAfterPrintingWhatTheRunReached) {
   EXPECT_EQ(failed.status, 1);
   EXPECT_THAT(failed.out, HasSubstr("ℹ️ 歪み"));
   EXPECT_EQ(failed.err, "-: line 2: expect: gold is 0, expected 1\n");
+}
+
+// A run record (the autosave, or one a player sent) replays the run it
+// records, line for line, with the run's own seed.
+TEST(ReplayTool, ReplaysARunRecordAsTheGamePlayedIt) {
+  StateContainer played;
+  played.setSelectedPresetIndex(1);
+  GameNotifier& game = played.game();
+  game.dispatch(SetInitialSkills{{SkillType::lastStand}});
+  for (int i = 0; i < 30 && !game.state().outcome; ++i) {
+    game.dispatch(i % 3 == 2 ? Action{Stop{}} : Action{Roll{}});
+  }
+  std::string log;
+  for (const std::string& line : game.state().log) {
+    log += line + "\n";
+  }
+
+  const ToolRun run = runTool({"-"}, writeRunRecord(*played.record()));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, log);
+}
+
+TEST(ReplayTool, ARecordThatCannotBePlayedSaysWhyInOneLine) {
+  const RunRecord refused{.preset = 0, .seed = 1, .skills = {}, .actions = {Roll{}, BossHeal{}}};
+  const ToolRun run = runTool({"-"}, writeRunRecord(refused));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "-: action 2 (bossHeal) is refused by the rules: not in the bossPrep view\n");
+
+  const ToolRun damaged = runTool({"-"}, "{\"format\": \"saikoro-run\", \"version\": 3}");
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_THAT(damaged.err, StartsWith("-: made by a newer version of the game"));
 }
 
 TEST(ReplayTool, RefusesABadCommandLine) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/game_data.hpp"
 
@@ -129,6 +131,138 @@ TEST_F(StateContainerTest, SelectedSkillIsHeldAndClearedWithNotice) {
 TEST(StateContainerDefaults, MakesRunsWithoutAFactory) {
   StateContainer container;
   EXPECT_EQ(container.game().state().log.size(), 2u);
+}
+
+// The run's record, and a run rebuilt from it. These containers have no
+// factory: each run draws from its own recorded seed, as in the game.
+class RunRecordOfContainer : public ::testing::Test {
+ protected:
+  // A run of the all-6 test preset, a few actions in: two hits and a stop.
+  StateContainer played;
+  void SetUp() override {
+    played.setSelectedPresetIndex(4);
+    GameNotifier& game = played.game();
+    game.dispatch(SetInitialSkills{{SkillType::safety}});
+    game.dispatch(Roll{});
+    game.dispatch(Roll{});
+    game.dispatch(Stop{});
+  }
+};
+
+TEST_F(RunRecordOfContainer, HoldsThePresetSeedSkillsAndEveryActionTaken) {
+  const std::optional<RunRecord> record = played.record();
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->preset, 4);
+  EXPECT_LE(record->seed, kMaxSeed);
+  EXPECT_EQ(record->skills, std::vector<SkillType>{SkillType::safety});
+  EXPECT_EQ(record->actions, (std::vector<Action>{Roll{}, Roll{}, Stop{}}));
+  EXPECT_TRUE(played.hasRunInProgress());
+
+  played.invalidateGame();
+  EXPECT_FALSE(played.record().has_value());
+  EXPECT_FALSE(played.hasRunInProgress());
+}
+
+TEST_F(RunRecordOfContainer, ARefusalThatLogsALineIsRecordedASilentOneIsNot) {
+  played.game().dispatch(LeaveShop{});                  // not in the shop: refused silently
+  played.game().dispatch(UseItem{ItemType::healPack});  // none held: refused silently
+  EXPECT_EQ(played.record()->actions.size(), 3U);
+}
+
+TEST_F(RunRecordOfContainer, ResumingRebuildsTheSameRunAndTellsTheRecordWatchers) {
+  StateContainer resumed;
+  int containerTold = 0;
+  int recordTold = 0;
+  resumed.subscribe([&] { ++containerTold; });
+  resumed.subscribeToRecord([&] { ++recordTold; });
+  resumed.resume(*played.record());
+
+  EXPECT_EQ(resumed.selectedPresetIndex(), 4);
+  EXPECT_EQ(resumed.record(), played.record());
+  const GameState& state = resumed.game().state();
+  EXPECT_EQ(
+      std::vector<std::string>(state.log.begin(), state.log.end()),
+      std::vector<std::string>(played.game().state().log.begin(), played.game().state().log.end()));
+  EXPECT_EQ(state.enemy.hp, played.game().state().enemy.hp);
+  EXPECT_EQ(containerTold, 1);
+  EXPECT_EQ(recordTold, 1);
+
+  // Later draws are those of the uninterrupted run too.
+  for (int i = 0; i < 20; ++i) {
+    played.game().dispatch(Roll{});
+    resumed.game().dispatch(Roll{});
+  }
+  EXPECT_EQ(resumed.game().state().log.back(), played.game().state().log.back());
+}
+
+TEST_F(RunRecordOfContainer, ARecordTheRulesRefuseIsRefusedAndTheCurrentRunStays) {
+  StateContainer resumed;
+  resumed.resume(*played.record());
+  GameNotifier* current = &resumed.game();
+
+  RunRecord tampered = *played.record();
+  tampered.actions.push_back(BossHeal{});  // not at the boss preparation
+  EXPECT_THROW(
+      {
+        try {
+          resumed.resume(tampered);
+        } catch (const RunRecordError& error) {
+          EXPECT_THAT(error.what(), ::testing::HasSubstr("action 5 (bossHeal) is refused"));
+          throw;
+        }
+      },
+      RunRecordError);
+  RunRecord noPreset = *played.record();
+  noPreset.preset = 9;
+  EXPECT_THROW(resumed.resume(noPreset), RunRecordError);
+  EXPECT_EQ(&resumed.game(), current);
+  EXPECT_EQ(resumed.record(), played.record());
+}
+
+TEST(ChosenSeed, MakesTheNextRunWhichPlaysAsAnyRunOfThatSeed) {
+  std::vector<std::string> logs;
+  for (int run = 0; run < 2; ++run) {
+    StateContainer container;
+    container.setSeedForNextRun(kMaxSeed);
+    GameNotifier& game = container.game();
+    EXPECT_EQ(container.record()->seed, kMaxSeed);
+    game.dispatch(SetInitialSkills{{SkillType::safety}});
+    for (int i = 0; i < 12; ++i) {
+      game.dispatch(Roll{});
+    }
+    logs.emplace_back();
+    for (const std::string& line : game.state().log) {
+      logs.back() += line + "\n";
+    }
+    // Only the next run: the one after draws a seed of its own again.
+    container.invalidateGame();
+    container.game();
+    EXPECT_NE(container.record()->seed, kMaxSeed);
+  }
+  EXPECT_EQ(logs[0], logs[1]);
+  StateContainer container;
+  EXPECT_THROW(container.setSeedForNextRun(kMaxSeed + 1), std::invalid_argument);
+}
+
+TEST(RunRecordAfterTheEnd, ActionsPastTheRunsEndAreRefused) {
+  StateContainer played;
+  GameNotifier& game = played.game();
+  game.dispatch(SetInitialSkills{{SkillType::safety}});
+  // Never stopping, the player deals no damage and busts until dead.
+  for (int i = 0; i < 10000 && !game.state().outcome; ++i) {
+    game.dispatch(game.state().pendingDeath ? Action{AcceptDeath{}} : Action{Roll{}});
+  }
+  ASSERT_EQ(game.state().outcome, RunOutcome::lose);
+  EXPECT_FALSE(played.hasRunInProgress());
+  RunRecord record = *played.record();
+  record.actions.push_back(Roll{});
+  StateContainer resumed;
+  try {
+    resumed.resume(record);
+    FAIL() << "resumed past the end";
+  } catch (const RunRecordError& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("after the run's end"));
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/record/run_record.hpp"
 #include "app/scenario/replay_tool.hpp"
 #include "app/scenario/script_lines.hpp"
 
@@ -82,6 +83,13 @@ bool checkScriptInput(std::string_view bytes) {
       }
       return true;
     case 1:
+      // A run record is refused as a whole, with its reason on one line.
+      if (looksLikeRunRecord(bytes)) {
+        if (!err.starts_with("-: ") || err.find('\n') != err.size() - 1) {
+          broken("a refused record did not say why in one line", err);
+        }
+        return true;
+      }
       if (const long long line = errorLine(err); line < 1 || line > lines) {
         broken(fmt::format("a failed script did not name one of its {} lines", lines), err);
       }

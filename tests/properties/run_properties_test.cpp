@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "app/record/run_record.hpp"
 #include "app/scenario/scenario_runner.hpp"
 #include "app/scenario/state_json.hpp"
 #include "run_checks.hpp"
@@ -109,6 +111,52 @@ RC_GTEST_PROP(RunProperties, TheScriptOfARunReplaysIt, ()) {
   ScenarioRunner runner;
   runner.run(parseScript(play.script()));
   RC_ASSERT(snapshot(runner.state()) == snapshot(play.state()));
+}
+
+// The autosave's promise: a run saved after any of its actions, read back
+// and resumed in a fresh container (as at the next launch), then played on
+// with the same actions, ends exactly as the run that was never saved:
+// every state, every draw and every log line.
+RC_GTEST_PROP(RunProperties, ARunSavedAfterAnyActionResumesExactly, ()) {
+  const RandomRun run = randomRun();
+  const std::size_t cut = *rc::gen::inRange<std::size_t>(0, run.steps.size() + 1);
+  StateContainer played;
+  played.setSelectedPresetIndex(run.presetIndex);
+  GameNotifier& game = played.game();
+  if (run.startSkill) {
+    game.dispatch(SetInitialSkills{{*run.startSkill}});
+  }
+  std::string saved = writeRunRecord(*played.record());
+  std::vector<Action> afterTheSave;
+  for (std::size_t i = 0; i < run.steps.size(); ++i) {
+    if (i == cut) {
+      saved = writeRunRecord(*played.record());
+      afterTheSave.clear();
+    }
+    const Step& step = run.steps[i];
+    const auto groups = step.refusal ? refusedMoves(game.state()) : offeredMoves(game.state());
+    if (!groups.empty()) {
+      const Action move = pickMove(groups, step.pick);
+      afterTheSave.push_back(move);
+      game.dispatch(move);
+    }
+  }
+  if (cut == run.steps.size()) {
+    saved = writeRunRecord(*played.record());
+    afterTheSave.clear();
+  }
+
+  StateContainer resumed;
+  resumed.resume(readRunRecord(saved));
+  for (const Action& move : afterTheSave) {
+    resumed.game().dispatch(move);
+  }
+  const GameState& expected = game.state();
+  const GameState& actual = resumed.game().state();
+  RC_ASSERT(snapshot(actual) == snapshot(expected));
+  RC_ASSERT(std::vector<std::string>(actual.log.begin(), actual.log.end()) ==
+            std::vector<std::string>(expected.log.begin(), expected.log.end()));
+  RC_ASSERT(resumed.record() == played.record());
 }
 
 }  // namespace

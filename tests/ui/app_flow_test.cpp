@@ -10,6 +10,7 @@
 #include "core/game_data.hpp"
 #include "core/models.hpp"
 #include "game_window_fixture.hpp"
+#include "ui/screens/confirm_dialog.hpp"
 #include "ui/screens/run_screen.hpp"
 #include "ui/screens/skill_card.hpp"
 #include "ui/widgets/emoji_button.hpp"
@@ -28,6 +29,9 @@ class AppFlowTest : public QObject {
   std::unique_ptr<GameWindowFixture> m_app;
 
   GameWindowFixture& app() { return *m_app; }
+
+  // The current run lost, as its last battle leaves it.
+  void endRun() { app().publish({.view = ViewState::runEnd, .outcome = RunOutcome::lose}); }
 
   // Which preset rows show the check mark, by row index.
   QList<int> checkedRows(Screen* presetScreen) {
@@ -214,7 +218,7 @@ class AppFlowTest : public QObject {
     for (int run = 0; run < 12 && offers.size() < 2; ++run) {
       QVERIFY(app().startRun(3, 0));
       QVERIFY(!app().container.selectedSkill());
-      app().tap(app().onTop("restartButton"));
+      app().restart();
       app().tap(app().onTop("presetRow3"));
       QVERIFY(!app().onTop<SkillCard>("skillCard0")->isChosen());
       QVERIFY(!app().onTop<SkillCard>("skillCard1")->isChosen());
@@ -231,7 +235,7 @@ class AppFlowTest : public QObject {
     const GameState played = firstRun->state();
     firstRun->replaceStateForSetup(
         played.copyWith({.floor = 4, .gold = 99, .ownedSkills = SkillList{SkillType::safety}}));
-    app().tap(app().onTop("restartButton"));
+    app().restart();
 
     app().tap(app().onTop("presetRow2"));
     app().tap(app().onTop("skillCard1"));
@@ -295,31 +299,82 @@ class AppFlowTest : public QObject {
     QCOMPARE(app().container.hasGame(), screens.contains("runScreen"));
     if (app().container.hasGame()) {
       QVERIFY(backVisible(app().top()));
-      app().tap(app().onTop("restartButton"));
+      app().restart();
       QCOMPARE(app().screens(), QStringList{"presetScreen"});
     }
   }
 
-  void restartAndBackControlsLeaveTheRunAsItIs_data() {
-    QTest::addColumn<QString>("control");
-    QTest::newRow("restart") << QStringLiteral("restartButton");
-    QTest::newRow("back") << QStringLiteral("backButton");
-  }
-
-  void restartAndBackControlsLeaveTheRunAsItIs() {
-    QFETCH(QString, control);
+  // Back keeps the run, which the preset screen offers to continue where it
+  // stood; restart asks first and abandons the run only on yes.
+  void backKeepsTheRunAndRestartAsksFirst() {
     QVERIFY(app().startRun(1, 0));
     QCOMPARE(app().onTop<QAbstractButton>("restartButton")->toolTip(),
              QStringLiteral("リスタート"));
     GameNotifier* run = &app().container.game();
-    run->replaceStateForSetup(run->state().copyWith({.gold = 77}));
+    run->replaceStateForSetup(run->state().copyWith({.floor = 3, .gold = 77}));
 
-    app().tap(app().onTop(control));
+    app().press(QStringLiteral("backButton"));
     QCOMPARE(app().screens(), QStringList{"presetScreen"});
-    QVERIFY(app().container.hasGame());
     QCOMPARE(&app().container.game(), run);
     QCOMPARE(run->state().gold, 77);
-    QCOMPARE(app().container.selectedPresetIndex(), 1);
+    auto* resume = app().shown<ListTile>(QStringLiteral("continueRow"));
+    QVERIFY(resume);
+    QCOMPARE(resume->subtitleLabel()->plainText(),
+             QStringLiteral("安定型 ・ FLOOR 3/6 ・ HP 40/40 ・ 77G"));
+    app().press(QStringLiteral("continueRow"));
+    QCOMPARE(app().screens(), (QStringList{"presetScreen", "runScreen"}));
+    QCOMPARE(&app().container.game(), run);
+
+    app().press(QStringLiteral("restartButton"));
+    ConfirmDialog* ask = app().confirmation();
+    QVERIFY(ask);
+    QCOMPARE(ask->title(), QStringLiteral("リスタートしますか？"));
+    app().tap(ask->closeButton());
+    app().settle();
+    QVERIFY(!app().confirmation());
+    QCOMPARE(app().screens(), (QStringList{"presetScreen", "runScreen"}));
+    QCOMPARE(&app().container.game(), run);
+
+    app().press(QStringLiteral("restartButton"));
+    app().tap(app().confirmation()->confirmButton());
+    app().settle();
+    QCOMPARE(app().screens(), QStringList{"presetScreen"});
+    QVERIFY(!app().container.hasRunInProgress());
+    QVERIFY(!app().shown(QStringLiteral("continueRow")));
+  }
+
+  // A run that has ended has nothing to lose: restart does not ask.
+  void restartAfterTheRunEndedDoesNotAsk() {
+    QVERIFY(app().startRun(0, 0));
+    endRun();
+    app().press(QStringLiteral("restartButton"));
+    QVERIFY(!app().confirmation());
+    QCOMPARE(app().screens(), QStringList{"presetScreen"});
+    QVERIFY(!app().shown(QStringLiteral("continueRow")));
+  }
+
+  void choosingAPresetDuringARunAsksBeforeAbandoningIt() {
+    QVERIFY(app().startRun(0, 0));
+    GameNotifier* run = &app().container.game();
+    app().press(QStringLiteral("backButton"));
+
+    app().press(QStringLiteral("presetRow2"));
+    ConfirmDialog* ask = app().confirmation();
+    QVERIFY(ask);
+    QCOMPARE(ask->title(), QStringLiteral("新しいランを始めますか？"));
+    QTest::keyClick(app().window.get(), Qt::Key_Escape);
+    app().settle();
+    QVERIFY(!app().confirmation());
+    QCOMPARE(app().screens(), QStringList{"presetScreen"});
+    QCOMPARE(&app().container.game(), run);
+    QCOMPARE(app().container.selectedPresetIndex(), 0);
+
+    app().press(QStringLiteral("presetRow2"));
+    app().tap(app().confirmation()->confirmButton());
+    app().settle();
+    QCOMPARE(app().screens(), (QStringList{"presetScreen", "skillSelectionScreen"}));
+    QVERIFY(!app().container.hasGame());
+    QCOMPARE(app().container.selectedPresetIndex(), 2);
   }
 
   void retryWithTheSamePresetOpensANewSkillSelectionOverThePresetScreen() {
@@ -340,6 +395,7 @@ class AppFlowTest : public QObject {
   void returnToPresetSelectionLaysANewPresetScreenOverTheFirst() {
     QVERIFY(app().startRun(3, 0));
     Screen* firstPresetScreen = app().stack().at(0);
+    endRun();
     qobject_cast<RunScreen*>(app().top())->returnToPresetSelection();
 
     QCOMPARE(app().screens(), (QStringList{"presetScreen", "presetScreen"}));
@@ -348,6 +404,7 @@ class AppFlowTest : public QObject {
 
     // Each further return adds one more preset screen.
     QVERIFY(app().startRun(1, 0));
+    endRun();
     qobject_cast<RunScreen*>(app().top())->returnToPresetSelection();
     QCOMPARE(app().screens(), (QStringList{"presetScreen", "presetScreen", "presetScreen"}));
 

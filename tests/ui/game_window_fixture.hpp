@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStringList>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "core/models.hpp"
 #include "core/rng.hpp"
 #include "ui/game_window.hpp"
+#include "ui/screens/confirm_dialog.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/screen.hpp"
 #include "ui/widgets/screen_stack.hpp"
@@ -58,14 +60,26 @@ class GameWindowFixture {
                     return std::make_unique<ForwardingRng>(draws);
                   }),
                   &sounds) {
-    AudioManager::useService(std::make_unique<RecordingPlayerService>(audio));
-    window = createGameWindow(container);
-    window->show();
+    openWindow();
+  }
+
+  // Runs that draw from their own recorded seeds, as in the game: a saved
+  // run resumes with the same draws.
+  struct SeededRuns {};
+  explicit GameWindowFixture(SeededRuns)
+      : audio(std::make_shared<PlayerJournal>()), container(StateContainer::RngFactory{}, &sounds) {
+    openWindow();
   }
 
   ~GameWindowFixture() {
     window.reset();
     AudioManager::useService(nullptr);
+  }
+
+  void openWindow() {
+    AudioManager::useService(std::make_unique<RecordingPlayerService>(audio));
+    window = createGameWindow(container);
+    window->show();
   }
 
   ScreenStack& stack() { return *window; }
@@ -142,6 +156,26 @@ class GameWindowFixture {
     // a view made meanwhile.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // The confirmation dialog the window shows, or null.
+  ConfirmDialog* confirmation() {
+    for (ConfirmDialog* dialog : window->findChildren<ConfirmDialog*>()) {
+      if (dialog->isVisible()) {
+        return dialog;
+      }
+    }
+    return nullptr;
+  }
+
+  // The restart control, and "yes" when the run screen asks first: the run
+  // is abandoned and the preset screen shows.
+  void restart() {
+    press(QStringLiteral("restartButton"));
+    if (ConfirmDialog* dialog = confirmation()) {
+      tap(dialog->confirmButton());
+      settle();
+    }
   }
 
   const GameState& state() { return container.game().state(); }

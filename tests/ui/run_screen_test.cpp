@@ -104,7 +104,7 @@ class RunScreenTest : public QObject {
     QFETCH(QString, enemy);
     QFETCH(int, gold);
     QFETCH(QString, title);
-    app().tap(app().onTop("restartButton"));
+    app().restart();
     QVERIFY(app().startRun(preset, 0));
 
     const std::optional<EnemyState> foe = enemyWithId(enemy);
@@ -131,7 +131,7 @@ class RunScreenTest : public QObject {
     QFETCH(QString, enemy);
     QFETCH(int, gold);
     QFETCH(QString, heading);
-    app().tap(app().onTop("restartButton"));
+    app().restart();
     QVERIFY(app().startRun(4, 0));
     const std::optional<EnemyState> foe = enemyWithId(enemy);
     QVERIFY(foe);
@@ -297,7 +297,7 @@ class RunScreenTest : public QObject {
     drawFrame();
     QCOMPARE(sounding(kMusic), QStringLiteral("audio/bgm_battle.mp3"));
     const std::size_t callsBefore = app().audio->calls.size();
-    app().tap(app().onTop("restartButton"));
+    app().restart();
     QVERIFY(app().startRun(0, 1));
     drawFrame();
     QStringList since;

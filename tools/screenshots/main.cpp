@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -282,11 +283,13 @@ int run(const QString& outDir) {
     return 1;
   }
   AudioManager::useService(std::make_unique<SilentPlayerService>());
-  // Runs draw from a fixed seed, except where the battle scenes script a face.
+  // Runs draw from a fixed seed, except where the battle scenes script a face;
+  // the run end shows that seed.
+  static constexpr std::uint64_t kSeed = 7;
   ScriptedRng* faces = nullptr;
   StateContainer container([&faces] {
     auto rng = std::make_unique<ScriptedRng>();
-    rng->setFallback(std::make_unique<DefaultRng>(7));
+    rng->setFallback(std::make_unique<DefaultRng>(kSeed));
     faces = rng.get();
     return rng;
   });
@@ -308,6 +311,7 @@ int run(const QString& outDir) {
   container.setSelectedSkill(SkillType::littleExtra);
   ok = camera.take("skill_selection") && ok;
 
+  container.setSeedForNextRun(kSeed);
   camera.tap("startButton");
   // The run screen comes a frame later; the tour's first rolls must spin
   // its die, which then settles upright before the picture.

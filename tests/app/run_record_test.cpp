@@ -1,0 +1,132 @@
+// Run records: the autosave and the record a player sends. Written and read
+// back unchanged; anything else read is refused with the reason, never
+// guessed at.
+#include "app/record/run_record.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/scenario/json_read.hpp"
+
+namespace saikoro {
+namespace {
+
+using ::testing::HasSubstr;
+
+RunRecord sampleRecord() {
+  return RunRecord{.preset = 3,
+                   .seed = kMaxSeed,
+                   .skills = {SkillType::lifeInsurance},
+                   .actions = {Roll{}, Stop{}, SelectReward{1}, Buy{0}, UseItem{ItemType::healPack},
+                               PickEvent{2}, BossHeal{}}};
+}
+
+TEST(RunRecord, ReadsBackWhatItWrites) {
+  const RunRecord record = sampleRecord();
+  EXPECT_EQ(readRunRecord(writeRunRecord(record)), record);
+  const RunRecord empty{.preset = 0, .seed = 0, .skills = {}, .actions = {}};
+  EXPECT_EQ(readRunRecord(writeRunRecord(empty)), empty);
+}
+
+TEST(RunRecord, IsReadableJsonWithOneActionPerLine) {
+  const std::string text = writeRunRecord(sampleRecord());
+  EXPECT_THAT(text, HasSubstr("\"format\": \"saikoro-run\""));
+  EXPECT_THAT(text, HasSubstr("\"version\": 1"));
+  EXPECT_THAT(text, HasSubstr("\"seed\": 9007199254740991"));
+  EXPECT_THAT(text, HasSubstr("\"skills\": [\"lifeInsurance\"]"));
+  EXPECT_THAT(text, HasSubstr("\n    \"useItem healPack\",\n"));
+  EXPECT_TRUE(looksLikeRunRecord(text));
+  EXPECT_FALSE(looksLikeRunRecord("# a script\nroll\n"));
+  EXPECT_FALSE(looksLikeRunRecord(""));
+}
+
+struct Damaged {
+  const char* name;
+  std::string text;
+  const char* reason;
+};
+
+void PrintTo(const Damaged& damaged, std::ostream* os) {
+  *os << damaged.name;
+}
+
+class DamagedRecord : public ::testing::TestWithParam<Damaged> {};
+
+TEST_P(DamagedRecord, IsRefusedWithItsReason) {
+  try {
+    readRunRecord(GetParam().text);
+    FAIL() << "read as a record";
+  } catch (const RunRecordError& error) {
+    EXPECT_THAT(error.what(), HasSubstr(GetParam().reason));
+  }
+}
+
+std::string withField(const std::string& field, const std::string& value) {
+  std::string text = writeRunRecord(sampleRecord());
+  const std::size_t at = text.find("\"" + field + "\": ");
+  const std::size_t from = at + field.size() + 4;
+  const std::size_t to = text.find_first_of(",\n", from);
+  return text.replace(from, to - from, value);
+}
+
+std::string withActions(const std::string& actions) {
+  return R"({"format": "saikoro-run", "version": 1, "preset": 0, "seed": 1, "skills": [], )"
+         R"("actions": )" +
+         actions + "}";
+}
+
+const std::string kGood = writeRunRecord(sampleRecord());
+
+INSTANTIATE_TEST_SUITE_P(
+    RunRecord, DamagedRecord,
+    ::testing::Values(
+        Damaged{"empty", "", "not JSON"}, Damaged{"blank", " \n", "not JSON"},
+        Damaged{"truncated", kGood.substr(0, kGood.size() / 2), "not JSON"},
+        Damaged{"notJson", "roll\nstop\n", "not JSON"},
+        Damaged{"trailingText", kGood + "roll", "text after the value"},
+        Damaged{"aList", "[1, 2]", "not a JSON object"},
+        Damaged{"foreignFormat", withField("format", "\"other-game\""), "another format"},
+        Damaged{"noFormat", "{\"version\": 1}", "\"format\" is missing"},
+        Damaged{"newerVersion", withField("version", "2"), "newer version"},
+        Damaged{"olderVersion", withField("version", "0"), "version 0"},
+        Damaged{"versionAsText", withField("version", "\"1\""), "wrong type"},
+        Damaged{"presetTooHigh", withField("preset", "5"), "\"preset\" is 5"},
+        Damaged{"presetNegative", withField("preset", "-1"), "\"preset\" is -1"},
+        Damaged{"seedTooLarge", withField("seed", "9007199254740992"), "\"seed\""},
+        Damaged{"seedFraction", withField("seed", "1.5"), "not whole"},
+        Damaged{"seedHuge", withField("seed", "99999999999999999999"), "out of range"},
+        Damaged{"unknownSkill", withField("skills", "[\"flying\"]"), "unknown skill"},
+        Damaged{"skillNotText", withField("skills", "[3]"), "not a text"},
+        Damaged{"unknownAction", withActions("[\"roll\", \"fly\"]"), "action 2"},
+        Damaged{"actionBadArgument", withActions("[\"buy x\"]"), "action 1"},
+        Damaged{"actionNotText", withActions("[7]"), "action 1 is not a text"},
+        Damaged{"missingActions",
+                "{\"format\": \"saikoro-run\", \"version\": 1, \"preset\": 0, \"seed\": 1, "
+                "\"skills\": []}",
+                "\"actions\" is missing"},
+        Damaged{"unknownField", withField("preset", "0, \"cheat\": true"), "unknown field"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonRead, TakesEscapesAndSurrogatePairs) {
+  const JsonValue value = readJson(R"( {"a": ["x\"\\\/\n\u00e9\ud83c\udfb2", true, null, -12]} )");
+  const JsonValue* list = value.member("a");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->items.size(), 4U);
+  EXPECT_EQ(list->items[0].text, "x\"\\/\n\u00e9\U0001F3B2");
+  EXPECT_TRUE(list->items[1].boolean);
+  EXPECT_EQ(list->items[2].kind, JsonValue::Kind::null);
+  EXPECT_EQ(list->items[3].number, -12);
+}
+
+TEST(JsonRead, RefusesWhatIsNotJson) {
+  for (const std::string& text : std::vector<std::string>{
+           "{", "[1,]", "{\"a\" 1}", "\"\\ud83c\"", "\"\\x\"", "01", "\"a\nb\"", "tru", "{} {}",
+           std::string(100, '[') + std::string(100, ']')}) {
+    EXPECT_THROW(readJson(text), JsonReadError) << text;
+  }
+}
+
+}  // namespace
+}  // namespace saikoro
