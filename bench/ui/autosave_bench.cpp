@@ -35,16 +35,22 @@ Action nextMove(const GameState& state) {
 }
 
 // A run of the test preset at the floor-6 boss with kActions actions taken.
-void playLongRun(StateContainer& container) {
+// False if the run ended before.
+bool playLongRun(StateContainer& container) {
   container.setSelectedPresetIndex(kTestPreset);
+  container.setSeedForNextRun(1);
   GameNotifier& game = container.game();
   game.dispatch(SetInitialSkills{{SkillType::safety}});
   while (game.state().floor < 6 || game.state().view != ViewState::battle) {
+    if (game.state().outcome) {
+      return false;
+    }
     game.dispatch(nextMove(game.state()));
   }
   while (game.history().size() < kActions) {
     game.dispatch(Roll{});
   }
+  return true;
 }
 
 void rollLateInARun(benchmark::State& state, bool autosave) {
@@ -54,7 +60,10 @@ void rollLateInARun(benchmark::State& state, bool autosave) {
   if (autosave) {
     saves.emplace(container, folder.path());
   }
-  playLongRun(container);
+  if (!playLongRun(container)) {
+    state.SkipWithError("the run ended before floor 6");
+    return;
+  }
   for (auto _ : state) {
     container.game().dispatch(Roll{});
   }
@@ -76,7 +85,10 @@ void rollWithAutosave(benchmark::State& state) {
 void writeTheSave(benchmark::State& state) {
   QTemporaryDir folder;
   StateContainer container;
-  playLongRun(container);
+  if (!playLongRun(container)) {
+    state.SkipWithError("the run ended before floor 6");
+    return;
+  }
   const QByteArray text = QByteArray::fromStdString(writeRunRecord(*container.record()));
   const QString path = folder.filePath(QStringLiteral("run.json"));
   for (auto _ : state) {
@@ -85,8 +97,10 @@ void writeTheSave(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(text.size());
 }
 
-BENCHMARK(rollWithoutAutosave)->Unit(benchmark::kMicrosecond);
-BENCHMARK(rollWithAutosave)->Unit(benchmark::kMicrosecond);
+// 200 ROLLs each, so the run stays near kActions actions (the cost of a
+// save grows with the run).
+BENCHMARK(rollWithoutAutosave)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(rollWithAutosave)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(writeTheSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

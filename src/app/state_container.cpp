@@ -65,6 +65,7 @@ void StateContainer::setSeedForNextRun(std::uint64_t seed) {
     throw std::invalid_argument(fmt::format("seed {} is above {}", seed, kMaxSeed));
   }
   m_nextSeed = seed;
+  notify();
 }
 
 std::unique_ptr<GameNotifier> StateContainer::makeGame(int preset, std::uint64_t seed) const {

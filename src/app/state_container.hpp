@@ -44,9 +44,10 @@ class StateContainer {
   void invalidateGame();
 
   // The next run made is seeded with `seed` (at most kMaxSeed) instead of
-  // a drawn one: a run to replay or share. Throws std::invalid_argument for
-  // a larger seed.
+  // a drawn one: a run to replay or share. Tells subscribers. Throws
+  // std::invalid_argument for a larger seed.
   void setSeedForNextRun(std::uint64_t seed);
+  std::optional<std::uint64_t> seedForNextRun() const { return m_nextSeed; }
 
   // A run that has begun (its skills are chosen) and has not ended: the one
   // the preset screen offers to continue.

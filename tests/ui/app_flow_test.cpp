@@ -1,17 +1,22 @@
 // The screen flow a player walks through: preset, skill selection, run, and
 // the ways back.
 
+#include <QDate>
+#include <QDateTime>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <set>
 
+#include "app/record/seeds.hpp"
 #include "core/game_data.hpp"
 #include "core/models.hpp"
 #include "game_window_fixture.hpp"
 #include "ui/screens/confirm_dialog.hpp"
 #include "ui/screens/run_screen.hpp"
+#include "ui/screens/seed_dialog.hpp"
 #include "ui/screens/skill_card.hpp"
 #include "ui/widgets/emoji_button.hpp"
 #include "ui/widgets/emoji_text.hpp"
@@ -76,13 +81,13 @@ class AppFlowTest : public QObject {
     QCOMPARE(checkedRows(app().top()), QList<int>{0});
   }
 
-  // The five rows fit a 520 x 600 window, yet the list once showed a
-  // scrollbar beside them.
+  // The five presets and the seed row fit a 520 x 600 window, yet the list
+  // once showed a scrollbar beside its rows.
   void presetListScrollsOnlyWhenItsRowsDoNotFit_data() {
     QTest::addColumn<QSize>("windowSize");
     QTest::addColumn<bool>("scrolls");
     QTest::newRow("520 x 600") << QSize(520, 600) << false;
-    QTest::newRow("400 x 600") << QSize(400, 600) << false;
+    QTest::newRow("400 x 600, rows cut") << QSize(400, 600) << true;
     QTest::newRow("520 x 400, rows cut") << QSize(520, 400) << true;
   }
 
@@ -93,7 +98,7 @@ class AppFlowTest : public QObject {
     app().window->resize(windowSize);
     app().settle();
     auto* list = app().top()->findChild<QScrollArea*>();
-    QWidget* lastRow = app().onTop("presetRow4");
+    QWidget* lastRow = app().onTop("seedRow");
     const int rowsBottom = lastRow->mapTo(list->widget(), lastRow->rect().bottomLeft()).y();
     QCOMPARE(rowsBottom >= list->viewport()->height(), scrolls);
     QCOMPARE(list->verticalScrollBar()->isVisible(), scrolls);
@@ -351,6 +356,54 @@ class AppFlowTest : public QObject {
     QVERIFY(!app().confirmation());
     QCOMPARE(app().screens(), QStringList{"presetScreen"});
     QVERIFY(!app().shown(QStringLiteral("continueRow")));
+  }
+
+  // A typed seed makes the next run; what is not a seed is refused in the
+  // dialog, which stays open.
+  void aTypedSeedMakesTheNextRun() {
+    app().press(QStringLiteral("seedRow"));
+    auto* dialog = app().window->findChild<SeedDialog*>();
+    QVERIFY(dialog && dialog->isVisible());
+    for (const QString& typed : {QStringLiteral("abc"), QStringLiteral("9007199254740992")}) {
+      dialog->input()->setText(typed);
+      app().tap(dialog->confirmButton());
+      app().settle();
+      QVERIFY(dialog->isVisible());
+      auto* error = dialog->findChild<EmojiLabel*>(QStringLiteral("seedError"));
+      QVERIFY(error && error->isVisible());
+      QCOMPARE(error->plainText(),
+               QStringLiteral(
+                   "⚠️ シードは0〜9007199254740991の整数で入力してください"));
+      QVERIFY(!app().container.seedForNextRun());
+    }
+    dialog->input()->clear();
+    QTest::keyClicks(dialog->input(), QStringLiteral("12345"));
+    QTest::keyClick(dialog->input(), Qt::Key_Return);
+    app().settle();
+    QVERIFY(!app().window->findChild<SeedDialog*>() ||
+            !app().window->findChild<SeedDialog*>()->isVisible());
+    QCOMPARE(app().container.seedForNextRun(), std::optional<std::uint64_t>(12345));
+    QVERIFY(app()
+                .shown<ListTile>(QStringLiteral("seedRow"))
+                ->subtitleLabel()
+                ->plainText()
+                .contains(QStringLiteral("12345")));
+
+    QVERIFY(app().startRun(1, 0));
+    QCOMPARE(app().container.record()->seed, std::uint64_t{12345});
+  }
+
+  void theDailyRunTakesTodaysSeedOnTheNormalPreset() {
+    app().press(QStringLiteral("seedRow"));
+    auto* dialog = app().window->findChild<SeedDialog*>();
+    QVERIFY(dialog);
+    app().tap(dialog->dailyButton());
+    app().settle();
+    QCOMPARE(app().screens(), (QStringList{"presetScreen", "skillSelectionScreen"}));
+    QCOMPARE(app().container.selectedPresetIndex(), 0);
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    QCOMPARE(app().container.seedForNextRun(),
+             std::optional(dailySeed(today.year(), today.month(), today.day())));
   }
 
   void choosingAPresetDuringARunAsksBeforeAbandoningIt() {

@@ -122,6 +122,8 @@ class KeyboardShortcutsTest : public QObject {
     app().pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(ringed(), QStringLiteral("presetRow0"));
     app().pressKey(Qt::Key_Up);  // round to the last
+    QCOMPARE(ringed(), QStringLiteral("seedRow"));
+    app().pressKey(Qt::Key_Left);
     QCOMPARE(ringed(), QStringLiteral("presetRow4"));
     app().pressKey(Qt::Key_Left);
     QCOMPARE(ringed(), QStringLiteral("presetRow3"));

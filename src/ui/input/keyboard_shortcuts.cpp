@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -189,6 +190,11 @@ bool KeyboardShortcuts::eventFilter(QObject* watched, QEvent* event) {
   }
   switch (type) {
     case QEvent::KeyPress:
+      // A text field (the seed) takes what is typed; Esc still leaves it.
+      if (qobject_cast<QLineEdit*>(widget) != nullptr &&
+          static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) {
+        return false;
+      }
       return handleKey(*static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
       m_ring->follow(nullptr);

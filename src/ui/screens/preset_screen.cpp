@@ -2,11 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <QDate>
+#include <QDateTime>
+#include <QLineEdit>
+#include <cstdint>
+
+#include "app/record/seeds.hpp"
 #include "app/state_container.hpp"
 #include "core/game_data.hpp"
 #include "core/models.hpp"
 #include "ui/screens/confirm_dialog.hpp"
 #include "ui/screens/run_screen.hpp"
+#include "ui/screens/seed_dialog.hpp"
 #include "ui/screens/skill_selection_screen.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
@@ -30,12 +37,23 @@ QString runSummary(const GameState& state) {
                               state.maxFloor, state.player.hp, state.player.maxHp, state.gold));
 }
 
+// Today's date in UTC: the daily run is the same everywhere at once.
+QDate today() {
+  return QDateTime::currentDateTimeUtc().date();
+}
+
+std::uint64_t todaysSeed() {
+  const QDate date = today();
+  return dailySeed(date.year(), date.month(), date.day());
+}
+
 }  // namespace
 
 PresetScreen::PresetScreen(StateContainer& container, QWidget* parent)
     : Screen(QStringLiteral("プリセット選択"), parent),
       m_container(container),
       m_continue(new ListTile(QStringLiteral("▶️ 続きから"), QString())),
+      m_seed(new ListTile(QStringLiteral("🎲 シードで遊ぶ"), QString())),
       m_watch(container, [this] { redraw(); }) {
   setObjectName(QStringLiteral("presetScreen"));
   auto* column = new ScrollingColumn;
@@ -50,6 +68,10 @@ PresetScreen::PresetScreen(StateContainer& container, QWidget* parent)
     column->addWidget(row);
     m_rows.append(row);
   }
+  m_seed->setObjectName(QStringLiteral("seedRow"));
+  m_seed->setTrailingIcon(icons::chevronRight(), QStringLiteral("chevron"));
+  connect(m_seed, &ListTile::clicked, this, &PresetScreen::askForSeed);
+  column->addWidget(m_seed);
   setBody(column);
   redraw();
 }
@@ -81,12 +103,33 @@ void PresetScreen::resumeRun() {
   }
 }
 
+void PresetScreen::askForSeed() {
+  auto* dialog = new SeedDialog(QStringLiteral("📅 今日のデイリーラン（%1・シード %2）")
+                                    .arg(today().toString(Qt::ISODate))
+                                    .arg(todaysSeed()),
+                                this);
+  connect(dialog, &SeedDialog::chosen, this,
+          [this](std::uint64_t seed) { m_container.setSeedForNextRun(seed); });
+  connect(dialog, &SeedDialog::dailyChosen, this, &PresetScreen::startDailyRun);
+  dialog->open();
+  dialog->input()->setFocus();
+}
+
+void PresetScreen::startDailyRun() {
+  m_container.setSeedForNextRun(todaysSeed());
+  choose(0);
+}
+
 void PresetScreen::showEvent(QShowEvent* event) {
   redraw();
   Screen::showEvent(event);
 }
 
 void PresetScreen::redraw() {
+  const std::optional<std::uint64_t> seed = m_container.seedForNextRun();
+  m_seed->subtitleLabel()->setEmojiText(
+      seed ? QStringLiteral("次のランのシード: %1（プリセットを選んで開始）").arg(*seed)
+           : QStringLiteral("シードを指定 ・ 今日のデイリーラン"));
   const bool inProgress = m_container.hasRunInProgress();
   m_continue->setVisible(inProgress);
   if (inProgress) {

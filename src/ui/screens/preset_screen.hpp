@@ -15,7 +15,9 @@ class StateContainer;
 // selection screen over this one. While a run is in progress (left with the
 // back control, or restored at launch), "続きから" at the top shows where it
 // stands and opens it again; a preset tapped then asks first whether to
-// abandon that run.
+// abandon that run. Below the presets, "🎲 シードで遊ぶ" takes a seed for
+// the next run, or starts today's daily run (its seed from the date in UTC,
+// the same for every player) on the normal preset.
 class PresetScreen : public Screen {
   Q_OBJECT
 
@@ -26,12 +28,15 @@ class PresetScreen : public Screen {
   void choose(int index);
   void startNewRun(int index);
   void resumeRun();
+  void askForSeed();
+  void startDailyRun();
   void redraw();
 
   void showEvent(QShowEvent* event) override;
 
   StateContainer& m_container;
   ListTile* m_continue;
+  ListTile* m_seed;
   QList<ListTile*> m_rows;
   ContainerWatch m_watch;
 };

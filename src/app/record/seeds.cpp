@@ -1,0 +1,37 @@
+#include "app/record/seeds.hpp"
+
+#include <charconv>
+
+#include "app/record/run_record.hpp"
+
+namespace saikoro {
+
+std::optional<std::uint64_t> parseSeed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) {
+    return std::nullopt;
+  }
+  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  if (text.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::uint64_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (error != std::errc{} || end != text.data() + text.size() || seed > kMaxSeed) {
+    return std::nullopt;
+  }
+  return seed;
+}
+
+// The date as yyyymmdd, scrambled by SplitMix64's finaliser so that
+// neighbouring days get seeds far apart.
+std::uint64_t dailySeed(int year, int month, int day) {
+  std::uint64_t z = static_cast<std::uint64_t>(year) * 10000 +
+                    static_cast<std::uint64_t>(month) * 100 + static_cast<std::uint64_t>(day);
+  z += 0x9E3779B97F4A7C15ULL;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return (z ^ (z >> 31)) & kMaxSeed;
+}
+
+}  // namespace saikoro

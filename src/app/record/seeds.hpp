@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace saikoro {
+
+// A seed as a player types it: decimal digits only (blanks around them are
+// ignored), 0 to kMaxSeed. Anything else is absent.
+std::optional<std::uint64_t> parseSeed(std::string_view text);
+
+// The daily run's seed for a calendar date: the same for every player on
+// that day, and unrelated to the next day's.
+std::uint64_t dailySeed(int year, int month, int day);
+
+}  // namespace saikoro

@@ -1,0 +1,82 @@
+#include "ui/screens/seed_dialog.hpp"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/record/run_record.hpp"
+#include "app/record/seeds.hpp"
+#include "ui/theme.hpp"
+#include "ui/widgets/emoji_button.hpp"
+#include "ui/widgets/text_label.hpp"
+
+namespace saikoro {
+
+SeedDialog::SeedDialog(const QString& daily, QWidget* host)
+    : BattleDialog(QStringLiteral("🎲 シードで遊ぶ"), Width::content, host),
+      m_input(new QLineEdit),
+      m_error(makeTextLabel(QString(), 13, false, theme::bright(theme::Accent::red))) {
+  setObjectName(QStringLiteral("seedDialog"));
+  closeButton()->setText(QStringLiteral("キャンセル"));
+  m_input->setObjectName(QStringLiteral("seedInput"));
+  m_input->setPlaceholderText(QStringLiteral("例: 20261215"));
+  m_input->setMaxLength(32);
+  theme::setFontSize(m_input, 16);
+  m_error->setObjectName(QStringLiteral("seedError"));
+  m_error->hide();
+
+  auto* confirm = new EmojiButton(QStringLiteral("このシードで遊ぶ"));
+  confirm->setObjectName(QStringLiteral("seedConfirmButton"));
+  confirm->setTint(theme::base(theme::Accent::blue));
+  confirm->setPadding(20, 12);
+  m_confirm = confirm;
+  connect(confirm, &QPushButton::clicked, this, &SeedDialog::confirm);
+  connect(m_input, &QLineEdit::returnPressed, this, &SeedDialog::confirm);
+
+  auto* dailyButton = new EmojiButton(daily);
+  dailyButton->setObjectName(QStringLiteral("dailyButton"));
+  dailyButton->setTint(theme::base(theme::Accent::purple));
+  dailyButton->setPadding(20, 12);
+  m_daily = dailyButton;
+  connect(dailyButton, &QPushButton::clicked, this, [this] {
+    const QPointer<SeedDialog> self(this);
+    emit dailyChosen();
+    if (self) {
+      accept();
+    }
+  });
+
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(12);
+  column->addWidget(makeTextLabel(
+      QStringLiteral("同じシードなら同じランになります（敵・出目・ショップの品揃え）。"), 14));
+  column->addWidget(m_input);
+  column->addWidget(m_error);
+  column->addWidget(confirm);
+  column->addSpacing(8);
+  column->addWidget(makeTextLabel(
+      QStringLiteral("デイリーラン：日付で決まるシード（UTC）。今日は全員が同じランです。"), 14));
+  column->addWidget(dailyButton);
+  setContent(content);
+}
+
+void SeedDialog::confirm() {
+  const std::optional<std::uint64_t> seed = parseSeed(m_input->text().toStdString());
+  if (!seed) {
+    m_error->setEmojiText(
+        QStringLiteral("⚠️ シードは0〜%1の整数で入力してください")
+            .arg(kMaxSeed));
+    m_error->show();
+    return;
+  }
+  const QPointer<SeedDialog> self(this);
+  emit chosen(*seed);
+  if (self) {
+    accept();
+  }
+}
+
+}  // namespace saikoro
