@@ -68,15 +68,22 @@ struct UseItem {
   bool operator==(const UseItem&) const = default;
 };
 
+// The skills to have equipped, in this order (at most two, each owned),
+// chosen between battles on the skill management screen.
+struct EquipSkills {
+  std::vector<SkillType> skills;
+  bool operator==(const EquipSkills&) const = default;
+};
+
 using Action = std::variant<SetInitialSkills, Roll, Stop, AcceptDeath, LeaveShop, Buy, RerollShop,
                             NextFromReward, SelectReward, PickEvent, BossShop, BossHeal,
-                            ShowEffectDescription, ActivateLittleExtra, UseItem>;
+                            ShowEffectDescription, ActivateLittleExtra, UseItem, EquipSkills>;
 
 // The command word of the action: "buy" for Buy{2}.
 std::string_view actionName(const Action& action);
 
 // The action as a script line: "buy 2", "useItem healPack",
-// "setInitialSkills lifeInsurance safety".
+// "setInitialSkills lifeInsurance safety", "equipSkills safety".
 std::string toString(const Action& action);
 
 // An action from its command word and its argument words. Throws

@@ -24,12 +24,20 @@ Action indexed(Words args, std::string_view usage) {
   return A{words::integer(args[0])};
 }
 
-Action setInitialSkills(Words args, std::string_view) {
-  SetInitialSkills action;
+std::vector<SkillType> skillWords(Words args) {
+  std::vector<SkillType> skills;
   for (const std::string_view word : args) {
-    action.skills.push_back(words::enumValue<SkillType>(word, "skill"));
+    skills.push_back(words::enumValue<SkillType>(word, "skill"));
   }
-  return action;
+  return skills;
+}
+
+Action setInitialSkills(Words args, std::string_view) {
+  return SetInitialSkills{skillWords(args)};
+}
+
+Action equipSkills(Words args, std::string_view) {
+  return EquipSkills{skillWords(args)};
 }
 
 Action showEffectDescription(Words args, std::string_view usage) {
@@ -72,6 +80,9 @@ const std::array<Entry, std::variant_size_v<Action>> kEntries{{
     {{"activateLittleExtra", "activateLittleExtra", "activate the skill littleExtra"},
      plain<ActivateLittleExtra>},
     {{"useItem", "useItem ITEM", "use one item of that type"}, useItem},
+    {{"equipSkills", "equipSkills SKILL...",
+      "between battles: equip these owned skills, at most two (none: unequip all)"},
+     equipSkills},
 }};
 
 const Entry* findEntry(std::string_view name) {
@@ -85,13 +96,15 @@ const Entry* findEntry(std::string_view name) {
 
 // The argument words of the text form.
 struct ArgumentText {
-  std::string operator()(const SetInitialSkills& a) const {
+  static std::string skillWords(const std::vector<SkillType>& skills) {
     std::string text;
-    for (const SkillType skill : a.skills) {
+    for (const SkillType skill : skills) {
       text += fmt::format(" {}", saikoro::toString(skill));
     }
     return text;
   }
+  std::string operator()(const SetInitialSkills& a) const { return skillWords(a.skills); }
+  std::string operator()(const EquipSkills& a) const { return skillWords(a.skills); }
   std::string operator()(const Buy& a) const { return fmt::format(" {}", a.position); }
   std::string operator()(const SelectReward& a) const { return fmt::format(" {}", a.index); }
   std::string operator()(const PickEvent& a) const { return fmt::format(" {}", a.index); }

@@ -73,6 +73,17 @@ GameState useArmorPlating(const GameState& s) {
       .withLine("🛡 増設装甲：最大HP+5（HPも+5）");
 }
 
+// Removes the debuff with the most turns left. The rules refuse the purifier
+// while no debuff runs, so it is never spent for nothing.
+GameState usePurifier(const GameState& s) {
+  const std::optional<EventEffectType> debuff = debuffToPurify(s);
+  if (!debuff) {
+    return s.withLine(std::string(kNothingToPurifyLine));
+  }
+  return s.copyWith({.battle = s.battle.copyWith({.effects = s.battle.effects.erased(*debuff)})})
+      .withLine(fmt::format("🧼 浄化装置：{}を解除", effectName(*debuff)));
+}
+
 }  // namespace
 
 GameState spendItem(const GameState& state, ItemType item) {
@@ -98,7 +109,7 @@ GameState applyItem(const GameState& state, ItemType item) {
     case ItemType::armorPlating:
       return useArmorPlating(state);
     case ItemType::purifier:
-      return state.withLine("🧼 浄化装置：MVPではデバフ未実装（ログのみ）");
+      return usePurifier(state);
   }
   return state;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game_data.hpp"
+#include "items.hpp"
 #include "queries.hpp"
 
 namespace saikoro {
@@ -25,6 +26,26 @@ bool within(int position, std::size_t size) {
 bool eventOpen(const GameState& s) {
   return s.view == ViewState::event && s.eventState && !s.eventState->resolved &&
          within(s.eventState->eventIndex, events.size());
+}
+
+// Why these skills cannot be the equipped ones: more than the slots, a skill
+// not owned, or one skill twice.
+std::optional<std::string> unequippable(const GameState& s, const EquipSkills& equip) {
+  if (equip.skills.size() > kSkillSlots) {
+    return fmt::format("装備できるのは{}つまで", kSkillSlots);
+  }
+  for (std::size_t i = 0; i < equip.skills.size(); ++i) {
+    const SkillType skill = equip.skills[i];
+    if (!s.ownedSkills.contains(skill)) {
+      return fmt::format("{}を所持していない", skillOf(skill).name);
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      if (equip.skills[j] == skill) {
+        return fmt::format("{}が重複している", skillOf(skill).name);
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 // What the screens withhold, one answer per action.
@@ -144,7 +165,20 @@ struct Withheld {
     if (s.usedItemThisTurn) {
       return "このターンは既にアイテムを使用済み";
     }
+    if (use.item == ItemType::purifier && !debuffToPurify(s)) {
+      return "解除できるデバフなし";
+    }
     return std::nullopt;
+  }
+  // The skill management screen, between battles.
+  std::optional<std::string> operator()(const EquipSkills& equip) const {
+    if (s.view == ViewState::battle) {
+      return "戦闘中はスキルを付け替えられない";
+    }
+    if (s.view == ViewState::runEnd) {
+      return "RUNは終了しています";
+    }
+    return unequippable(s, equip);
   }
 };
 
@@ -238,6 +272,18 @@ struct Refused {
     if (s.usedItemThisTurn) {
       return Refusal{"an item was used this turn",
                      std::string("⛔ このターンはもうアイテムを使えない")};
+    }
+    if (use.item == ItemType::purifier && !debuffToPurify(s)) {
+      return Refusal{"no debuff to remove", std::string(kNothingToPurifyLine)};
+    }
+    return std::nullopt;
+  }
+  std::optional<Refusal> operator()(const EquipSkills& equip) const {
+    if (s.view == ViewState::battle || s.view == ViewState::runEnd) {
+      return silent("skills are changed between battles only");
+    }
+    if (auto reason = unequippable(s, equip)) {
+      return silent(std::move(*reason));
     }
     return std::nullopt;
   }

@@ -1,5 +1,6 @@
 // Every player action, turned into its rule.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine.hpp"
 #include "items.hpp"
@@ -30,6 +31,19 @@ GameState activateLittleExtra(const GameState& s) {
       .withLine(fmt::format("✨ 少しの追加：発動（CD: {}戦闘）", cooldown));
 }
 
+// Cooldowns stay as they are: a skill taken off and put back waits as long.
+GameState equipSkills(const GameState& s, const std::vector<SkillType>& skills) {
+  std::vector<std::string_view> names;
+  for (const SkillType skill : skills) {
+    names.push_back(skillOf(skill).name);
+  }
+  const std::string shown =
+      names.empty() ? std::string("なし") : fmt::format("{}", fmt::join(names, ", "));
+  return s.copyWith({.equippedSkills = SkillList(skills)})
+      .withLine(
+          fmt::format("🔧 スキル装備：{}（装備中: {}/{}）", shown, skills.size(), kSkillSlots));
+}
+
 }  // namespace
 
 GameState GameEngine::perform(const GameState& s, const Action& action) const {
@@ -57,6 +71,7 @@ GameState GameEngine::perform(const GameState& s, const Action& action) const {
     }
     GameState operator()(const ActivateLittleExtra&) const { return activateLittleExtra(s); }
     GameState operator()(const UseItem& a) const { return applyItem(spendItem(s, a.item), a.item); }
+    GameState operator()(const EquipSkills& a) const { return equipSkills(s, a.skills); }
   };
   return std::visit(Rule{*this, s}, action);
 }

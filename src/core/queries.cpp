@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "engine.hpp"
 #include "player_condition.hpp"
 #include "rule_math.hpp"
 
@@ -14,6 +15,9 @@ namespace {
 // forces on the faces.
 constexpr std::array<int, 3> kFixedOrder{1, 2, 3};
 constexpr int kMaxHpCeiling = 99999;
+// The skill "safety" lowers enemy damage when the battle's rolls stop at
+// this many.
+constexpr int kSafetyMaxRolls = 3;
 
 void appendOnes(std::vector<int>& faces, int count) {
   faces.insert(faces.end(), count, 1);
@@ -85,7 +89,9 @@ double chanceOfOne(const GameState& state, const DicePreset& preset) {
   if (const std::optional<int> fixed = fixedNextFace(state)) {
     return *fixed == 1 ? 1.0 : 0.0;
   }
-  if (hasEffect(state, EventEffectType::foresight) && state.battle.foresightNext) {
+  // A face announced before (foresight, the calculator) is the one the
+  // roll takes.
+  if (state.battle.foresightNext) {
     return *state.battle.foresightNext == 1 ? 1.0 : 0.0;
   }
   const std::vector<int> faces = facesForRoll(state, preset);
@@ -135,6 +141,99 @@ int enemyAttackDamage(const GameState& state) {
     damage *= kSafetyDamageTaken;
   }
   return roundHalfAwayFromZero(damage);
+}
+
+bool safetyTriggersOnStop(const GameState& state) {
+  return state.equippedSkills.contains(SkillType::safety) &&
+         state.battle.rollCountThisBattle <= kSafetyMaxRolls;
+}
+
+AttackPreview enemyAttackPreview(const GameState& state) {
+  if (hasEffect(state, EventEffectType::blessing)) {
+    return {0, state.battle.accumulatedDamage >= 1 ? std::optional(0) : std::nullopt};
+  }
+  AttackPreview preview{enemyAttackDamage(state), std::nullopt};
+  if (state.battle.accumulatedDamage >= 1) {
+    const PlayerState player = hasEffect(state, EventEffectType::recoil)
+                                   ? withHpChange(state.player, -kRecoilStopCost)
+                                   : state.player;
+    const BattleFlags flags = state.battle.copyWith(
+        {.doublerActive = false,
+         .safetySkillActive = state.battle.safetySkillActive || safetyTriggersOnStop(state)});
+    preview.afterStop = enemyAttackDamage(state.copyWith({.player = player, .battle = flags}));
+  }
+  return preview;
+}
+
+std::vector<ItemType> armedItems(const GameState& state) {
+  const BattleFlags& f = state.battle;
+  std::vector<ItemType> armed;
+  if (f.safetyNetActive && !f.safetyNetConsumed) {
+    armed.push_back(ItemType::safetyNet);
+  }
+  if (f.doublerActive) {
+    armed.push_back(ItemType::doubler);
+  }
+  if (f.limitBreakActive && !f.limitBreakConsumed) {
+    armed.push_back(ItemType::limitBreak);
+  }
+  if (f.allInActive) {
+    armed.push_back(ItemType::allInSwitch);
+  }
+  return armed;
+}
+
+bool isDebuff(EventEffectType effect) {
+  switch (effect) {
+    case EventEffectType::warp:
+    case EventEffectType::recoil:
+    case EventEffectType::vulnerable:
+    case EventEffectType::inconsistency:
+      return true;
+    case EventEffectType::foresight:
+    case EventEffectType::focus:
+    case EventEffectType::blessing:
+      return false;
+  }
+  return false;
+}
+
+std::optional<EventEffectType> debuffToPurify(const GameState& state) {
+  std::optional<EventEffectType> chosen;
+  int mostTurns = 0;
+  for (const EventEffectType effect : allValues<EventEffectType>()) {
+    const int turns = state.battle.effects.valueOr(effect, 0);
+    if (isDebuff(effect) && turns > mostTurns) {
+      chosen = effect;
+      mostTurns = turns;
+    }
+  }
+  return chosen;
+}
+
+int maxBoostFor(int faceCount) {
+  switch (faceCount) {
+    case 6:
+      return 3;
+    case 8:
+      return 2;
+    case 10:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+DiceState dieOf(const GameState& state, const DicePreset& preset) {
+  return state.diceState.value_or(GameEngine::initialDiceState(preset));
+}
+
+std::vector<int> facesAddedOnEvolution(const DiceState& die) {
+  const auto faces = evolutionFaces(die.presetId, die.faceCount + 2);
+  if (!faces) {
+    return {};
+  }
+  return {faces->begin(), faces->end()};
 }
 
 bool littleExtraReady(const GameState& state) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,12 @@ inline constexpr double kDoublerDamageTaken = 1.5;
 inline constexpr double kVulnerableDamageTaken = 1.25;
 inline constexpr double kLastStandDamageTaken = 1.2;
 inline constexpr double kSafetyDamageTaken = 0.8;
+// Skills equipped at once.
+inline constexpr std::size_t kSkillSlots = 2;
+// Every evolution of the die costs this many maximum hit points.
+inline constexpr int kEvolutionMaxHpCost = 5;
+// Recoil's cost in hit points on a STOP.
+inline constexpr int kRecoilStopCost = 2;
 
 // The timed effect is running.
 bool hasEffect(const GameState& state, EventEffectType effect);
@@ -67,6 +75,46 @@ double bustChance(const GameState& state, const DicePreset& preset);
 // The damage the enemy's attack deals now, rounded, before a blessing takes
 // it.
 int enemyAttackDamage(const GameState& state);
+
+// A STOP now sets the skill "safety" (few enough rolls this battle).
+bool safetyTriggersOnStop(const GameState& state);
+
+// The damage the enemy's next attack would deal, as the player sees it
+// before deciding: after a bust now, and after a STOP now (absent with an
+// empty bank). A STOP spends the doubler and may set the skill "safety" or
+// cost recoil's hit points first, so the two may differ; a blessing takes
+// either blow.
+struct AttackPreview {
+  int afterBust = 0;
+  std::optional<int> afterStop;
+
+  int low() const { return afterStop ? std::min(afterBust, *afterStop) : afterBust; }
+  int high() const { return afterStop ? std::max(afterBust, *afterStop) : afterBust; }
+};
+AttackPreview enemyAttackPreview(const GameState& state);
+
+// The items armed in this battle that still act, in the item order: a
+// safety net or limit break that has not caught its 1 yet, the doubler until
+// the next STOP, the all-in switch.
+std::vector<ItemType> armedItems(const GameState& state);
+
+// Warp, recoil, vulnerable and inconsistency: the effects that hurt.
+bool isDebuff(EventEffectType effect);
+
+// The debuff the purifier would remove: the running one with the most turns
+// left, ties going to the earlier in the enumeration; absent with none.
+std::optional<EventEffectType> debuffToPurify(const GameState& state);
+
+// The highest boost one face of a die with `faceCount` faces may carry.
+int maxBoostFor(int faceCount);
+
+// The player's die: its own state, or the preset's six faces before a
+// reward first changes it.
+DiceState dieOf(const GameState& state, const DicePreset& preset);
+
+// The two faces the die gains on its next evolution; none at 12 faces or
+// for a preset without an evolution (the test preset).
+std::vector<int> facesAddedOnEvolution(const DiceState& die);
 
 // The skill "little extra" is equipped and off cooldown.
 bool littleExtraReady(const GameState& state);

@@ -10,31 +10,6 @@
 namespace saikoro {
 namespace {
 
-constexpr std::size_t kEquipSlots = 2;
-constexpr int kEvolutionMaxHpCost = 5;
-
-// The highest boost one face may carry: the more faces, the lower.
-int maxBoostFor(int faceCount) {
-  switch (faceCount) {
-    case 6:
-      return 3;
-    case 8:
-      return 2;
-    case 10:
-      return 1;
-    default:
-      return 0;
-  }
-}
-
-std::vector<int> facesAddedOnEvolution(const DiceState& die) {
-  const auto faces = evolutionFaces(die.presetId, die.faceCount + 2);
-  if (!faces) {
-    return {};
-  }
-  return {faces->begin(), faces->end()};
-}
-
 GameState recoverHp(const GameState& state, int amount) {
   const PlayerState after = withHpChange(state.player, amount);
   return state.copyWith({.player = after})
@@ -53,7 +28,8 @@ GameState evolveDie(const GameState& state, const DiceState& die) {
       .withLine(fmt::format("▶ 追加された出目：{}", fmt::join(facesAddedOnEvolution(die), ", ")))
       .withLine(fmt::format("▶ 最大強化値：+{} → +{}", maxBoostFor(die.faceCount),
                             maxBoostFor(evolved.faceCount)))
-      .withLine(fmt::format("▶ デメリット：最大HP-5（{} → {}）", oldMaxHp, maxHp))
+      .withLine(
+          fmt::format("▶ デメリット：最大HP-{}（{} → {}）", kEvolutionMaxHpCost, oldMaxHp, maxHp))
       .withLine("━━━━━━━━━━━━━━━");
 }
 
@@ -171,7 +147,7 @@ DiceState GameEngine::adjustDice(const DiceState& dice) const {
 }
 
 GameState GameEngine::withSkillGained(const GameState& state, SkillType skill) {
-  const SkillList equipped = state.equippedSkills.size() < kEquipSlots
+  const SkillList equipped = state.equippedSkills.size() < kSkillSlots
                                  ? state.equippedSkills.pushed(skill)
                                  : state.equippedSkills;
   return state.copyWith(

@@ -16,8 +16,6 @@
 namespace saikoro {
 namespace {
 
-// Safety lowers enemy damage when the battle's rolls stop at this many.
-constexpr int kSafetyMaxRolls = 3;
 constexpr int kBoss4TriggerEvery = 4;
 constexpr int kBossGold = 20;
 constexpr int kEnemyGold = 12;
@@ -124,14 +122,14 @@ GameState GameEngine::onStop(const GameState& s) const {
 
   // Recoil can kill before the bank is dealt.
   if (hasEffect(s, EventEffectType::recoil)) {
-    p = p.copyWith(loweredHp(s.player.hp, 2, s.player.maxHp));
+    p = p.copyWith(loweredHp(s.player.hp, kRecoilStopCost, s.player.maxHp));
     log = log.appended("🩸 反動：STOPでHP-2");
     if (p.hp < 1) {
       return playerDown(s.copyWith({.player = p, .battle = f, .log = log}), kRecoilDefeatLine);
     }
   }
 
-  if (s.equippedSkills.contains(SkillType::safety) && f.rollCountThisBattle <= kSafetyMaxRolls) {
+  if (safetyTriggersOnStop(s)) {
     f = f.copyWith({.safetySkillActive = true});
     log = log.appended("🛡️ ご安全に：被ダメ-20%（3回以下で止めた）");
   }

@@ -156,15 +156,21 @@ TEST_F(ItemUseTest, ASecondSafetyNetAfterTheFirstCaughtAOneStaysConsumed) {
   EXPECT_EQ(count(ItemType::safetyNet), 0);
 }
 
-TEST_F(ItemUseTest, PurifierOnlyLogsAndLeavesEffectsAlone) {
+// The purifier is shown spent before it acts; without a debuff to remove the
+// controller publishes only the refusal's line.
+TEST_F(ItemUseTest, PurifierRemovesADebuffOrIsRefusedUnspent) {
   setUpFlags({.effects = Effects{{EventEffectType::vulnerable, 2}}});
-  give(ItemType::purifier, 1);
-  const GameState before = state();
+  give(ItemType::purifier, 2);
   game->dispatch(UseItem{ItemType::purifier});
-  EXPECT_EQ(lastLine(), "🧼 浄化装置：MVPではデバフ未実装（ログのみ）");
-  EXPECT_EQ(state().battle, before.battle);
-  EXPECT_EQ(state().player, before.player);
-  EXPECT_EQ(count(ItemType::purifier), 0);
+  EXPECT_EQ(lastLine(), "🧼 浄化装置：脆弱を解除");
+  EXPECT_TRUE(state().battle.effects.empty());
+  EXPECT_EQ(count(ItemType::purifier), 1);
+
+  setUp({.usedItemThisTurn = false});
+  game->dispatch(UseItem{ItemType::purifier});
+  EXPECT_EQ(lastLine(), "🧼 浄化装置：解除できるデバフなし");
+  EXPECT_EQ(count(ItemType::purifier), 1);
+  EXPECT_FALSE(state().usedItemThisTurn);
 }
 
 struct TokenRefusal {

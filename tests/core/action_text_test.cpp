@@ -29,6 +29,8 @@ TEST(ActionText, EveryActionPrintsAsItsScriptLineAndParsesBack) {
        "showEffectDescription inconsistency"},
       {ActivateLittleExtra{}, "activateLittleExtra"},
       {UseItem{ItemType::armorPlating}, "useItem armorPlating"},
+      {EquipSkills{{SkillType::littleExtra, SkillType::safety}}, "equipSkills littleExtra safety"},
+      {EquipSkills{}, "equipSkills"},
   };
   std::set<std::size_t> kinds;
   for (const auto& [action, line] : cases) {

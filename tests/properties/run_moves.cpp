@@ -1,5 +1,6 @@
 #include "run_moves.hpp"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -53,6 +54,17 @@ std::vector<MoveGroup> byKind(const std::vector<Action>& actions, auto weight) {
   return groups;
 }
 
+// The owned skills in reverse, the first two and all: a change of the
+// equipped skills the skill management screen offers between battles, and
+// one more than the slots hold.
+std::vector<Action> skillChanges(const GameState& state) {
+  std::vector<SkillType> reversed(state.ownedSkills.begin(), state.ownedSkills.end());
+  std::reverse(reversed.begin(), reversed.end());
+  std::vector<SkillType> firstTwo(
+      reversed.begin(), reversed.begin() + std::min<std::ptrdiff_t>(2, std::ssize(reversed)));
+  return {EquipSkills{firstTwo}, EquipSkills{reversed}};
+}
+
 // Every kind of action, with positions just outside the state's lists.
 std::vector<Action> everyAction(const GameState& state) {
   std::vector<Action> all{
@@ -73,14 +85,24 @@ std::vector<Action> everyAction(const GameState& state) {
   for (const ItemType item : allValues<ItemType>()) {
     all.push_back(UseItem{item});
   }
+  for (Action& change : skillChanges(state)) {
+    all.push_back(std::move(change));
+  }
   return all;
 }
 
 }  // namespace
 
+// The skill management screen's change is no control of a view, so
+// offeredActions leaves it out; it is played whenever the rules take it.
 std::vector<MoveGroup> offeredMoves(const GameState& state) {
-  return byKind(offeredActions(state),
-                [&](const Action& action) { return offeredWeight(state, action); });
+  std::vector<Action> offered = offeredActions(state);
+  for (Action& change : skillChanges(state)) {
+    if (isOffered(state, change)) {
+      offered.push_back(std::move(change));
+    }
+  }
+  return byKind(offered, [&](const Action& action) { return offeredWeight(state, action); });
 }
 
 std::vector<MoveGroup> refusedMoves(const GameState& state) {

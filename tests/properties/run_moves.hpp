@@ -14,13 +14,15 @@ struct MoveGroup {
   std::vector<Action> variants;
 };
 
-// The actions the screens offer in this state (offeredActions), grouped by
-// kind: empty once the run has ended.
+// The actions the screens offer in this state (offeredActions) and a change
+// of the equipped skills between battles, grouped by kind: empty once the
+// run has ended.
 std::vector<MoveGroup> offeredMoves(const GameState& state);
 
 // Actions the rules refuse in this state (refusalOf): actions outside their
 // view, positions outside a list, too little gold, a second item in a turn,
-// an empty skill list. Never empty.
+// an empty skill list, a change of skills in a battle or beyond the slots.
+// Never empty.
 std::vector<MoveGroup> refusedMoves(const GameState& state);
 
 // The variant of `groups` that `pick` selects: the group by weight, then the

@@ -64,9 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                                       {.foresightNext = 1});
                    },
                    1.0, 1.0},
-        ChanceCase{"foresightOverKeepsNoFace", 0,
-                   [](GameState s) { return withFlags(s, {.foresightNext = 1}); }, 1.0 / 6,
-                   1.0 / 6},
+        // The calculator announces a face without foresight: the roll takes it.
+        ChanceCase{"calculatorsAnnouncedOne", 0,
+                   [](GameState s) { return withFlags(s, {.foresightNext = 1}); }, 1.0, 1.0},
+        ChanceCase{"calculatorsAnnouncedFive", 0,
+                   [](GameState s) { return withFlags(s, {.foresightNext = 5}); }, 0.0, 0.0},
         ChanceCase{"disruptingBossFirstRoll", 4,
                    [](GameState s) { return s.copyWith({.enemy = boss(2)}); }, 1.0, 1.0},
         ChanceCase{"disruptingBossSecondRoll", 4,

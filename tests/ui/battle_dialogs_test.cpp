@@ -127,6 +127,9 @@ class BattleDialogsTest : public QObject {
     QTest::newRow("dying, token after a use") << ItemType::rerollToken << 1 << true << true << "";
     QTest::newRow("dying, no token")
         << ItemType::rerollToken << 0 << true << false << "所持数が0です";
+    // No debuff runs in a fresh battle.
+    QTest::newRow("purifier, no debuff")
+        << ItemType::purifier << 1 << false << false << "解除できるデバフなし";
   }
 
   void itemRefusalReasons() {

@@ -11,13 +11,17 @@
 
 #include "core/game_data.hpp"
 #include "game_window_fixture.hpp"
+#include "ui/screens/skill_management_dialog.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/list_tile.hpp"
 #include "ui/widgets/run_log_model.hpp"
 #include "ui/widgets/title_bar.hpp"
+#include "ui/widgets/two_line_button.hpp"
 
 Q_DECLARE_METATYPE(saikoro::RunOutcome)
+Q_DECLARE_METATYPE(saikoro::ViewState)
+Q_DECLARE_METATYPE(saikoro::RewardChoice)
 
 namespace saikoro {
 
@@ -200,6 +204,108 @@ class BetweenBattlesViewsTest : public QObject {
     QVERIFY(app().shown(QStringLiteral("rewardLog")));
   }
 
+  // Each reward choice says in its second line what it does from here: the
+  // attack preset's die (6 faces, boosts up to +3) and 23 of 35 hit points.
+  void rewardChoicesSayWhatTheyDo_data() {
+    QTest::addColumn<RewardChoice>("choice");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("adjustment") << RewardChoice{RewardChoiceType::diceAdjustment,
+                                                "⬆️ 出目調整", std::nullopt, std::nullopt}
+                                << QStringLiteral("1以外の出目1つに+1（1面につき最大+3）");
+    QTest::newRow("evolution") << RewardChoice{RewardChoiceType::diceEvolution, "🎲 サイコロ進化",
+                                               std::nullopt, std::nullopt}
+                               << QStringLiteral("6面 → 8面：出目 5, 7 を追加 / 最大HP-5");
+    QTest::newRow("heal") << RewardChoice{RewardChoiceType::hpRecover, "💊 HP回復+15", 15,
+                                          std::nullopt}
+                          << QStringLiteral("HP 23 → 35（最大35）");
+  }
+
+  void rewardChoicesSayWhatTheyDo() {
+    QFETCH(RewardChoice, choice);
+    QFETCH(QString, detail);
+    app().publish({.player = PlayerState{23, 35}});
+    showReward(1, RewardChoices{choice, kSkip});
+    auto* button = control<TwoLineButton>(QStringLiteral("rewardChoice0"));
+    QVERIFY(button->detailLabel() != nullptr);
+    QCOMPARE(button->detailLabel()->plainText(), detail);
+    QCOMPARE(button->detailLabel()->palette().color(QPalette::WindowText),
+             theme::bright(theme::Accent::cyan));
+    QCOMPARE(control<TwoLineButton>(QStringLiteral("rewardChoice1"))->detailLabel(), nullptr);
+  }
+
+  // Every view between battles shows the hit points beside the gold.
+  void viewsBetweenBattlesShowTheHitPoints_data() {
+    QTest::addColumn<ViewState>("view");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("reward") << ViewState::reward << QStringLiteral("reward");
+    QTest::newRow("shop") << ViewState::shop << QStringLiteral("shop");
+    QTest::newRow("event") << ViewState::event << QStringLiteral("event");
+    QTest::newRow("boss preparation") << ViewState::bossPrep << QStringLiteral("bossPrep");
+  }
+
+  void viewsBetweenBattlesShowTheHitPoints() {
+    QFETCH(ViewState, view);
+    QFETCH(QString, prefix);
+    app().publish({.view = view,
+                   .floor = 3,
+                   .gold = 17,
+                   .player = PlayerState{23, 35},
+                   .eventState = EventState{0, false},
+                   .pendingRewardChoices = RewardChoices{kSkip}});
+    QCOMPARE(control<EmojiLabel>(prefix + QStringLiteral("Gold"))->plainText(),
+             QStringLiteral("所持金：17G"));
+    QCOMPARE(control<EmojiLabel>(prefix + QStringLiteral("Hp"))->plainText(),
+             QStringLiteral("❤️ HP 23/35"));
+    app().publish({.player = PlayerState{30, 35}});
+    QCOMPARE(control<EmojiLabel>(prefix + QStringLiteral("Hp"))->plainText(),
+             QStringLiteral("❤️ HP 30/35"));
+    QVERIFY(control(QStringLiteral("skillManagementButton"))->isEnabled());
+  }
+
+  // Skill management: a third skill owned with both slots full is equipped
+  // in place of another; a third toggle is not offered while two are chosen.
+  void skillManagementEquipsAnOwnedSkillInPlaceOfAnother() {
+    app().publish({.view = ViewState::reward,
+                   .equippedSkills = SkillList{SkillType::lifeInsurance, SkillType::safety},
+                   .ownedSkills = SkillList{SkillType::lifeInsurance, SkillType::safety,
+                                            SkillType::littleExtra},
+                   .skillCooldowns = SkillCooldowns{{SkillType::littleExtra, 1}},
+                   .pendingRewardChoices = RewardChoices{kSkip}});
+    app().press(QStringLiteral("skillManagementButton"));
+    auto* dialog = app().window->findChild<SkillManagementDialog*>();
+    QVERIFY(dialog != nullptr && dialog->isVisible());
+    const auto toggle = [dialog](SkillType skill) {
+      return dialog->findChild<TwoLineButton*>(QStringLiteral("equipToggle_") +
+                                               fromUtf8(toString(skill)));
+    };
+    QCOMPARE(toggle(SkillType::littleExtra)->detailLabel()->plainText(),
+             QStringLiteral("各ロールに+1（CD: 2戦闘）（残りCD: 1戦闘）"));
+    QVERIFY(toggle(SkillType::lifeInsurance)->isChecked());
+    QVERIFY(!toggle(SkillType::littleExtra)->isEnabled());
+    auto* confirm = dialog->findChild<QPushButton*>(QStringLiteral("equipSkillsButton"));
+    QVERIFY(!confirm->isEnabled());  // nothing changed yet
+
+    GameWindowFixture::tap(toggle(SkillType::lifeInsurance));
+    GameWindowFixture::tap(toggle(SkillType::littleExtra));
+    QVERIFY(dialog->chosen() ==
+            (std::vector<SkillType>{SkillType::safety, SkillType::littleExtra}));
+    confirm = dialog->findChild<QPushButton*>(QStringLiteral("equipSkillsButton"));
+    QVERIFY(confirm->isEnabled());
+    GameWindowFixture::tap(confirm);
+    app().settle();
+    QCOMPARE(skillNames(app().state().equippedSkills), (QStringList{"safety", "littleExtra"}));
+    QCOMPARE(app().state().skillCooldowns.valueOr(SkillType::littleExtra, 0), 1);
+    QCOMPARE(fromUtf8(app().state().log.back()),
+             QStringLiteral("🔧 スキル装備：ご安全に, 少しの追加（装備中: 2/2）"));
+    QVERIFY(app().window->findChild<SkillManagementDialog*>() == nullptr);
+  }
+
+  // A battle has no skill management control.
+  void aBattleOffersNoSkillManagement() {
+    QCOMPARE(app().viewName(), QStringLiteral("battle"));
+    QVERIFY(!app().shown(QStringLiteral("skillManagementButton")));
+  }
+
   // Event view.
 
   void eventCardsNameTheChoiceItsBenefitAndItsCost() {
@@ -217,7 +323,7 @@ class BetweenBattlesViewsTest : public QObject {
     }
     QVERIFY(!app().shown(QStringLiteral("eventChoice3")));
     QVERIFY(texts(control(QStringLiteral("eventView")))
-                .contains(QStringLiteral("※選択すると即戦闘へ移行（MVP）")));
+                .contains(QStringLiteral("※選択すると即戦闘へ移行")));
   }
 
   void eventCardTakesTheChoiceAtItsPosition() {
@@ -240,8 +346,7 @@ class BetweenBattlesViewsTest : public QObject {
     QCOMPARE(heal->subtitleLabel()->plainText(), QStringLiteral("最大HPの50%回復（切り捨て）"));
     auto* shop = control<ListTile>(QStringLiteral("bossShopCard"));
     QCOMPARE(shop->titleLabel()->plainText(), QStringLiteral("ショップ（通常仕様）"));
-    QCOMPARE(shop->subtitleLabel()->plainText(),
-             QStringLiteral("購入/解除は有料（MVPは購入のみ）"));
+    QCOMPARE(shop->subtitleLabel()->plainText(), QStringLiteral("購入は有料"));
   }
 
   void healCardHealsAndStartsTheBossBattle() {

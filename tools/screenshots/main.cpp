@@ -127,6 +127,9 @@ class RunTour {
 
     winBattle();
     ok = m_camera.take("run_reward") && ok;
+    // The skill management screen closes with the reward view it lies over.
+    m_camera.tap("skillManagementButton");
+    ok = m_camera.take("dialog_skill_management") && ok;
 
     setUp({.gold = 41});
     m_game.dispatch(SelectReward{0});
@@ -190,10 +193,14 @@ bool takeBattleScenes(Photographer& camera, GameNotifier& game, ScriptedRng& fac
          .player = PlayerState{34, 40},
          .enemy = enemyFromTemplate(normalEnemies[1]),
          .battle = BattleFlags::initial(false),
-         .inventory = inventory.set(ItemType::healPack, 1).set(ItemType::rerollToken, 1),
+         .inventory = inventory.set(ItemType::healPack, 1)
+                          .set(ItemType::rerollToken, 1)
+                          .set(ItemType::doubler, 1),
          .log = RunLog(),  // the tour's lines would crowd this battle's log
          .equippedSkills = SkillList{SkillType::littleExtra},
          .ownedSkills = SkillList{SkillType::littleExtra}});
+  // An armed doubler: its chip, and a next attack that depends on the move.
+  game.dispatch(UseItem{ItemType::doubler});
   roll(2);
   roll(4);
   roll(3);

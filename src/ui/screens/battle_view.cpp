@@ -10,6 +10,7 @@
 #include "ui/screens/battle/damage_overlay.hpp"
 #include "ui/screens/battle/dice_dialog.hpp"
 #include "ui/screens/battle/dice_panel.hpp"
+#include "ui/screens/battle/enemy_picture.hpp"
 #include "ui/screens/battle/item_panel.hpp"
 #include "ui/screens/battle/item_screen.hpp"
 #include "ui/screens/battle/skill_dialog.hpp"
@@ -28,6 +29,9 @@ namespace {
 // The log panel's height, as shares of the window's height.
 constexpr double kLogMinShare = 0.25;
 constexpr double kLogMaxShare = 0.40;
+// Log lines that stay in sight under the panels, in a window of the default
+// size too.
+constexpr int kLogLinesInSight = 5;
 
 }  // namespace
 
@@ -87,9 +91,10 @@ void BattleView::redraw(const GameState& state, const std::optional<Action>& /*c
 
   m_skills->redraw(state);
   m_combatants->redraw(state);
-  m_dice->redraw(state, m_busy);
+  m_dice->redraw(state, preset(), m_busy);
   m_items->redraw(state);
   m_logModel->setLog(state.log);
+  fitPicture();
 }
 
 void BattleView::handleRoll() {
@@ -115,7 +120,7 @@ void BattleView::pace(int leadMs, int trailMs, const Action& action) {
 void BattleView::setBusy(bool busy) {
   m_busy = busy;
   if (m_state) {
-    m_dice->redraw(*m_state, m_busy);
+    m_dice->redraw(*m_state, preset(), m_busy);
   }
 }
 
@@ -152,10 +157,24 @@ void BattleView::fitLogPanel() {
   m_logPanel->setFixedHeight(std::clamp(wanted, lowest, std::max(lowest, highest)));
 }
 
+// The panels above the log must leave its first lines in sight: the enemy's
+// picture gives up as much of its height as they need (down to its least).
+void BattleView::fitPicture() {
+  EnemyPicture* picture = m_combatants->picture();
+  QLayout* column = m_column->widget()->layout();
+  column->activate();
+  const int logTop = column->sizeHint().height() - m_logPanel->maximumHeight();
+  const QMargins margins = m_logPanel->contentsMargins() + m_logPanel->layout()->contentsMargins();
+  const int lines = kLogLinesInSight * (m_log->fontMetrics().lineSpacing() + LogView::kLineGap);
+  const int overflow = logTop + margins.top() + lines - m_column->viewport()->height();
+  picture->setAreaHeight(picture->height() - overflow);
+}
+
 void BattleView::resizeEvent(QResizeEvent* event) {
   RunView::resizeEvent(event);
   m_overlay->setGeometry(rect());
   fitLogPanel();
+  fitPicture();
 }
 
 }  // namespace saikoro

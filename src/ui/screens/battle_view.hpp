@@ -57,6 +57,7 @@ class BattleView : public RunView {
   void pace(int leadMs, int trailMs, const Action& action);
   void setBusy(bool busy);
   void fitLogPanel();
+  void fitPicture();
 
   StateContainer& m_container;
   std::optional<GameState> m_state;

@@ -4,6 +4,7 @@
 
 #include "core/models.hpp"
 #include "ui/action_control.hpp"
+#include "ui/screens/status_panel.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/list_tile.hpp"
@@ -25,14 +26,14 @@ ListTile* optionCard(const QString& title, const QString& subtitle, const QStrin
 
 }  // namespace
 
-BossPrepView::BossPrepView(const RunWatch& run, QWidget* parent) : RunView(run, parent) {
+BossPrepView::BossPrepView(const RunWatch& run, QWidget* parent)
+    : RunView(run, parent), m_status(new StatusPanel(run, QStringLiteral("bossPrep"))) {
   ListTile* heal =
       optionCard(QStringLiteral("回復ポイント（無料）"),
                  QStringLiteral("最大HPの50%回復（切り捨て）"), QStringLiteral("bossHealCard"));
   bindAction(heal, BossHeal{});
   connect(heal, &ListTile::clicked, this, [this] { dispatch(BossHeal{}); });
-  ListTile* shop = optionCard(QStringLiteral("ショップ（通常仕様）"),
-                              QStringLiteral("購入/解除は有料（MVPは購入のみ）"),
+  ListTile* shop = optionCard(QStringLiteral("ショップ（通常仕様）"), QStringLiteral("購入は有料"),
                               QStringLiteral("bossShopCard"));
   bindAction(shop, BossShop{});
   connect(shop, &ListTile::clicked, this, [this] { dispatch(BossShop{}); });
@@ -45,9 +46,15 @@ BossPrepView::BossPrepView(const RunWatch& run, QWidget* parent) : RunView(run, 
   column->addWidget(
       new Panel(makeTextLabel(QStringLiteral("次は最終フロア（BOSS）です。準備する？"), 14)));
   column->addSpacing(kGap);
+  column->addWidget(m_status);
+  column->addSpacing(kGap);
   column->addWidget(heal);
   column->addWidget(shop);
   column->addStretch();
+}
+
+void BossPrepView::redraw(const GameState& state, const std::optional<Action>& /*cause*/) {
+  m_status->redraw(state);
 }
 
 }  // namespace saikoro

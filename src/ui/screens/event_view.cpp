@@ -7,6 +7,7 @@
 #include "core/game_data.hpp"
 #include "core/models.hpp"
 #include "ui/action_control.hpp"
+#include "ui/screens/status_panel.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/list_tile.hpp"
@@ -30,14 +31,16 @@ QString choiceSubtitle(const EventChoice& choice) {
 }  // namespace
 
 EventView::EventView(const RunWatch& run, QWidget* parent)
-    : RunView(run, parent), m_choices(new ScrollingColumn) {
+    : RunView(run, parent),
+      m_status(new StatusPanel(run, QStringLiteral("event"))),
+      m_choices(new ScrollingColumn) {
   auto* scene = new QWidget;
   m_scene = new QVBoxLayout(scene);
   m_scene->setContentsMargins(0, 0, 0, 0);
   m_scene->setSpacing(0);
   m_choices->setObjectName(QStringLiteral("eventChoices"));
   m_choices->setMargin(0);
-  auto* note = makeTextLabel(QStringLiteral("※選択すると即戦闘へ移行（MVP）"), 14, false,
+  auto* note = makeTextLabel(QStringLiteral("※選択すると即戦闘へ移行"), 14, false,
                              theme::withOpacity(Qt::white, 0.7));
 
   auto* column = new QVBoxLayout(this);
@@ -45,12 +48,15 @@ EventView::EventView(const RunWatch& run, QWidget* parent)
   column->setSpacing(0);
   column->addWidget(new Panel(scene));
   column->addSpacing(10);
+  column->addWidget(m_status);
+  column->addSpacing(10);
   column->addWidget(m_choices, 1);
   column->addSpacing(8);
   column->addWidget(note);
 }
 
 void EventView::redraw(const GameState& state, const std::optional<Action>& /*cause*/) {
+  m_status->redraw(state);
   if (state.eventState && state.eventState->eventIndex != m_shownEvent) {
     showEvent(state.eventState->eventIndex);
   }

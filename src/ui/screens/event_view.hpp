@@ -10,8 +10,10 @@ namespace saikoro {
 
 class ScrollingColumn;
 class RunWatch;
+class StatusPanel;
 
-// An event: its title and scene, one card per choice (A, B, C) with the
+// An event: its title and scene, the gold and hit points held with the skill
+// management control, one card per choice (A, B, C) with the
 // choice's benefit and cost, and the note that a choice leads straight to
 // the battle. A card calls the controller's pickEvent with its position.
 class EventView : public RunView {
@@ -26,6 +28,7 @@ class EventView : public RunView {
   void showEvent(int eventIndex);
 
   QVBoxLayout* m_scene;
+  StatusPanel* m_status;
   ScrollingColumn* m_choices;
   std::optional<int> m_shownEvent;
 };

@@ -1,19 +1,19 @@
 #include "ui/screens/reward_view.hpp"
 
-#include <fmt/format.h>
-
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/game_data.hpp"
 #include "core/models.hpp"
 #include "ui/action_control.hpp"
+#include "ui/screens/reward_detail.hpp"
+#include "ui/screens/status_panel.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/log_view.hpp"
 #include "ui/widgets/panel.hpp"
 #include "ui/widgets/run_log_model.hpp"
 #include "ui/widgets/text_label.hpp"
+#include "ui/widgets/two_line_button.hpp"
 
 namespace saikoro {
 
@@ -21,48 +21,14 @@ namespace {
 
 constexpr int kChoiceGap = 8;
 
-bool describesSkill(const RewardChoice& choice) {
-  return choice.type == RewardChoiceType::skill && choice.skillType.has_value();
-}
-
-// A reward choice: its label and, for a skill, the skill's description
-// under it.
-class RewardChoiceButton : public QPushButton {
- public:
-  explicit RewardChoiceButton(const RewardChoice& choice) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 10, 16, 10);
-    column->setSpacing(0);
-    addText(column, makeTextLabel(fromUtf8(choice.label), 16, describesSkill(choice)));
-    if (describesSkill(choice)) {
-      column->addSpacing(4);
-      addText(column, makeTextLabel(fromUtf8(skillOf(*choice.skillType).description), 12, false,
-                                    theme::bright(theme::Accent::cyan)));
-    }
-    setCursor(Qt::PointingHandCursor);
-  }
-
-  QSize sizeHint() const override { return layout()->sizeHint(); }
-  QSize minimumSizeHint() const override { return layout()->minimumSize(); }
-
- private:
-  static void addText(QVBoxLayout* column, EmojiLabel* text) {
-    text->setAttribute(Qt::WA_TransparentForMouseEvents);
-    text->setWordWrap(false);
-    text->setAlignment(Qt::AlignCenter);
-    column->addWidget(text);
-  }
-};
-
 }  // namespace
 
 RewardView::RewardView(const RunWatch& run, QWidget* parent)
     : RunView(run, parent),
-      m_gold(makeTextLabel(QString(), 14)),
+      m_status(new StatusPanel(run, QStringLiteral("reward"))),
       m_choices(new QWidget),
       m_logModel(new RunLogModel(this)),
       m_log(new LogView(m_logModel)) {
-  m_gold->setObjectName(QStringLiteral("rewardGold"));
   m_choices->setObjectName(QStringLiteral("rewardChoices"));
   auto* choiceColumn = new QVBoxLayout(m_choices);
   choiceColumn->setContentsMargins(0, 0, 0, 0);
@@ -75,7 +41,7 @@ RewardView::RewardView(const RunWatch& run, QWidget* parent)
   column->setSpacing(0);
   column->addWidget(new Panel(makeTextLabel(QStringLiteral("✅ 敵撃破！"), 18, true)));
   column->addSpacing(10);
-  column->addWidget(new Panel(m_gold));
+  column->addWidget(m_status);
   column->addSpacing(16);
   column->addWidget(m_choices);
   column->addSpacing(12);
@@ -85,9 +51,9 @@ RewardView::RewardView(const RunWatch& run, QWidget* parent)
 }
 
 void RewardView::redraw(const GameState& state, const std::optional<Action>& /*cause*/) {
-  m_gold->setEmojiText(fromUtf8(fmt::format("所持金：{}G", state.gold)));
+  m_status->redraw(state);
   if (!m_drawn || state.pendingRewardChoices != m_shownChoices) {
-    rebuildChoices(state.pendingRewardChoices);
+    rebuildChoices(state);
     m_drawn = true;
   }
   m_logModel->setLog(state.log);
@@ -95,7 +61,8 @@ void RewardView::redraw(const GameState& state, const std::optional<Action>& /*c
 
 // The buttons are deleted once control is back in the event loop: one of
 // them may be the sender of the action that changed the choices.
-void RewardView::rebuildChoices(const std::optional<RewardChoices>& choices) {
+void RewardView::rebuildChoices(const GameState& state) {
+  const std::optional<RewardChoices>& choices = state.pendingRewardChoices;
   QLayout* column = m_choices->layout();
   while (QLayoutItem* item = column->takeAt(0)) {
     if (QWidget* widget = item->widget()) {
@@ -117,7 +84,9 @@ void RewardView::rebuildChoices(const std::optional<RewardChoices>& choices) {
   layout->addWidget(makeTextLabel(QStringLiteral("🎁 報酬を選択してください"), 16, true));
   layout->addSpacing(8);
   for (std::size_t i = 0; i < choices->size(); ++i) {
-    auto* button = new RewardChoiceButton((*choices)[i]);
+    const RewardChoice& choice = (*choices)[i];
+    auto* button = new TwoLineButton(fromUtf8(choice.label), rewardDetail(state, preset(), choice),
+                                     choice.type == RewardChoiceType::skill);
     button->setObjectName(QStringLiteral("rewardChoice%1").arg(i));
     const SelectReward select{static_cast<int>(i)};
     bindAction(button, select);

@@ -7,12 +7,13 @@
 
 namespace saikoro {
 
-class EmojiLabel;
 class LogView;
 class RunLogModel;
 class RunWatch;
+class StatusPanel;
 
-// After a won battle: the gold held, one button per reward choice, or the
+// After a won battle: the gold and hit points held with the skill management
+// control, one button per reward choice (its label and what it does), or the
 // button "次へ進む" when none is pending, and the run log, newest line first.
 // A choice calls the controller's selectReward with its position.
 class RewardView : public RunView {
@@ -24,9 +25,9 @@ class RewardView : public RunView {
   void redraw(const GameState& state, const std::optional<Action>& cause) override;
 
  private:
-  void rebuildChoices(const std::optional<RewardChoices>& choices);
+  void rebuildChoices(const GameState& state);
 
-  EmojiLabel* m_gold;
+  StatusPanel* m_status;
   QWidget* m_choices;
   RunLogModel* m_logModel;
   LogView* m_log;

@@ -8,6 +8,7 @@
 namespace saikoro {
 
 class RunWatch;
+struct DicePreset;
 struct GameState;
 
 // One of the six views the run screen shows over its background, one per
@@ -28,6 +29,10 @@ class RunView : public QWidget {
  protected:
   void dispatch(const Action& action) const;
   const RunWatch& run() const { return m_run; }
+  // The die preset of the followed run: the faces of a die no reward has
+  // changed yet. The first preset once the run is discarded (nothing is
+  // shown of it then).
+  const DicePreset& preset() const;
 
  private:
   const RunWatch& m_run;

@@ -12,6 +12,7 @@
 #include "ui/action_control.hpp"
 #include "ui/screens/offer_description.hpp"
 #include "ui/screens/shop_offer_card.hpp"
+#include "ui/screens/status_panel.hpp"
 #include "ui/widgets/emoji_button.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/panel.hpp"
@@ -28,13 +29,12 @@ constexpr int kGap = 10;
 
 ShopView::ShopView(const RunWatch& run, QWidget* parent)
     : RunView(run, parent),
-      m_gold(makeTextLabel(QString(), 14)),
+      m_status(new StatusPanel(run, QStringLiteral("shop"))),
       m_reroll(new EmojiButton({})),
       m_offerList(new ScrollingColumn),
       m_descriptionSlot(new QWidget) {
   auto* title = makeTextLabel(QStringLiteral("🛒 ショップ（4枠）"), 18, true);
   title->setObjectName(QStringLiteral("shopTitle"));
-  m_gold->setObjectName(QStringLiteral("shopGold"));
   m_reroll->setObjectName(QStringLiteral("rerollButton"));
   bindAction(m_reroll, RerollShop{});
   connect(m_reroll, &QPushButton::clicked, this, [this] { dispatch(RerollShop{}); });
@@ -54,7 +54,7 @@ ShopView::ShopView(const RunWatch& run, QWidget* parent)
   column->setSpacing(0);
   column->addWidget(new Panel(title));
   column->addSpacing(kGap);
-  column->addWidget(new Panel(m_gold));
+  column->addWidget(m_status);
   column->addSpacing(kGap);
   column->addWidget(m_reroll);
   column->addSpacing(kGap);
@@ -65,7 +65,7 @@ ShopView::ShopView(const RunWatch& run, QWidget* parent)
 }
 
 void ShopView::redraw(const GameState& state, const std::optional<Action>& cause) {
-  m_gold->setEmojiText(fromUtf8(fmt::format("所持金：{}G", state.gold)));
+  m_status->redraw(state);
   m_reroll->setEmojiText(fromUtf8(fmt::format("🔄 リロール ({}G)", rerollCost(state))));
   m_reroll->setEnabled(isOffered(state, RerollShop{}));
   followOffers(state.shopOffers, cause);

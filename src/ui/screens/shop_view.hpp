@@ -12,12 +12,13 @@ class QPushButton;
 namespace saikoro {
 
 class EmojiButton;
-class EmojiLabel;
 class ScrollingColumn;
 class ShopOfferCard;
 class RunWatch;
+class StatusPanel;
 
-// The shop: the gold held, the reroll button with its rising price, one card
+// The shop: the gold and hit points held with the skill management control,
+// the reroll button with its rising price, one card
 // per offer with its "購入" button, the description of the selected offer,
 // and the way out to the floor's battle. Buying, rerolling and leaving are
 // the controller's; the selection is the view's own and lasts as long as
@@ -39,7 +40,7 @@ class ShopView : public RunView {
   void markCards();
   void showDescription();
 
-  EmojiLabel* m_gold;
+  StatusPanel* m_status;
   EmojiButton* m_reroll;
   ScrollingColumn* m_offerList;
   QWidget* m_descriptionSlot;

@@ -2,18 +2,20 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
+#include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/run_log_model.hpp"
 
 namespace saikoro {
 
 LogView::LogView(RunLogModel* model, QWidget* parent)
-    : QAbstractScrollArea(parent), m_model(model) {
+    : QAbstractScrollArea(parent), m_model(model), m_newRows(new QPushButton(this)) {
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -22,6 +24,25 @@ LogView::LogView(RunLogModel* model, QWidget* parent)
   connect(model, &RunLogModel::rowsInserted, this,
           [this](const QModelIndex&, int first, int last) { rowsInserted(first, last); });
   connect(model, &RunLogModel::modelReset, this, [this] { remeasure(); });
+  m_newRows->setObjectName(QStringLiteral("newLogLinesMarker"));
+  m_newRows->setText(QStringLiteral("▲ 新着"));
+  m_newRows->setCursor(Qt::PointingHandCursor);
+  m_newRows->setFocusPolicy(Qt::NoFocus);
+  theme::setFontSize(m_newRows, 12, true);
+  m_newRows->hide();
+  connect(m_newRows, &QPushButton::clicked, this, [this] { verticalScrollBar()->setValue(0); });
+}
+
+bool LogView::newRowsMarked() const {
+  return !m_newRows->isHidden();
+}
+
+// Top right, over the rows, clear of the scroll bar.
+void LogView::placeMarker() {
+  m_newRows->adjustSize();
+  const QRect area = viewport()->geometry();
+  m_newRows->move(area.right() - m_newRows->width() - 4, area.top() + 4);
+  m_newRows->raise();
 }
 
 LogView::~LogView() = default;
@@ -62,6 +83,8 @@ void LogView::rowsInserted(int first, int last) {
   updateScrollRange();
   if (scrolled > 0) {
     bar->setValue(scrolled + contentHeight() - before);
+    placeMarker();
+    m_newRows->show();
   }
   viewport()->update();
   emit contentHeightChanged();
@@ -94,9 +117,13 @@ void LogView::resizeEvent(QResizeEvent* event) {
   } else {
     updateScrollRange();
   }
+  placeMarker();
 }
 
 void LogView::scrollContentsBy(int, int) {
+  if (verticalScrollBar()->value() == 0) {
+    m_newRows->hide();
+  }
   viewport()->update();
 }
 

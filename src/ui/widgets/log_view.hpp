@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+class QPushButton;
 class QTextDocument;
 
 namespace saikoro {
@@ -13,7 +14,10 @@ class RunLogModel;
 // Shows a RunLogModel's rows top to bottom, each wrapped to the view's width
 // with 4 logical pixels below it, and scrolls inside. Rows are measured once
 // (again only when the width changes) and only the rows on screen are drawn,
-// so new rows cost the same however long the log already is.
+// so new rows cost the same however long the log already is. The newest row
+// is on top and the view stays there; a reader who has scrolled away keeps
+// the rows in view, and a marker "新着" says that new rows came, until the
+// reader is back on top (a tap on the marker goes there).
 class LogView : public QAbstractScrollArea {
   Q_OBJECT
 
@@ -29,6 +33,8 @@ class LogView : public QAbstractScrollArea {
   int contentHeight() const { return m_heightBelow.back(); }
   // The rows wholly or partly on screen, first to last.
   std::vector<int> visibleRows() const;
+  // The marker "新着" is shown.
+  bool newRowsMarked() const;
 
  signals:
   void contentHeightChanged();
@@ -46,12 +52,14 @@ class LogView : public QAbstractScrollArea {
   int textWidth() const;
   // The model's row `row` as its position in the log, oldest first.
   std::size_t entryOf(int row) const;
+  void placeMarker();
 
   RunLogModel* m_model;
   // m_heightBelow[i]: the height of the i oldest entries, which are drawn
   // at the bottom; one more element than there are rows.
   std::vector<int> m_heightBelow{0};
   int m_measuredWidth = -1;
+  QPushButton* m_newRows;
 };
 
 }  // namespace saikoro

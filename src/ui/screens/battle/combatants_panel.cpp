@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "core/game_data.hpp"
+#include "core/queries.hpp"
 #include "ui/action_control.hpp"
 #include "ui/screens/battle/battle_parts.hpp"
 #include "ui/screens/battle/enemy_picture.hpp"
@@ -33,7 +35,59 @@ EmojiButton* effectChip(EventEffectType effect, int count) {
   return chip;
 }
 
+// What an armed item does, as the item table says it.
+QString armedItemDescription(ItemType item) {
+  const std::string_view name = itemName(item);
+  const auto spec = findItemSpec(name);
+  if (!spec) {
+    return fromUtf8(name);
+  }
+  std::string text = fmt::format("{}：{}", name, spec->effect);
+  if (spec->drawback != "-") {
+    text += fmt::format("（副作用：{}）", spec->drawback);
+  }
+  return fromUtf8(text);
+}
+
+constexpr std::string_view armedIcon(ItemType item) {
+  switch (item) {
+    case ItemType::safetyNet:
+      return "🛡";
+    case ItemType::doubler:
+      return "🧰";
+    case ItemType::limitBreak:
+      return "🚀";
+    case ItemType::allInSwitch:
+      return "🎰";
+    default:
+      return "🎒";
+  }
+}
+
+// The chip of an armed item, in the effect chips' style, tinted blue.
+EmojiButton* armedChip(ItemType item) {
+  auto* chip = new EmojiButton(fromUtf8(fmt::format("{}{}", armedIcon(item), itemName(item))));
+  chip->setObjectName(QStringLiteral("armedChip_") + fromUtf8(toString(item)));
+  theme::setFontSize(chip, 12);
+  chip->setPadding(10, 4);
+  chip->setTint(theme::withOpacity(theme::base(theme::Accent::blue), 0.3));
+  chip->setOutline(theme::withOpacity(Qt::white, 0.24), 1);
+  chip->setToolTip(armedItemDescription(item));
+  QObject::connect(chip, &EmojiButton::clicked, chip, [chip] {
+    QToolTip::showText(chip->mapToGlobal(QPoint(0, chip->height())), chip->toolTip(), chip);
+  });
+  return chip;
+}
+
 }  // namespace
+
+QString enemyAttackText(const GameState& state) {
+  const AttackPreview preview = enemyAttackPreview(state);
+  if (preview.low() == preview.high()) {
+    return fromUtf8(fmt::format("👿 次の攻撃: {}", preview.low()));
+  }
+  return fromUtf8(fmt::format("👿 次の攻撃: {}〜{}", preview.low(), preview.high()));
+}
 
 QString effectChipText(EventEffectType effect, int count) {
   const std::string countText = count > 0 ? fmt::format("{}T", count) : std::string();
@@ -45,13 +99,18 @@ CombatantsPanel::CombatantsPanel(QWidget* parent)
       m_picture(new EnemyPicture),
       m_enemyLine(makeTextLabel(QString(), 18)),
       m_ability(makeTextLabel(QString(), 14, false, theme::withOpacity(Qt::white, 0.7))),
+      m_attack(makeTextLabel(QString(), 14, false, theme::bright(theme::Accent::orange))),
       m_playerLine(makeTextLabel(QString(), 18)),
       m_chips(new QWidget),
-      m_chipLayout(new FlowLayout(m_chips)) {
+      m_chipLayout(new FlowLayout(m_chips)),
+      m_armedChips(new QWidget),
+      m_armedLayout(new FlowLayout(m_armedChips)) {
   m_enemyLine->setObjectName(QStringLiteral("enemyLine"));
   m_ability->setObjectName(QStringLiteral("enemyAbility"));
   m_playerLine->setObjectName(QStringLiteral("playerLine"));
+  m_attack->setObjectName(QStringLiteral("enemyAttack"));
   m_chips->setObjectName(QStringLiteral("effectChips"));
+  m_armedChips->setObjectName(QStringLiteral("armedChips"));
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -59,9 +118,12 @@ CombatantsPanel::CombatantsPanel(QWidget* parent)
   column->addWidget(m_picture);
   column->addWidget(m_enemyLine);
   column->addWidget(m_ability);
+  column->addWidget(m_attack);
   column->addWidget(m_playerLine);
   column->addWidget(m_chips);
+  column->addWidget(m_armedChips);
   m_chips->hide();
+  m_armedChips->hide();
 }
 
 void CombatantsPanel::redraw(const GameState& state) {
@@ -73,11 +135,24 @@ void CombatantsPanel::redraw(const GameState& state) {
   if (enemy.ability) {
     m_ability->setEmojiText(fromUtf8(fmt::format("能力: {}", *enemy.ability)));
   }
+  m_attack->setEmojiText(enemyAttackText(state));
   m_playerLine->setEmojiText(
       fromUtf8(fmt::format("Player HP {}/{}", state.player.hp, state.player.maxHp)));
   if (!(state.battle.effects == m_shownEffects)) {
     rebuildChips(state.battle.effects);
   }
+  if (std::vector<ItemType> armed = armedItems(state); armed != m_shownArmed) {
+    rebuildArmedChips(armed);
+  }
+}
+
+void CombatantsPanel::rebuildArmedChips(const std::vector<ItemType>& armed) {
+  m_armedLayout->clear();
+  for (const ItemType item : armed) {
+    m_armedLayout->addWidget(armedChip(item));
+  }
+  m_armedChips->setVisible(!armed.empty());
+  m_shownArmed = armed;
 }
 
 // Chips are remade only when the effects change.

@@ -5,9 +5,11 @@
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
+#include <cmath>
 
 #include "core/models.hpp"
 #include "core/offers.hpp"
+#include "core/queries.hpp"
 #include "ui/action_control.hpp"
 #include "ui/screens/battle/battle_parts.hpp"
 #include "ui/widgets/dice_anim.hpp"
@@ -31,6 +33,14 @@ QPushButton* actionButton(const QString& text, const QString& name) {
 
 }  // namespace
 
+QString bustChanceText(const GameState& state, const DicePreset& preset) {
+  const long percent = std::lround(bustChance(state, preset) * 100);
+  if (const auto catcher = oneCatcher(state, preset)) {
+    return fromUtf8(fmt::format("💥 バースト率 {}%（{}）", percent, *catcher));
+  }
+  return fromUtf8(fmt::format("💥 バースト率 {}%", percent));
+}
+
 DicePanel::DicePanel(QWidget* parent)
     : QWidget(parent),
       m_die(new DiceAnim),
@@ -39,6 +49,7 @@ DicePanel::DicePanel(QWidget* parent)
       m_death(new QWidget),
       m_bankArea(new QWidget),
       m_bank(makeTextLabel(QString(), 18)),
+      m_bustChance(makeTextLabel(QString(), 13, false, theme::withOpacity(Qt::white, 0.8))),
       m_roll(actionButton(QStringLiteral("ROLL"), QStringLiteral("rollButton"))),
       m_stop(actionButton(QStringLiteral("STOP"), QStringLiteral("stopButton"))) {
   bindAction(m_roll, Roll{});
@@ -85,6 +96,7 @@ DicePanel::DicePanel(QWidget* parent)
   deathColumn->addStretch();
 
   m_bank->setObjectName(QStringLiteral("bankLabel"));
+  m_bustChance->setObjectName(QStringLiteral("bustChanceLabel"));
   connect(m_roll, &QPushButton::clicked, this, &DicePanel::rollClicked);
   connect(m_stop, &QPushButton::clicked, this, &DicePanel::stopClicked);
   auto* buttons = new QHBoxLayout;
@@ -94,7 +106,11 @@ DicePanel::DicePanel(QWidget* parent)
   auto* bankColumn = new QVBoxLayout(m_bankArea);
   bankColumn->setContentsMargins(0, 0, 0, 0);
   bankColumn->setSpacing(12);
-  bankColumn->addWidget(m_bank);
+  auto* bankRow = new QHBoxLayout;
+  bankRow->setSpacing(10);
+  bankRow->addWidget(m_bank);
+  bankRow->addWidget(m_bustChance, 1, Qt::AlignVCenter);
+  bankColumn->addLayout(bankRow);
   bankColumn->addLayout(buttons);
   bankColumn->addStretch();
 
@@ -109,7 +125,7 @@ DicePanel::DicePanel(QWidget* parent)
   row->addLayout(right, 1);
 }
 
-void DicePanel::redraw(const GameState& state, bool busy) {
+void DicePanel::redraw(const GameState& state, const DicePreset& preset, bool busy) {
   const BattleFlags& battle = state.battle;
   m_die->setInputs(battle.lastRoll, battle.rollCountThisBattle);
   m_foresight->setVisible(battle.foresightNext.has_value());
@@ -119,6 +135,7 @@ void DicePanel::redraw(const GameState& state, bool busy) {
   m_death->setVisible(state.pendingDeath);
   m_bankArea->setVisible(!state.pendingDeath);
   m_bank->setEmojiText(fromUtf8(fmt::format("Bank: {}", battle.accumulatedDamage)));
+  m_bustChance->setEmojiText(bustChanceText(state, preset));
   m_roll->setEnabled(!busy && isOffered(state, Roll{}));
   m_stop->setEnabled(!busy && isOffered(state, Stop{}));
 }

@@ -10,7 +10,12 @@ namespace saikoro {
 class DiceAnim;
 class EmojiLabel;
 class FramedBox;
+struct DicePreset;
 struct GameState;
+
+// The chance that the next ROLL busts, in whole percent, and what would
+// catch a 1: "💥 バースト率 17%", "💥 バースト率 0%（セーフティネット）".
+QString bustChanceText(const GameState& state, const DicePreset& preset);
 
 // The battle view's third panel. Left: the die with its info button and,
 // while a face is foreseen, the foresight box. Right: the bank with ROLL and
@@ -21,8 +26,9 @@ class DicePanel : public QWidget {
  public:
   explicit DicePanel(QWidget* parent = nullptr);
 
-  // `busy`: a ROLL or STOP press is under way.
-  void redraw(const GameState& state, bool busy);
+  // `busy`: a ROLL or STOP press is under way; `preset`: the run's die
+  // preset, which the die's faces come from before a reward changes it.
+  void redraw(const GameState& state, const DicePreset& preset, bool busy);
 
   DiceAnim* die() const { return m_die; }
 
@@ -39,6 +45,7 @@ class DicePanel : public QWidget {
   QWidget* m_death;
   QWidget* m_bankArea;
   EmojiLabel* m_bank;
+  EmojiLabel* m_bustChance;
   QPushButton* m_roll;
   QPushButton* m_stop;
 };

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QtDebug>
+#include <algorithm>
 
 #include "core/models.hpp"
 #include "ui/assets.hpp"
@@ -77,6 +78,10 @@ void EnemyPicture::showAsset(const QString& assetPath) {
   }
   m_error->setVisible(m_picture.isNull());
   update();
+}
+
+void EnemyPicture::setAreaHeight(int height) {
+  setFixedHeight(std::clamp(height, kMinHeight, kHeight));
 }
 
 QString EnemyPicture::errorText() const {

@@ -15,14 +15,18 @@ struct EnemyState;
 // the fourth boss uses the boss_3 one.
 std::string_view enemySpriteAsset(const EnemyState& enemy);
 
-// The enemy's picture, centred in an area 220 high and scaled to fit inside
-// it. A picture that cannot be loaded shows a red error icon and
-// "画像未読込: {path}" instead, and writes two console lines.
+// The enemy's picture, centred in an area 220 high (less in a short window,
+// see setAreaHeight) and scaled to fit inside it. A picture that cannot be loaded shows a red error
+// icon and "画像未読込: {path}" instead, and writes two console lines.
 class EnemyPicture : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr int kHeight = 220;
+  static constexpr int kMinHeight = 96;
+
+  // The area's height, kept within kMinHeight and kHeight.
+  void setAreaHeight(int height);
 
   explicit EnemyPicture(QWidget* parent = nullptr);
 

@@ -1,0 +1,124 @@
+#include "ui/screens/skill_management_dialog.hpp"
+
+#include <fmt/format.h>
+
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/game_data.hpp"
+#include "core/offers.hpp"
+#include "core/queries.hpp"
+#include "ui/action_control.hpp"
+#include "ui/screens/battle/battle_parts.hpp"
+#include "ui/state_watch.hpp"
+#include "ui/widgets/emoji_button.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/framed_box.hpp"
+#include "ui/widgets/text_label.hpp"
+#include "ui/widgets/two_line_button.hpp"
+
+namespace saikoro {
+
+namespace {
+
+// Under a skill's name: its description and any cooldown left.
+QString toggleDetail(const GameState& state, SkillType skill) {
+  std::string text(skillOf(skill).description);
+  if (const int cooldown = state.skillCooldowns.valueOr(skill, 0); cooldown > 0) {
+    text += fmt::format("（残りCD: {}戦闘）", cooldown);
+  }
+  return fromUtf8(text);
+}
+
+}  // namespace
+
+SkillManagementDialog::SkillManagementDialog(const GameState& state, const RunWatch& run,
+                                             QWidget* host)
+    : BattleDialog(QStringLiteral("🔧 スキル管理"), Width::full, host),
+      m_state(state),
+      m_run(run),
+      m_chosen(state.equippedSkills.items()) {
+  setObjectName(QStringLiteral("skillManagementDialog"));
+  rebuild();
+}
+
+std::vector<SkillType> SkillManagementDialog::chosen() const {
+  std::vector<SkillType> inOrder;
+  for (const SkillType skill : m_state.ownedSkills) {
+    if (std::ranges::find(m_chosen, skill) != m_chosen.end()) {
+      inOrder.push_back(skill);
+    }
+  }
+  return inOrder;
+}
+
+void SkillManagementDialog::toggle(SkillType skill) {
+  if (const auto found = std::ranges::find(m_chosen, skill); found != m_chosen.end()) {
+    m_chosen.erase(found);
+  } else {
+    m_chosen.push_back(skill);
+  }
+  rebuild();
+}
+
+void SkillManagementDialog::rebuild() {
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(8);
+  const std::vector<SkillType> chosenSkills = chosen();
+  EmojiLabel* count = makeTextLabel(
+      fromUtf8(fmt::format("装備するスキル（{}/{}）:", chosenSkills.size(), kSkillSlots)), 14,
+      true);
+  count->setObjectName(QStringLiteral("equipCount"));
+  column->addWidget(count);
+  if (m_state.ownedSkills.empty()) {
+    column->addWidget(
+        makeTextLabel(QStringLiteral("所持スキルなし"), 14, false, theme::greyTextColor()));
+  }
+  for (const SkillType skill : m_state.ownedSkills) {
+    column->addWidget(skillToggle(skill));
+  }
+  column->addWidget(divider());
+  const EquipSkills equip{chosenSkills};
+  if (const auto reason = withheldReason(m_state, equip)) {
+    column->addWidget(noticeBox(fromUtf8(fmt::format("変更不可：{}", *reason)),
+                                theme::Accent::orange, QStringLiteral("equipRefusal")));
+  }
+  auto* confirmButton = new EmojiButton(QStringLiteral("装備を確定"));
+  confirmButton->setObjectName(QStringLiteral("equipSkillsButton"));
+  bindAction(confirmButton, equip);
+  confirmButton->setTint(theme::withOpacity(theme::base(theme::Accent::cyan), 0.3));
+  confirmButton->setEnabled(isOffered(m_state, equip) &&
+                            chosenSkills != m_state.equippedSkills.items());
+  connect(confirmButton, &EmojiButton::clicked, this, &SkillManagementDialog::confirm);
+  column->addWidget(confirmButton);
+  column->addStretch();
+  setContent(content);
+}
+
+// A chosen skill can always be taken off; another is offered while a slot
+// is free.
+QWidget* SkillManagementDialog::skillToggle(SkillType skill) {
+  const bool isChosen = std::ranges::find(m_chosen, skill) != m_chosen.end();
+  auto* button =
+      new TwoLineButton(fromUtf8(fmt::format("{}{}", skillOf(skill).name, isChosen ? " ★" : "")),
+                        toggleDetail(m_state, skill), isChosen);
+  button->setObjectName(QStringLiteral("equipToggle_") + fromUtf8(toString(skill)));
+  button->setCheckable(true);
+  button->setChecked(isChosen);
+  if (!isChosen) {
+    std::vector<SkillType> withIt = chosen();
+    withIt.push_back(skill);
+    button->setEnabled(isOffered(m_state, EquipSkills{withIt}));
+  }
+  connect(button, &QPushButton::clicked, this, [this, skill] { toggle(skill); });
+  return button;
+}
+
+void SkillManagementDialog::confirm() {
+  m_run.dispatch(EquipSkills{chosen()});
+  accept();
+}
+
+}  // namespace saikoro
