@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game_data.hpp"
+#include "core/queries.hpp"
 
 namespace saikoro {
 namespace {
@@ -217,6 +218,24 @@ TEST_F(RunRecordOfContainer, ARecordTheRulesRefuseIsRefusedAndTheCurrentRunStays
   EXPECT_THROW(resumed.resume(noPreset), RunRecordError);
   EXPECT_EQ(&resumed.game(), current);
   EXPECT_EQ(resumed.record(), played.record());
+}
+
+// The skills equipped between battles are part of the run: a resumed run
+// has them as they were.
+TEST_F(RunRecordOfContainer, EquippedSkillsAreKeptThroughASaveAndResume) {
+  GameNotifier& game = played.game();
+  while (game.state().view == ViewState::battle) {
+    game.dispatch(stopDefeatsEnemy(game.state()) ? Action{Stop{}} : Action{Roll{}});
+  }
+  ASSERT_EQ(game.state().view, ViewState::reward);
+  game.dispatch(EquipSkills{{}});
+  ASSERT_TRUE(game.state().equippedSkills.empty());
+
+  StateContainer resumed;
+  resumed.resume(readRunRecord(writeRunRecord(*played.record())));
+  EXPECT_TRUE(resumed.game().state().equippedSkills.empty());
+  EXPECT_EQ(resumed.game().state().ownedSkills, game.state().ownedSkills);
+  EXPECT_EQ(resumed.game().state(), game.state());
 }
 
 TEST(ChosenSeed, MakesTheNextRunWhichPlaysAsAnyRunOfThatSeed) {

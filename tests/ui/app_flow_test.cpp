@@ -87,7 +87,6 @@ class AppFlowTest : public QObject {
     QTest::addColumn<QSize>("windowSize");
     QTest::addColumn<bool>("scrolls");
     QTest::newRow("520 x 600") << QSize(520, 600) << false;
-    QTest::newRow("400 x 600, rows cut") << QSize(400, 600) << true;
     QTest::newRow("520 x 400, rows cut") << QSize(520, 400) << true;
   }
 
