@@ -1,6 +1,5 @@
 #include "ui/screens/confirm_dialog.hpp"
 
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,15 +20,8 @@ ConfirmDialog::ConfirmDialog(const QString& title, const QString& message,
   confirm->setTint(theme::base(theme::Accent::red));
   confirm->setPadding(20, 12);
   m_confirm = confirm;
-  // What the confirmation does may close the dialog's host, and with it
-  // the dialog.
-  connect(confirm, &QPushButton::clicked, this, [this] {
-    const QPointer<ConfirmDialog> self(this);
-    emit confirmed();
-    if (self) {
-      accept();
-    }
-  });
+  connect(confirm, &QPushButton::clicked, this,
+          [this] { acceptAfter([this] { emit confirmed(); }); });
 
   auto* content = new QWidget;
   auto* column = new QVBoxLayout(content);

@@ -1,7 +1,6 @@
 #include "ui/screens/seed_dialog.hpp"
 
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,13 +38,8 @@ SeedDialog::SeedDialog(const QString& daily, QWidget* host)
   dailyButton->setTint(theme::base(theme::Accent::purple));
   dailyButton->setPadding(20, 12);
   m_daily = dailyButton;
-  connect(dailyButton, &QPushButton::clicked, this, [this] {
-    const QPointer<SeedDialog> self(this);
-    emit dailyChosen();
-    if (self) {
-      accept();
-    }
-  });
+  connect(dailyButton, &QPushButton::clicked, this,
+          [this] { acceptAfter([this] { emit dailyChosen(); }); });
 
   auto* content = new QWidget;
   auto* column = new QVBoxLayout(content);
@@ -72,11 +66,7 @@ void SeedDialog::confirm() {
     m_error->show();
     return;
   }
-  const QPointer<SeedDialog> self(this);
-  emit chosen(*seed);
-  if (self) {
-    accept();
-  }
+  acceptAfter([this, seed = *seed] { emit chosen(seed); });
 }
 
 }  // namespace saikoro

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -118,6 +119,14 @@ void BattleDialog::open() {
   m_scrim->show();
   QDialog::open();
   setFocus();
+}
+
+void BattleDialog::acceptAfter(const std::function<void()>& tell) {
+  const QPointer<BattleDialog> self(this);
+  tell();
+  if (self) {
+    accept();
+  }
 }
 
 // The old content may hold the button whose tap asked for the new one, so it

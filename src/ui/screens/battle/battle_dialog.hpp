@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QPushButton;
 class QScrollArea;
@@ -34,6 +35,10 @@ class BattleDialog : public QDialog {
  protected:
   // Replaces the content column with `content`; the old one goes away.
   void setContent(QWidget* content);
+
+  // Tells what the player chose, then closes, unless the telling already
+  // closed the dialog (by closing the host it belongs to).
+  void acceptAfter(const std::function<void()>& tell);
 
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
