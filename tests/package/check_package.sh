@@ -72,13 +72,15 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" |
 appstreamcli validate-tree --no-net "$root" || fail "installed tree invalid"
 
 # The unpacked game starts from anywhere and draws its first frame with its
-# pictures found (they are compiled in), then is stopped.
+# pictures found (they are compiled in), then is stopped. Its data folder is
+# a scratch one: no player's saved run is read or written.
 runtime="$scratch/runtime"
 mkdir -m 700 "$runtime"
 log="$scratch/game.log"
 (
   cd /
   QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$runtime" \
+    XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" \
     QT_LOGGING_RULES="saikoro.startup.info=true" exec "$root/usr/bin/saikoro" 2>"$log"
 ) &
 game=$!
