@@ -20,7 +20,8 @@ fail() {
 
 # One launch of the game in a fresh X server: the keys are pressed one at a
 # time; after each, the save must come to hold the number of actions written
-# after it ("-" for a key that takes no action); then the game is killed.
+# after it, within 30 s ("-" for a key that takes no action); then the game
+# is killed. A save with no action yet holds the run's start.
 # Usage: session LOG KEY COUNT KEY COUNT ...
 session() {
   local log=$1
@@ -32,8 +33,8 @@ shift 3
 "$game" 2>"$log" &
 pid=$!
 xdotool search --sync --onlyvisible --name '^Saikoro$' >/dev/null
-sleep 1
-actions() { if [ -f "$save" ]; then grep -c '^    "' "$save" || true; else echo 0; fi; }
+sleep 2  # the first frame, and the window taking the keyboard
+actions() { if [ -f "$save" ]; then grep -c '^    "' "$save" || true; else echo none; fi; }
 while [ $# -gt 0 ]; do
   key=$1 count=$2
   shift 2
@@ -42,7 +43,7 @@ while [ $# -gt 0 ]; do
     sleep 1
     continue
   fi
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ "$(actions)" = "$count" ] && break
     sleep 0.1
   done
