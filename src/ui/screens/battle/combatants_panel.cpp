@@ -38,13 +38,13 @@ EmojiButton* effectChip(EventEffectType effect, int count) {
 // What an armed item does, as the item table says it.
 QString armedItemDescription(ItemType item) {
   const std::string_view name = itemName(item);
-  const auto spec = findItemSpec(name);
-  if (!spec) {
+  const std::optional<ItemSpecX> entry = findItemSpec(name);
+  if (!entry) {
     return fromUtf8(name);
   }
-  std::string text = fmt::format("{}：{}", name, spec->effect);
-  if (spec->drawback != "-") {
-    text += fmt::format("（副作用：{}）", spec->drawback);
+  std::string text = fmt::format("{}：{}", name, entry->effect);
+  if (entry->drawback != "-") {
+    text += fmt::format("（副作用：{}）", entry->drawback);
   }
   return fromUtf8(text);
 }

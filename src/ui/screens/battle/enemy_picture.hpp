@@ -16,8 +16,9 @@ struct EnemyState;
 std::string_view enemySpriteAsset(const EnemyState& enemy);
 
 // The enemy's picture, centred in an area 220 high (less in a short window,
-// see setAreaHeight) and scaled to fit inside it. A picture that cannot be loaded shows a red error
-// icon and "画像未読込: {path}" instead, and writes two console lines.
+// see setAreaHeight) and scaled to fit inside it. A picture that cannot be
+// loaded shows a red error icon and "画像未読込: {path}" instead, and writes
+// two console lines.
 class EnemyPicture : public QWidget {
   Q_OBJECT
 
