@@ -1,6 +1,8 @@
 // The cost of redrawing the battle view after a ROLL, layout and painting
 // included, with a short and a very long run log. The log view only adds the
-// new line, so the two should cost about the same.
+// new line, so the two should cost about the same. Beside it, the floor to
+// compare them with: one repaint of a window of the same size that shows
+// only the battle's background picture.
 
 #include <benchmark/benchmark.h>
 
@@ -16,11 +18,29 @@
 #include "ui/screens/battle_view.hpp"
 #include "ui/state_watch.hpp"
 #include "ui/theme.hpp"
+#include "ui/widgets/background.hpp"
 
 namespace saikoro {
 namespace {
 
 constexpr int kTestPreset = 4;  // every face a 6: rolls never bust
+constexpr int kWidth = 520;
+constexpr int kHeight = 900;
+
+// The floor: a window of the game's size that shows only the battle's
+// background, repainted.
+void repaintBackgroundOnly(benchmark::State& state) {
+  QWidget window;
+  window.resize(kWidth, kHeight);
+  auto* layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new Background(ViewState::battle));
+  window.show();
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    window.repaint();
+  }
+}
 
 void redrawAfterRoll(benchmark::State& state) {
   StateContainer container([] { return std::make_unique<DefaultRng>(1); });
@@ -33,7 +53,7 @@ void redrawAfterRoll(benchmark::State& state) {
   game.replaceStateForSetup(game.state().copyWith({.log = log}));
 
   QWidget window;
-  window.resize(520, 900);
+  window.resize(kWidth, kHeight);
   auto* layout = new QVBoxLayout(&window);
   layout->setContentsMargins(0, 0, 0, 0);
   BattleView* view = nullptr;
@@ -55,6 +75,7 @@ void redrawAfterRoll(benchmark::State& state) {
 
 // The argument is the log's length at the start; each ROLL adds a line.
 BENCHMARK(redrawAfterRoll)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(repaintBackgroundOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace saikoro

@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QTest>
 #include <QTextDocument>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "ui/theme.hpp"
 
@@ -86,6 +89,40 @@ class EmojiTextTest : public QObject {
     QTextDocument document;
     document.setHtml(label.text());
     QCOMPARE(document.toPlainText(), text);
+  }
+
+  // The label keeps the heights it measured; each change that can alter a
+  // height must give the height a freshly made label measures.
+  void keptHeightsFollowEveryChangeThatAltersThem() {
+    const QString text = QStringLiteral(
+        "🎲 ROLL: 6 ・ ⚔️ 敵の攻撃で 12 ダメージ ・ 🛡️ 生命保険");
+    const int width = 120;
+    const std::vector<std::pair<const char*, std::function<void(EmojiLabel&)>>> changes{
+        {"longer text",
+         [&](EmojiLabel& l) { l.setEmojiText(text + text + QStringLiteral("\n❤️ HP")); }},
+        {"bigger font",
+         [](EmojiLabel& l) {
+           QFont font = l.font();
+           font.setPixelSize(30);
+           l.setFont(font);
+         }},
+        {"wrapping off", [](EmojiLabel& l) { l.setWordWrap(false); }},
+        {"margin", [](EmojiLabel& l) { l.setMargin(9); }},
+        {"contents margins", [](EmojiLabel& l) { l.setContentsMargins(0, 7, 0, 11); }},
+    };
+    for (const auto& [name, change] : changes) {
+      EmojiLabel kept(text);
+      kept.setWordWrap(true);
+      const int before = kept.heightForWidth(width);
+      change(kept);
+      EmojiLabel fresh(kept.plainText());
+      fresh.setWordWrap(kept.wordWrap());
+      fresh.setFont(kept.font());
+      fresh.setMargin(kept.margin());
+      fresh.setContentsMargins(kept.contentsMargins());
+      QVERIFY2(fresh.heightForWidth(width) != before, name);  // the change matters
+      QVERIFY2(kept.heightForWidth(width) == fresh.heightForWidth(width), name);
+    }
   }
 
   // The game's emoji that Qt would otherwise take from a text font.

@@ -1,5 +1,6 @@
 #include "ui/widgets/emoji_text.hpp"
 
+#include <QEvent>
 #include <algorithm>
 #include <array>
 #include <string>
@@ -137,8 +138,39 @@ EmojiLabel::EmojiLabel(const QString& text, QWidget* parent) : QLabel(parent) {
 }
 
 void EmojiLabel::setEmojiText(const QString& text) {
+  // The label's own text is empty only before the first call.
+  if (text == m_plainText && !this->text().isEmpty()) {
+    return;
+  }
   m_plainText = text;
+  m_heightForWidth.clear();
   setText(emojiRichText(text));
+}
+
+EmojiLabel::Shape EmojiLabel::shape() const {
+  return {wordWrap(), margin(), indent(), frameWidth(), contentsMargins(), alignment()};
+}
+
+int EmojiLabel::heightForWidth(int width) const {
+  const Shape now = shape();
+  if (now != m_measuredShape) {
+    m_heightForWidth.clear();
+    m_measuredShape = now;
+  }
+  const auto known = m_heightForWidth.constFind(width);
+  if (known != m_heightForWidth.constEnd()) {
+    return *known;
+  }
+  const int height = QLabel::heightForWidth(width);
+  m_heightForWidth.insert(width, height);
+  return height;
+}
+
+void EmojiLabel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    m_heightForWidth.clear();
+  }
+  QLabel::changeEvent(event);
 }
 
 }  // namespace saikoro

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QLabel>
+#include <QMargins>
 #include <QString>
 #include <string_view>
 
@@ -18,6 +20,13 @@ QString fromUtf8(std::string_view text);
 
 // A label whose every emoji shows in colour. Set its text only through
 // setEmojiText; plainText() gives back the text as set.
+//
+// Laying out a text with emoji is slow: the colour emoji font's glyphs are
+// PNG pictures, decoded again each time a text is shaped. A QLabel lays its
+// rich text out twice whenever a layout asks its height for a width, and a
+// layout asks every label whenever any one of them changes. So the label
+// keeps the heights it has measured until its text, font or wrapping
+// changes, and setting the text it already shows changes nothing.
 class EmojiLabel : public QLabel {
   Q_OBJECT
 
@@ -27,8 +36,27 @@ class EmojiLabel : public QLabel {
   void setEmojiText(const QString& text);
   const QString& plainText() const { return m_plainText; }
 
+  int heightForWidth(int width) const override;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // What besides the text and font decides a height for a width.
+  struct Shape {
+    bool wordWrap = false;
+    int margin = 0;
+    int indent = 0;
+    int frame = 0;
+    QMargins contents;
+    Qt::Alignment alignment;
+    bool operator==(const Shape&) const = default;
+  };
+  Shape shape() const;
+
   QString m_plainText;
+  mutable Shape m_measuredShape;
+  mutable QHash<int, int> m_heightForWidth;
 };
 
 }  // namespace saikoro

@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -62,6 +64,11 @@ std::unique_ptr<QTextDocument> LogView::layoutRow(int row) const {
   document->setDefaultFont(font());
   document->setDocumentMargin(0);
   document->setHtml(emojiRichText(m_model->line(row)));
+  // Keep the shaped glyphs after the layout, so that drawing the row does
+  // not shape its text (and decode its emoji) again.
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    block.layout()->setCacheEnabled(true);
+  }
   document->setTextWidth(textWidth());
   return document;
 }
@@ -75,8 +82,10 @@ void LogView::rowsInserted(int first, int last) {
   }
   const int before = contentHeight();
   for (int row = last; row >= first; --row) {
-    const int height = static_cast<int>(std::ceil(layoutRow(row)->size().height())) + kLineGap;
+    auto document = layoutRow(row);
+    const int height = static_cast<int>(std::ceil(document->size().height())) + kLineGap;
     m_heightBelow.push_back(m_heightBelow.back() + height);
+    m_laidOut[entryOf(row)] = std::move(document);
   }
   QScrollBar* bar = verticalScrollBar();
   const int scrolled = bar->value();
@@ -92,6 +101,7 @@ void LogView::rowsInserted(int first, int last) {
 
 void LogView::remeasure() {
   m_measuredWidth = textWidth();
+  m_laidOut.clear();
   const int rows = m_model->rowCount();
   m_heightBelow.assign(1, 0);
   m_heightBelow.reserve(static_cast<std::size_t>(rows) + 1);
@@ -153,14 +163,28 @@ void LogView::paintEvent(QPaintEvent*) {
   context.palette.setColor(QPalette::Text, palette().color(QPalette::WindowText));
   const int total = contentHeight();
   const int top = verticalScrollBar()->value();
+  std::map<std::size_t, std::unique_ptr<QTextDocument>> drawn;
   for (const int row : visibleRows()) {
     const std::size_t entry = entryOf(row);
     const int y = total - m_heightBelow[entry + 1] - top;
+    auto document = takeLaidOutRow(row);
     p.save();
     p.translate(0, y);
-    layoutRow(row)->documentLayout()->draw(&p, context);
+    document->documentLayout()->draw(&p, context);
     p.restore();
+    drawn[entry] = std::move(document);
   }
+  m_laidOut = std::move(drawn);
+}
+
+std::unique_ptr<QTextDocument> LogView::takeLaidOutRow(int row) {
+  const auto kept = m_laidOut.find(entryOf(row));
+  if (kept == m_laidOut.end()) {
+    return layoutRow(row);
+  }
+  auto document = std::move(kept->second);
+  m_laidOut.erase(kept);
+  return document;
 }
 
 }  // namespace saikoro

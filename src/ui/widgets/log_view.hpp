@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,9 @@ class LogView : public QAbstractScrollArea {
   void remeasure();
   void updateScrollRange();
   std::unique_ptr<QTextDocument> layoutRow(int row) const;
+  // The row laid out, kept from the last paint or from its measuring when
+  // there is one: a log line with emoji is slow to lay out again.
+  std::unique_ptr<QTextDocument> takeLaidOutRow(int row);
   int textWidth() const;
   // The model's row `row` as its position in the log, oldest first.
   std::size_t entryOf(int row) const;
@@ -59,6 +63,8 @@ class LogView : public QAbstractScrollArea {
   // at the bottom; one more element than there are rows.
   std::vector<int> m_heightBelow{0};
   int m_measuredWidth = -1;
+  // Laid-out rows by their entry: the rows last drawn and rows added since.
+  std::map<std::size_t, std::unique_ptr<QTextDocument>> m_laidOut;
   QPushButton* m_newRows;
 };
 
