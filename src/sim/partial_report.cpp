@@ -73,10 +73,12 @@ class PartReader {
     try {
       document = readJson(text);
     } catch (const JsonReadError& error) {
-      fail(fmt::format("not JSON: {}", error.what()));
+      fail(fmt::format("not a partial report of saikoro-sim (not JSON it reads: {})",
+                       error.what()));
     }
-    if (document.kind != JsonValue::Kind::object ||
-        !(field(document, "format", JsonValue::Kind::text).text == kFormat)) {
+    const JsonValue* format =
+        document.kind == JsonValue::Kind::object ? document.member("format") : nullptr;
+    if (format == nullptr || format->kind != JsonValue::Kind::text || format->text != kFormat) {
       fail("not a partial report of saikoro-sim (write one with --shard I/N --json)");
     }
     if (field(document, "version", JsonValue::Kind::number).number != kVersion) {

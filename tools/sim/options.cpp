@@ -127,6 +127,9 @@ std::optional<std::string> conflict(const Options& o) {
   if (o.command != Command::sweep && o.gridPath) {
     return "--data-grid belongs to saikoro-sim sweep";
   }
+  if (o.shard && !o.seed) {
+    return "--shard needs --seed: every shard must play the same simulation";
+  }
   if (o.shard && !o.json) {
     return "--shard prints a partial report for saikoro-sim merge: add --json";
   }
