@@ -114,7 +114,7 @@ class PartReader {
       o.grid.push_back(path.text);
     }
     for (const JsonValue& variant : field(document, "variants", JsonValue::Kind::list).items) {
-      o.variants.push_back(this->variant(variant, o.presets.size()));
+      o.variants.push_back(this->variant(variant, o.presets));
     }
     if (o.variants.empty() || (o.grid.empty() && o.variants.size() != 1)) {
       fail("variants: a plain simulation has one, a sweep at least one");
@@ -166,7 +166,7 @@ class PartReader {
     return value;
   }
 
-  Variant variant(const JsonValue& value, std::size_t presets) const {
+  Variant variant(const JsonValue& value, const std::vector<int>& presets) const {
     if (value.kind != JsonValue::Kind::object) {
       fail("variants: wants objects");
     }
@@ -177,11 +177,14 @@ class PartReader {
       throw MergeError(error.what());
     }
     const std::vector<JsonValue>& tallies = field(value, "tallies", JsonValue::Kind::list).items;
-    if (tallies.size() != presets) {
+    if (tallies.size() != presets.size()) {
       fail("tallies: wants one per preset");
     }
-    for (const JsonValue& tally : tallies) {
-      v.results.push_back(result(tally));
+    for (std::size_t i = 0; i < tallies.size(); ++i) {
+      v.results.push_back(result(tallies[i]));
+      if (v.results.back().preset != presets[i]) {
+        fail("tallies: not in the order of the presets");
+      }
     }
     return v;
   }

@@ -41,7 +41,8 @@ sweep into the report that playing it unsharded prints.
 
 Runs per preset times presets may come to at most 1,000,000,000,000.
 Exit status: 0 when the report was written, 1 when the simulation, the
-report or the chart failed, 2 for a bad command line.
+report or the chart failed or a data, grid or partial report file was
+refused, 2 for a bad command line.
 )";
 
 namespace {
