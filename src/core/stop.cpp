@@ -138,12 +138,13 @@ GameState GameEngine::onStop(const GameState& s) const {
   if (hit.lastStand) {
     log = log.appended("⚔️ 背水の陣：HP≤30% → 与ダメ+30%");
   }
+  const BossAbilities& abilities = balance().bossAbilities;
   if (hit.boss1HalvedTo) {
     f = f.copyWith({.boss1FirstHitTaken = true});
-    log = log.appended(fmt::format("🛡️ 防御型能力：初撃軽減50% → ダメージ{}",
+    log = log.appended(fmt::format("🛡️ 防御型能力：初撃軽減{}% → ダメージ{}",
+                                   roundHalfAwayFromZero((1 - abilities.boss1FirstHit) * 100),
                                    *hit.boss1HalvedTo));
   }
-  const BossAbilities& abilities = balance().bossAbilities;
   if (hit.boss1Nullified) {
     log = log.appended(fmt::format("🛡️ 防御型能力：{}以下のダメージ無効",
                                    abilities.boss1Threshold));

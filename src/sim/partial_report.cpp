@@ -73,8 +73,8 @@ class PartReader {
     try {
       document = readJson(text);
     } catch (const JsonReadError& error) {
-      fail(fmt::format("not a partial report of saikoro-sim (not JSON it reads: {})",
-                       error.what()));
+      fail(
+          fmt::format("not a partial report of saikoro-sim (not JSON it reads: {})", error.what()));
     }
     const JsonValue* format =
         document.kind == JsonValue::Kind::object ? document.member("format") : nullptr;

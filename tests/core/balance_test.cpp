@@ -30,7 +30,9 @@ TEST_F(BalanceTest, TheRulesReadTheBalanceInForceAndTheGamesOwnAfterIt) {
     EXPECT_EQ(stopHit(facingBoss1(4)).dealt, 4);
     // The enemy survives the nullified hit and strikes back: nothing is drawn.
     const RunLog log = engine().onStop(facingBoss1(2)).log;
-    EXPECT_NE(std::find(log.begin(), log.end(), "🛡️ 防御型能力：2以下のダメージ無効"), log.end());
+    EXPECT_NE(
+        std::find(log.begin(), log.end(), "🛡️ 防御型能力：2以下のダメージ無効"),
+        log.end());
   }
   EXPECT_EQ(enemyById("boss1")->hp, 55);
   EXPECT_EQ(stopHit(facingBoss1(4)).dealt, 0);

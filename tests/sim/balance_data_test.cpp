@@ -71,12 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "d.json: events.1.A: this choice carries no amount to change"},
         BadData{"AmountTheChoiceLacks", R"({"events": {"2": {"A": {"gold": 3}}}})",
                 "d.json: events.2.A.gold: unknown key (known here: hpCost)"},
-        BadData{"EmptyShop",
-                R"({"shopCategories": {"操作": 0, "OTK": 0, "耐久": 0, "調整": 0}})",
+        BadData{"EmptyShop", R"({"shopCategories": {"操作": 0, "OTK": 0, "耐久": 0, "調整": 0}})",
                 "d.json: shopCategories: every shop category weighs 0: the shop would have "
                 "nothing to draw"},
-        BadData{"CategoryWithoutItems",
-                R"({"items": {"purifier": {"shopWeight": 0}}})",
+        BadData{"CategoryWithoutItems", R"({"items": {"purifier": {"shopWeight": 0}}})",
                 "d.json: items: every item of the shop category 調整 weighs 0, but the "
                 "category does not"},
         BadData{"EvasionUpsideDown", R"({"bosses": {"boss2": {"minEvasionPercent": 60}}})",
@@ -85,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class DataFile : public ::testing::Test {
  protected:
-  DataFile() : m_path(std::filesystem::temp_directory_path() / ("balance-" + testName() + ".json")) {}
+  DataFile()
+      : m_path(std::filesystem::temp_directory_path() / ("balance-" + testName() + ".json")) {}
   ~DataFile() override { std::filesystem::remove(m_path); }
 
   std::string write(std::string_view text) {
@@ -165,13 +164,12 @@ TEST(BalanceDataTest, ChangesWhatItNamesAndStatesItInItsOrder) {
   for (const Override& o : data.overrides) {
     stated.push_back(o.path + "=" + o.value);
   }
-  EXPECT_THAT(stated,
-              ElementsAre("enemies.boss3.hp=25", "enemies.n1.attack=2", "items.purifier.price=8",
-                          "items.purifier.shopWeight=50", "shopCategories.OTK=40",
-                          "presets.gamble.faces=[1,1,8,8,8,8]", "bosses.boss1.ignoresUpTo=2",
-                          "bosses.boss2.maxEvasionPercent=30", "events.0.C.gold=35",
-                          "events.2.A.hpCost=4", "rewards.evolutionPercent=50",
-                          "rewards.bossGold=40"));
+  EXPECT_THAT(stated, ElementsAre("enemies.boss3.hp=25", "enemies.n1.attack=2",
+                                  "items.purifier.price=8", "items.purifier.shopWeight=50",
+                                  "shopCategories.OTK=40", "presets.gamble.faces=[1,1,8,8,8,8]",
+                                  "bosses.boss1.ignoresUpTo=2", "bosses.boss2.maxEvasionPercent=30",
+                                  "events.0.C.gold=35", "events.2.A.hpCost=4",
+                                  "rewards.evolutionPercent=50", "rewards.bossGold=40"));
   // The game's own tables stay as they are.
   EXPECT_EQ(bosses[2].hp, 60);
   EXPECT_EQ(events[0].choices[2].benefit, "20G獲得");

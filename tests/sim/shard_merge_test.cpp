@@ -69,7 +69,8 @@ TEST(ShardMergeTest, ASweepMergesLikeAPlainRun) {
     Outcome o = planned(9, shard);
     o.grid = {"rewards.enemyGold"};
     o.variants.clear();
-    for (const char* gold : {R"({"rewards": {"enemyGold": 0}})", R"({"rewards": {"enemyGold": 30}})"}) {
+    for (const char* gold :
+         {R"({"rewards": {"enemyGold": 0}})", R"({"rewards": {"enemyGold": 30}})"}) {
       o.variants.push_back({balanceData(readJson(gold), "g.json"), {}});
     }
     return o;
@@ -113,16 +114,23 @@ INSTANTIATE_TEST_SUITE_P(
         Mismatch{"Runs", [](Outcome& o) { o.runsPerPreset = 5; },
                  "a.json and b.json are parts of different simulations: their runs per preset "
                  "(4 and 5) differ"},
-        Mismatch{"ShardCount", [](Outcome& o) { o.shard = {2, 3}; },
+        Mismatch{"ShardCount",
+                 [](Outcome& o) {
+                   o.shard = {2, 3};
+                 },
                  "a.json and b.json are parts of different simulations: their number of shards "
                  "(2 and 3) differ"},
         Mismatch{"Data",
                  [](Outcome& o) {
-                   o.variants.front().data = balanceData(readJson(R"({"rewards": {"bossGold": 1}})"), "d");
+                   o.variants.front().data =
+                       balanceData(readJson(R"({"rewards": {"bossGold": 1}})"), "d");
                  },
                  "a.json and b.json are parts of different simulations: their balance data ({} "
                  "and {\"rewards\":{\"bossGold\":1}}) differ"},
-        Mismatch{"Duplicate", [](Outcome& o) { o.shard = {1, 2}; },
+        Mismatch{"Duplicate",
+                 [](Outcome& o) {
+                   o.shard = {1, 2};
+                 },
                  "a.json and b.json are both shard 1/2"}),
     [](const auto& info) { return info.param.name; });
 
@@ -140,8 +148,9 @@ TEST(ShardMergeTest, RefusesMissingShardsAndWhatIsNoPartialReport) {
       MergeError);
   const Outcome whole = played(planned(3, {}));
   for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
-           {"", "r.json: not a partial report of saikoro-sim (not JSON it reads: at byte 0: "
-                "the text ends too early)"},
+           {"",
+            "r.json: not a partial report of saikoro-sim (not JSON it reads: at byte 0: "
+            "the text ends too early)"},
            {reportOf(whole, false),
             "r.json: not a partial report of saikoro-sim (not JSON it reads: at byte 0: a "
             "value expected)"},

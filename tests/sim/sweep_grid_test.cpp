@@ -46,8 +46,9 @@ class SweepGridTest : public ::testing::Test {
 };
 
 TEST_F(SweepGridTest, PlaysEveryCombinationTheFirstPathSlowestOnTopOfTheBase) {
-  const SweepGrid grid = read(R"({"enemies.boss3.hp": [50, 70], "items.purifier.price": [8, 10, 12]})",
-                              R"({"enemies": {"boss3": {"attack": 8}}, "rewards": {"bossGold": 25}})");
+  const SweepGrid grid =
+      read(R"({"enemies.boss3.hp": [50, 70], "items.purifier.price": [8, 10, 12]})",
+           R"({"enemies": {"boss3": {"attack": 8}}, "rewards": {"bossGold": 25}})");
   EXPECT_THAT(grid.paths, ElementsAre("enemies.boss3.hp", "items.purifier.price"));
   std::vector<std::string> variants;
   for (const BalanceData& v : grid.variants) {
@@ -71,9 +72,12 @@ TEST_F(SweepGridTest, RefusesWhatIsNoGrid) {
   EXPECT_EQ(refusal("{}"),
             "wants an object from key paths to lists of values, such as "
             "{\"enemies.boss3.hp\": [50, 60]}");
-  EXPECT_EQ(refusal(R"({"enemies.boss3.hp": 50})"), "enemies.boss3.hp: wants a list of the values to try");
-  EXPECT_EQ(refusal(R"({"enemies.boss3.hp": []})"), "enemies.boss3.hp: wants a list of the values to try");
-  EXPECT_EQ(refusal(R"({"enemies..hp": [1]})"), "enemies..hp: not a key path such as enemies.boss3.hp");
+  EXPECT_EQ(refusal(R"({"enemies.boss3.hp": 50})"),
+            "enemies.boss3.hp: wants a list of the values to try");
+  EXPECT_EQ(refusal(R"({"enemies.boss3.hp": []})"),
+            "enemies.boss3.hp: wants a list of the values to try");
+  EXPECT_EQ(refusal(R"({"enemies..hp": [1]})"),
+            "enemies..hp: not a key path such as enemies.boss3.hp");
   EXPECT_EQ(refusal(R"({"rewards.bossGold": [1], "rewards.bossGold": [2]})"),
             "rewards.bossGold: given twice");
   EXPECT_EQ(refusal(R"({"enemies.n1.hp.x": [1]})", R"({"enemies": {"n1": {"hp": 5}}})"),

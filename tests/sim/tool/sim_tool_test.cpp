@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BadDataFile",
                 "cd \"$DIR\" && echo '{\"enemies\": {\"n1\": {\"hp\": 0}}}' > d.json && "
                 "$SIM --runs 1 --seed 1 --data d.json",
-                1, "saikoro-sim: d.json: enemies.n1.hp: wants a whole number from 1 to 9999, not 0\n"},
+                1,
+                "saikoro-sim: d.json: enemies.n1.hp: wants a whole number from 1 to 9999, not 0\n"},
         Refusal{"BadGridValue",
                 "cd \"$DIR\" && echo '{\"items.purifier.price\": [8, -1]}' > g.json && "
                 "$SIM sweep --data-grid g.json --runs 1 --seed 1",
