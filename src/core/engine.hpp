@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "action.hpp"
+#include "balance.hpp"
 #include "game_data.hpp"
 #include "models.hpp"
 #include "queries.hpp"
@@ -59,8 +60,7 @@ class GameEngine {
   GameState startShop(const GameState& state) const;
   ShopOffers generateShopOffers(const GameState& state) const;
   // Picks a key by weight with one nextInt(1000000) draw; keys in order.
-  std::string_view pickWeighted(
-      const std::vector<std::pair<std::string_view, double>>& weights) const;
+  std::string_view pickWeighted(const Weights& weights) const;
   // Buys the offer at `offerIndex` of the shop's offers.
   GameState buy(const GameState& state, int offerIndex) const;
   GameState rerollShop(const GameState& state) const;

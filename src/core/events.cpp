@@ -5,7 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "balance.hpp"
 #include "engine.hpp"
+#include "event_amounts.hpp"
 #include "offers.hpp"
 #include "rule_math.hpp"
 #include "text_numbers.hpp"
@@ -75,7 +77,7 @@ class NewEffects {
 };
 
 GameState gainGold(const GameState& state, std::string_view benefit) {
-  const std::optional<int> amount = numberBefore(benefit, "G獲得");
+  const std::optional<int> amount = amountIn(benefit, EventAmount::gold);
   if (!amount) {
     return state;
   }
@@ -96,7 +98,7 @@ GameState gainItem(const GameState& state, std::string_view benefit) {
 }
 
 GameState healHp(const GameState& state, std::string_view benefit) {
-  const std::optional<int> amount = numberAfter(benefit, "HP+");
+  const std::optional<int> amount = amountIn(benefit, EventAmount::heal);
   if (!amount) {
     return state;
   }
@@ -106,7 +108,7 @@ GameState healHp(const GameState& state, std::string_view benefit) {
 }
 
 GameState payHp(const GameState& state, std::string_view cost) {
-  const std::optional<int> amount = numberAfter(cost, "即時HP-");
+  const std::optional<int> amount = amountIn(cost, EventAmount::hpCost);
   if (!amount) {
     return state;
   }
@@ -116,7 +118,7 @@ GameState payHp(const GameState& state, std::string_view cost) {
 }
 
 GameState payMaxHp(const GameState& state, std::string_view cost) {
-  const std::optional<int> amount = numberAfter(cost, "最大HP-");
+  const std::optional<int> amount = amountIn(cost, EventAmount::maxHpCost);
   if (!amount) {
     return state;
   }
@@ -173,6 +175,7 @@ GameState addBlessing(const GameState& state, NewEffects& added, std::string_vie
 }  // namespace
 
 GameState GameEngine::startEvent(const GameState& state) const {
+  const auto& events = balance().events;
   const int index = m_rng->nextInt(static_cast<int>(events.size()));
   const EventSpec& event = events[static_cast<std::size_t>(index)];
   return state
@@ -186,7 +189,7 @@ GameState GameEngine::chooseEvent(const GameState& state, int index) const {
   if (const auto refusal = refusalOf(state, PickEvent{index})) {
     return refused(state, *refusal);
   }
-  const EventSpec& event = events[static_cast<std::size_t>(state.eventState->eventIndex)];
+  const EventSpec& event = balance().events[static_cast<std::size_t>(state.eventState->eventIndex)];
   const EventChoice& choice = event.choices[static_cast<std::size_t>(index)];
   GameState next = state.withLine(fmt::format("👉 選択{}：{}", choice.key, choice.label))
                        .withLine(fmt::format("✨ 効果：{}", choice.benefit));

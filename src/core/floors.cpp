@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "balance.hpp"
 #include "engine.hpp"
 #include "rule_math.hpp"
 #include "shared_lines.hpp"
@@ -18,7 +19,7 @@ std::size_t normalEnemyIndex(int floor) {
   if (floor <= 4) {
     return static_cast<std::size_t>(2 + (floor - 3) % 2);
   }
-  return normalEnemies.size() - 1;
+  return balance().normalEnemies.size() - 1;
 }
 
 std::string_view battleStartSuffix(const EnemyState& enemy) {
@@ -34,16 +35,17 @@ std::string_view battleStartSuffix(const EnemyState& enemy) {
 }  // namespace
 
 EnemyState GameEngine::enemyForFloor(int floor) const {
+  const Balance& tables = balance();
   if (floor >= GameState::kMaxFloor) {
-    return enemyFromTemplate(bosses[static_cast<std::size_t>(m_rng->nextInt(4))]);
+    return enemyFromTemplate(tables.bosses[static_cast<std::size_t>(m_rng->nextInt(4))]);
   }
   if (floor == 3) {
-    return enemyFromTemplate(midBosses[0]);
+    return enemyFromTemplate(tables.midBosses[0]);
   }
   if (floor == 5) {
-    return enemyFromTemplate(midBosses[1]);
+    return enemyFromTemplate(tables.midBosses[1]);
   }
-  return enemyFromTemplate(normalEnemies[normalEnemyIndex(floor)]);
+  return enemyFromTemplate(tables.normalEnemies[normalEnemyIndex(floor)]);
 }
 
 GameState GameEngine::startBattle(const GameState& state) const {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "balance.hpp"
 #include "engine.hpp"
 
 namespace saikoro {
@@ -17,7 +18,7 @@ GameState initialState(const DicePreset& preset) {
   state.floor = 1;
   state.gold = 0;
   state.player = PlayerState{40, 40};
-  state.enemy = enemyFromTemplate(normalEnemies[0]);
+  state.enemy = enemyFromTemplate(balance().normalEnemies[0]);
   // The safety net is armed only when the run starts holding one: never.
   state.battle = BattleFlags::initial(inventory.valueOr(ItemType::safetyNet, 0) > 0);
   state.inventory = inventory;

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "balance.hpp"
 #include "engine.hpp"
 #include "player_condition.hpp"
 #include "rule_math.hpp"
@@ -69,11 +70,12 @@ StopHit stopHit(const GameState& state) {
   }
   hit.dealt = roundHalfAwayFromZero(damage);
   if (state.enemy.id == "boss1") {
+    const BossAbilities& abilities = balance().bossAbilities;
     if (!f.boss1FirstHitTaken) {
-      hit.dealt = roundHalfAwayFromZero(hit.dealt * kBoss1FirstHit);
+      hit.dealt = roundHalfAwayFromZero(hit.dealt * abilities.boss1FirstHit);
       hit.boss1HalvedTo = hit.dealt;
     }
-    if (hit.dealt <= kBoss1Threshold) {
+    if (hit.dealt <= abilities.boss1Threshold) {
       hit.boss1Nullified = true;
       hit.dealt = 0;
     }
@@ -251,9 +253,10 @@ EnemyState enemyFromTemplate(const EnemyTemplate& enemy) {
 }
 
 std::optional<EnemyState> enemyById(std::string_view id) {
-  for (const auto table :
-       {std::span<const EnemyTemplate>(normalEnemies), std::span<const EnemyTemplate>(midBosses),
-        std::span<const EnemyTemplate>(bosses)}) {
+  const Balance& tables = balance();
+  for (const auto table : {std::span<const EnemyTemplate>(tables.normalEnemies),
+                           std::span<const EnemyTemplate>(tables.midBosses),
+                           std::span<const EnemyTemplate>(tables.bosses)}) {
     for (const EnemyTemplate& t : table) {
       if (t.id == id) {
         return enemyFromTemplate(t);

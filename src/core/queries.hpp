@@ -18,9 +18,6 @@ namespace saikoro {
 inline constexpr double kDoublerDamage = 2.0;
 inline constexpr double kFocusDamage = 1.2;
 inline constexpr double kLastStandDamage = 1.3;
-inline constexpr double kBoss1FirstHit = 0.5;
-// The defensive boss shrugs off every hit up to this much damage.
-inline constexpr int kBoss1Threshold = 5;
 inline constexpr double kDoublerDamageTaken = 1.5;
 inline constexpr double kVulnerableDamageTaken = 1.25;
 inline constexpr double kLastStandDamageTaken = 1.2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "balance.hpp"
 #include "engine.hpp"
 #include "offers.hpp"
 #include "rule_math.hpp"
@@ -11,8 +12,6 @@
 namespace saikoro {
 namespace {
 
-using Weights = std::vector<std::pair<std::string_view, double>>;
-
 constexpr std::size_t kMaxOffers = 4;
 constexpr int kMaxItemTries = 200;
 constexpr int kMaxSkillOffers = 2;
@@ -20,50 +19,6 @@ constexpr double kSkillOfferChance = 0.3;
 constexpr int kSkillPrice = 35;
 // Armour plating stops being offered once maximum hit points reach this.
 constexpr int kArmorPlatingMaxHpLimit = 55;
-
-// Each category once, in table order, with its weight.
-Weights buildCategoryWeights() {
-  Weights weights;
-  for (const ShopRow& row : shopRows) {
-    const bool seen = std::any_of(weights.begin(), weights.end(),
-                                  [&](const auto& entry) { return entry.first == row.category; });
-    if (!seen) {
-      weights.emplace_back(row.category, row.categoryWeight);
-    }
-  }
-  return weights;
-}
-
-// The weight tables are built once: offer generation draws from them up to
-// two hundred times per shop.
-const Weights& categoryWeights() {
-  static const Weights weights = buildCategoryWeights();
-  return weights;
-}
-
-// The items of `category`, in table order, with their weights.
-const Weights& itemWeightsOf(std::string_view category) {
-  static const std::vector<std::pair<std::string_view, Weights>> byCategory = [] {
-    std::vector<std::pair<std::string_view, Weights>> tables;
-    for (const auto& [name, weight] : buildCategoryWeights()) {
-      Weights items;
-      for (const ShopRow& row : shopRows) {
-        if (row.category == name) {
-          items.emplace_back(row.itemName, row.itemWeight);
-        }
-      }
-      tables.emplace_back(name, std::move(items));
-    }
-    return tables;
-  }();
-  static const Weights none;
-  for (const auto& [name, items] : byCategory) {
-    if (name == category) {
-      return items;
-    }
-  }
-  return none;
-}
 
 bool alreadyOffered(const std::vector<ShopOffer>& offers, std::string_view name) {
   return std::any_of(offers.begin(), offers.end(),
@@ -95,24 +50,23 @@ std::string_view GameEngine::pickWeighted(const Weights& weights) const {
 }
 
 ShopOffers GameEngine::generateShopOffers(const GameState& state) const {
-  const Weights& categories = categoryWeights();
+  const ShopWeights& weights = shopWeights();
   std::vector<ShopOffer> offers;
   // Every try draws a category and an item, whether or not it yields an offer.
   for (int tries = 0; tries < kMaxItemTries && offers.size() < kMaxOffers; ++tries) {
-    const std::string_view category = pickWeighted(categories);
-    const std::string_view name = pickWeighted(itemWeightsOf(category));
+    const std::string_view category = pickWeighted(weights.categories);
+    const std::string_view name = pickWeighted(weights.itemsOf(category));
     if (alreadyOffered(offers, name)) {
       continue;
     }
     if (name == itemName(ItemType::armorPlating) && state.player.maxHp >= kArmorPlatingMaxHpLimit) {
       continue;
     }
-    const std::optional<ItemSpecX> itemSpec = findItemSpec(name);
     const std::optional<ItemType> item = itemTypeFromName(name);
-    if (!itemSpec || !item) {
+    if (!item) {
       continue;
     }
-    offers.push_back(ShopOffer{item, std::nullopt, std::string(name), itemSpec->price});
+    offers.push_back(ShopOffer{item, std::nullopt, std::string(name), balance().itemPrice(*item)});
   }
 
   const std::vector<SkillType> candidates = skillsNotOwned(state);

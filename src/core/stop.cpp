@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "balance.hpp"
 #include "effect_countdown.hpp"
 #include "engine.hpp"
 #include "game_data.hpp"
@@ -16,10 +17,6 @@
 namespace saikoro {
 namespace {
 
-constexpr int kBoss4TriggerEvery = 4;
-constexpr int kBossGold = 20;
-constexpr int kEnemyGold = 12;
-constexpr double kEvolutionChance = 0.2;
 constexpr int kMaxFaceCount = 12;
 
 // Active skills wait fewer battles; an entry that reaches 0 is dropped.
@@ -57,7 +54,8 @@ RewardChoices midBossChoices(const GameEngine& engine, const GameState& s) {
 
 // Growth of the die (now and then an evolution) or a heal.
 RewardChoices battleChoices(const GameEngine& engine, const GameState& s) {
-  const bool evolution = engine.rng().nextDouble() < kEvolutionChance && canEvolve(s);
+  const bool evolution =
+      engine.rng().nextDouble() < balance().rewards.evolutionChance && canEvolve(s);
   return {evolution ? diceEvolutionChoice : diceAdjustmentChoice, hpRecoverChoice};
 }
 
@@ -69,7 +67,8 @@ GameState victory(const GameEngine& engine, const GameState& s) {
   const BattleFlags f = s.battle.copyWith({.effects = countdown.remaining});
   RunLog log = withTickLines(s.log, "⏳ 戦闘終了：バフ・デバフ更新", countdown.tickLines);
   const SkillCooldowns cooldowns = countDownCooldowns(s.skillCooldowns);
-  const int pay = s.enemy.isBoss || s.enemy.isMidBoss ? kBossGold : kEnemyGold;
+  const BattleRewards& rewards = balance().rewards;
+  const int pay = s.enemy.isBoss || s.enemy.isMidBoss ? rewards.bossGold : rewards.enemyGold;
   const int gold = saturatingAdd(s.gold, pay);
 
   if (s.floor == GameState::kMaxFloor && s.enemy.isBoss) {
@@ -139,32 +138,36 @@ GameState GameEngine::onStop(const GameState& s) const {
   if (hit.lastStand) {
     log = log.appended("⚔️ 背水の陣：HP≤30% → 与ダメ+30%");
   }
+  const BossAbilities& abilities = balance().bossAbilities;
   if (hit.boss1HalvedTo) {
     f = f.copyWith({.boss1FirstHitTaken = true});
-    log = log.appended(fmt::format("🛡️ 防御型能力：初撃軽減50% → ダメージ{}",
+    log = log.appended(fmt::format("🛡️ 防御型能力：初撃軽減{}% → ダメージ{}",
+                                   roundHalfAwayFromZero((1 - abilities.boss1FirstHit) * 100),
                                    *hit.boss1HalvedTo));
   }
   if (hit.boss1Nullified) {
-    log = log.appended("🛡️ 防御型能力：5以下のダメージ無効");
+    log = log.appended(fmt::format("🛡️ 防御型能力：{}以下のダメージ無効",
+                                   abilities.boss1Threshold));
   }
   if (s.enemy.id == "boss2") {
-    const double evasion = std::clamp(dealt * 0.02, 0.1, 0.5);
+    const double evasion = std::clamp(dealt * abilities.boss2EvasionPerDamage,
+                                      abilities.boss2MinEvasion, abilities.boss2MaxEvasion);
     if (rng().nextDouble() < evasion) {
       log = log.appended(fmt::format("💨 回避型能力：攻撃を回避！（回避率{}%）",
                                      roundHalfAwayFromZero(evasion * 100)));
       dealt = 0;
     }
   } else if (s.enemy.id == "boss4" && f.rollCountThisBattle > 0 &&
-             f.rollCountThisBattle % kBoss4TriggerEvery == 0) {
-    if (rng().nextDouble() >= 0.5) {
-      log = log.appended(
-          fmt::format("📊 ロール回数：{}回（4の倍数到達、能力不発）", f.rollCountThisBattle));
+             f.rollCountThisBattle % abilities.boss4TriggerEvery == 0) {
+    if (rng().nextDouble() >= abilities.boss4TriggerChance) {
+      log = log.appended(fmt::format("📊 ロール回数：{}回（{}の倍数到達、能力不発）",
+                                     f.rollCountThisBattle, abilities.boss4TriggerEvery));
     } else {
       f = f.copyWith({.boss3RollIndex = 0, .boss4NextFixed = true});
-      log = log.appended(
-          fmt::format("⚠️ "
-                      "メタボス能力発動：{}回目のロール（4の倍数！50%確率）次のターン出目固定",
-                      f.rollCountThisBattle));
+      log = log.appended(fmt::format(
+          "⚠️ メタボス能力発動：{}回目のロール（{}の倍数！{}%確率）次のターン出目固定",
+          f.rollCountThisBattle, abilities.boss4TriggerEvery,
+          roundHalfAwayFromZero(abilities.boss4TriggerChance * 100)));
     }
   }
 

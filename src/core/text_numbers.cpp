@@ -9,7 +9,13 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-std::optional<int> parsed(std::string_view digits) {
+}  // namespace
+
+std::optional<int> numberAt(std::string_view text, std::optional<DigitSpan> span) {
+  if (!span) {
+    return std::nullopt;
+  }
+  const std::string_view digits = text.substr(span->first, span->count);
   int value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc{} || end != digits.data() + digits.size()) {
@@ -18,10 +24,8 @@ std::optional<int> parsed(std::string_view digits) {
   return value;
 }
 
-}  // namespace
-
-std::optional<int> numberAfter(std::string_view text, std::string_view opening,
-                               std::string_view closing) {
+std::optional<DigitSpan> digitsAfter(std::string_view text, std::string_view opening,
+                                     std::string_view closing) {
   for (std::size_t at = text.find(opening); at != std::string_view::npos;
        at = text.find(opening, at + 1)) {
     const std::size_t first = at + opening.size();
@@ -30,13 +34,13 @@ std::optional<int> numberAfter(std::string_view text, std::string_view opening,
       ++last;
     }
     if (last > first && text.substr(last).starts_with(closing)) {
-      return parsed(text.substr(first, last - first));
+      return DigitSpan{first, last - first};
     }
   }
   return std::nullopt;
 }
 
-std::optional<int> numberBefore(std::string_view text, std::string_view marker) {
+std::optional<DigitSpan> digitsBefore(std::string_view text, std::string_view marker) {
   for (std::size_t at = text.find(marker); at != std::string_view::npos;
        at = text.find(marker, at + 1)) {
     std::size_t first = at;
@@ -44,10 +48,19 @@ std::optional<int> numberBefore(std::string_view text, std::string_view marker) 
       --first;
     }
     if (first < at) {
-      return parsed(text.substr(first, at - first));
+      return DigitSpan{first, at - first};
     }
   }
   return std::nullopt;
+}
+
+std::optional<int> numberAfter(std::string_view text, std::string_view opening,
+                               std::string_view closing) {
+  return numberAt(text, digitsAfter(text, opening, closing));
+}
+
+std::optional<int> numberBefore(std::string_view text, std::string_view marker) {
+  return numberAt(text, digitsBefore(text, marker));
 }
 
 }  // namespace saikoro

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <iterator>
 
@@ -59,7 +60,7 @@ std::string presetObject(const PresetSummary& p) {
       "      \"startingSkills\": {},\n"
       "      \"meanGold\": {}, \"battlesPerRun\": {}, \"actionsPerRun\": {},\n"
       "      \"rollsPerBattle\": {}, \"bustsPerBattle\": {}\n    ",
-      quoted(p.preset->id), quoted(p.preset->name), fmt::join(p.preset->faces, ", "),
+      quoted(p.preset.id), quoted(p.preset.name), fmt::join(p.preset.faces, ", "),
       rateFields(p.won, "wins", "runs"), number(p.meanFloor), floors, bossList, skillList,
       number(p.meanGold), number(p.battlesPerRun), number(p.actionsPerRun),
       number(p.rollsPerBattle), number(p.bustsPerBattle));
@@ -67,14 +68,22 @@ std::string presetObject(const PresetSummary& p) {
 
 }  // namespace
 
+std::string overridesObject(const std::vector<Override>& overrides) {
+  std::vector<std::string> members;
+  for (const Override& o : overrides) {
+    members.push_back(fmt::format("{}: {}", quoted(o.path), o.value));
+  }
+  return fmt::format("{{{}}}", fmt::join(members, ", "));
+}
+
 std::string jsonReport(const ReportHeading& heading, const std::vector<PresetSummary>& presets) {
   const std::string skill =
       heading.skill ? quoted(saikoro::toString(*heading.skill)) : std::string("null");
   return fmt::format(
       "{{\n  \"policy\": {},\n  \"runsPerPreset\": {},\n  \"seed\": {},\n"
-      "  \"startingSkill\": {},\n  \"presets\": {}\n}}\n",
+      "  \"startingSkill\": {},\n  \"data\": {},\n  \"presets\": {}\n}}\n",
       quoted(heading.policy), heading.runsPerPreset, heading.seed, skill,
-      list(presets, "    ", presetObject));
+      overridesObject(heading.overrides), list(presets, "    ", presetObject));
 }
 
 }  // namespace saikoro::sim

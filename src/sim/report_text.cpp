@@ -1,11 +1,11 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <iterator>
 
 #include "sim/report.hpp"
 
 namespace saikoro::sim {
-namespace {
 
 std::string percent(double share) {
   return fmt::format("{:.1f}%", share * 100.0);
@@ -23,18 +23,26 @@ std::string interval(const Rate& rate) {
   return fmt::format("{} – {}", percent(ci.low), percent(ci.high));
 }
 
+std::string startingSkillText(const ReportHeading& h) {
+  return h.skill ? fmt::format("{} ({})", saikoro::toString(*h.skill), skillOf(*h.skill).name)
+                 : std::string("the policy's pick of two offered");
+}
+
+namespace {
+
 std::string faces(const DicePreset& preset) {
   return fmt::format("{}", fmt::join(preset.faces, " "));
 }
 
 void writeHeading(std::string& out, const ReportHeading& h) {
-  const std::string skill =
-      h.skill ? fmt::format("{} ({})", saikoro::toString(*h.skill), skillOf(*h.skill).name)
-              : std::string("the policy's pick of two offered");
   fmt::format_to(std::back_inserter(out),
                  "Saikoro balance simulation\n"
-                 "policy {} · {} runs per preset · seed {} · starting skill: {}\n\n",
-                 h.policy, groupedNumber(h.runsPerPreset), h.seed, skill);
+                 "policy {} · {} runs per preset · seed {} · starting skill: {}\n",
+                 h.policy, groupedNumber(h.runsPerPreset), h.seed, startingSkillText(h));
+  if (!h.overrides.empty()) {
+    fmt::format_to(std::back_inserter(out), "data changed: {}\n", overridesLine(h.overrides));
+  }
+  out += '\n';
 }
 
 void writeComparison(std::string& out, const std::vector<PresetSummary>& presets) {
@@ -42,7 +50,7 @@ void writeComparison(std::string& out, const std::vector<PresetSummary>& presets
                  "win rate", "95% CI", "floor", "gold", "rolls/b", "busts/b");
   for (const PresetSummary& p : presets) {
     fmt::format_to(std::back_inserter(out),
-                   "{:<8} {:>8}  {:<15} {:>6.2f} {:>7.1f} {:>8.2f} {:>7.2f}\n", p.preset->id,
+                   "{:<8} {:>8}  {:<15} {:>6.2f} {:>7.1f} {:>8.2f} {:>7.2f}\n", p.preset.id,
                    percentOrDash(p.won), interval(p.won), p.meanFloor, p.meanGold, p.rollsPerBattle,
                    p.bustsPerBattle);
   }
@@ -85,8 +93,8 @@ void writeSkills(std::string& out, const PresetSummary& p) {
 }
 
 void writePreset(std::string& out, const PresetSummary& p) {
-  fmt::format_to(std::back_inserter(out), "■ {} {} — die {}\n", p.preset->id, p.preset->name,
-                 faces(*p.preset));
+  fmt::format_to(std::back_inserter(out), "■ {} {} — die {}\n", p.preset.id, p.preset.name,
+                 faces(p.preset));
   fmt::format_to(std::back_inserter(out), "  Win rate: {} (95% CI {}), {} of {} runs\n",
                  percentOrDash(p.won), interval(p.won), groupedNumber(p.won.hits),
                  groupedNumber(p.won.of));
@@ -101,6 +109,14 @@ void writePreset(std::string& out, const PresetSummary& p) {
 }
 
 }  // namespace
+
+std::string overridesLine(const std::vector<Override>& overrides) {
+  std::vector<std::string> changes;
+  for (const Override& o : overrides) {
+    changes.push_back(fmt::format("{} = {}", o.path, o.value));
+  }
+  return fmt::format("{}", fmt::join(changes, ", "));
+}
 
 std::string groupedNumber(std::int64_t n) {
   std::string digits = std::to_string(n < 0 ? -n : n);

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/balance.hpp"
 #include "sim/run_player.hpp"
 #include "sim/seeds.hpp"
 
@@ -19,8 +20,12 @@ namespace {
 // is rarely touched, small enough that threads finish together.
 constexpr std::int64_t kChunk = 64;
 
+std::int64_t shardRuns(const SimulationConfig& config) {
+  return config.shard.endRun(config.runs) - config.shard.firstRun(config.runs);
+}
+
 std::int64_t totalRuns(const SimulationConfig& config) {
-  return config.runs * static_cast<std::int64_t>(config.presets.size());
+  return shardRuns(config) * static_cast<std::int64_t>(config.presets.size());
 }
 
 class Worker {
@@ -51,12 +56,14 @@ class Worker {
 
  private:
   void play(std::int64_t job) {
-    const auto slot = static_cast<std::size_t>(job / m_config.runs);
-    const auto run = static_cast<std::uint64_t>(job % m_config.runs);
+    const std::int64_t perPreset = shardRuns(m_config);
+    const auto slot = static_cast<std::size_t>(job / perPreset);
+    const auto run =
+        static_cast<std::uint64_t>(m_config.shard.firstRun(m_config.runs) + job % perPreset);
     const int preset = m_config.presets[slot];
     const std::uint64_t seed = runSeed(m_config.seed, preset, run);
-    m_tallies[slot].add(
-        simulateRun(dicePresets[static_cast<std::size_t>(preset)], seed, m_policy, m_config.skill));
+    m_tallies[slot].add(simulateRun(balance().presets[static_cast<std::size_t>(preset)], seed,
+                                    m_policy, m_config.skill));
   }
 
   const SimulationConfig& m_config;

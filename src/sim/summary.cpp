@@ -16,10 +16,11 @@ std::optional<double> Rate::value() const {
   return ratio(hits, of);
 }
 
-PresetSummary summarize(const PresetResult& result) {
+PresetSummary summarize(const PresetResult& result, const Balance& balance) {
   const Tally& t = result.tally;
   PresetSummary s;
-  s.preset = &dicePresets[static_cast<std::size_t>(result.preset)];
+  s.position = result.preset;
+  s.preset = balance.presets[static_cast<std::size_t>(result.preset)];
   s.won = {t.wins, t.runs};
 
   std::int64_t floorSum = 0;

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/balance.hpp"
 #include "core/game_data.hpp"
+#include "sim/balance_data.hpp"
 #include "sim/simulation.hpp"
 #include "sim/wilson.hpp"
 
@@ -39,7 +41,8 @@ struct SkillFigures {
 
 // What the report says about one preset.
 struct PresetSummary {
-  const DicePreset* preset = nullptr;
+  int position = 0;   // in the preset table
+  DicePreset preset;  // as it was played
   Rate won;
   double meanFloor = 0.0;
   std::vector<FloorFigures> floors;  // floors 1 to 6
@@ -52,14 +55,15 @@ struct PresetSummary {
   double bustsPerBattle = 0.0;
 };
 
-PresetSummary summarize(const PresetResult& result);
+PresetSummary summarize(const PresetResult& result, const Balance& balance);
 
 // How the simulation was set up, as the report's heading tells it.
 struct ReportHeading {
   std::string policy;
   std::int64_t runsPerPreset = 0;
   std::uint64_t seed = 0;
-  std::optional<SkillType> skill;  // absent: picked from an offered pair
+  std::optional<SkillType> skill;   // absent: picked from an offered pair
+  std::vector<Override> overrides;  // the balance data's changes, if any
 };
 
 }  // namespace saikoro::sim

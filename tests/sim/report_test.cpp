@@ -54,8 +54,8 @@ TEST(TallyTest, MergingPartsInAnyOrderGivesTheWhole) {
 }
 
 TEST(SummaryTest, CountsFloorsBossesAndMeans) {
-  const PresetSummary s = summarize({0, tallyOf(kRuns)});
-  EXPECT_EQ(s.preset->id, "normal");
+  const PresetSummary s = summarize({0, tallyOf(kRuns)}, balance());
+  EXPECT_EQ(s.preset.id, "normal");
   EXPECT_EQ(s.won.hits, 1);
   EXPECT_EQ(s.won.of, 5);
   EXPECT_DOUBLE_EQ(s.meanFloor, 17.0 / 5);
@@ -87,8 +87,8 @@ TEST(SummaryTest, CountsFloorsBossesAndMeans) {
 }
 
 TEST(ReportTest, TheTextAndTheJsonCarryTheFigures) {
-  const std::vector<PresetSummary> presets{summarize({0, tallyOf(kRuns)})};
-  const ReportHeading heading{"threshold:15", 5, 42, SkillType::safety};
+  const std::vector<PresetSummary> presets{summarize({0, tallyOf(kRuns)}, balance())};
+  const ReportHeading heading{"threshold:15", 5, 42, SkillType::safety, {}};
 
   const std::string text = textReport(heading, presets);
   EXPECT_THAT(text, HasSubstr("policy threshold:15 · 5 runs per preset · seed 42"));

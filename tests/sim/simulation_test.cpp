@@ -25,9 +25,9 @@ SimulationConfig allPresets(std::uint64_t seed, int threads) {
 std::string reportOf(const std::vector<PresetResult>& results, bool json) {
   std::vector<PresetSummary> summaries;
   for (const PresetResult& r : results) {
-    summaries.push_back(summarize(r));
+    summaries.push_back(summarize(r, balance()));
   }
-  const ReportHeading heading{"threshold:15", 150, 77, std::nullopt};
+  const ReportHeading heading{"threshold:15", 150, 77, std::nullopt, {}};
   return json ? jsonReport(heading, summaries) : textReport(heading, summaries);
 }
 

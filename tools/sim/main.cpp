@@ -1,6 +1,8 @@
 // saikoro-sim: the balance simulator. Plays many complete runs through the
 // game's controller with a simple policy and reports how each die preset
-// fares. See the README's section for designers.
+// fares, on the game's balance or a designer's changes to it; splits the
+// runs into shards for other machines and merges their partial reports.
+// See the README's section for designers.
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -20,10 +22,12 @@
 #include "chart_file.hpp"
 #include "options.hpp"
 #include "progress_bar.hpp"
+#include "sim/balance_data.hpp"
+#include "sim/outcome_report.hpp"
+#include "sim/partial_report.hpp"
 #include "sim/policy.hpp"
-#include "sim/report.hpp"
-#include "sim/simulation.hpp"
-#include "sim/summary.hpp"
+#include "sim/sweep_grid.hpp"
+#include "sim/variant_play.hpp"
 
 namespace {
 
@@ -48,46 +52,88 @@ bool flushedStdout() {
   return false;
 }
 
-int run(const Options& options) {
-  const auto policy = makePolicy(options.policy);
-  SimulationConfig config;
-  config.presets = options.presets;
-  config.runs = options.runs;
-  config.seed = options.seed ? *options.seed : drawnSeed();
-  config.threads = options.threads;
-  config.skill = options.skill;
-  std::optional<ChartFile> chart;
-  if (options.chartPath) {
-    chart.emplace(*options.chartPath);
+// The partial reports of every shard, merged.
+Outcome merged(const std::vector<std::string>& paths) {
+  std::vector<Part> parts;
+  for (const std::string& path : paths) {
+    try {
+      parts.push_back({path, readPartialReport(fileText(path), path)});
+    } catch (const BalanceDataError& error) {
+      throw MergeError(error.what());
+    }
   }
+  return mergeParts(parts);
+}
 
+// The simulation or sweep that the options describe, with no run played
+// yet: every data file is read and checked first.
+Outcome planned(const Options& options, const Policy& policy) {
+  Outcome outcome;
+  outcome.policy = policy.name();
+  outcome.runsPerPreset = options.runs;
+  outcome.seed = options.seed ? *options.seed : drawnSeed();
+  outcome.skill = options.skill;
+  outcome.presets = options.presets;
+  outcome.shard = options.shard.value_or(Shard{});
+  BalanceData base = options.dataPath ? readBalanceFile(*options.dataPath) : BalanceData{};
+  if (options.gridPath) {
+    SweepGrid grid = readSweepGrid(*options.gridPath, base.document);
+    outcome.grid = grid.paths;
+    for (BalanceData& data : grid.variants) {
+      outcome.variants.push_back({std::move(data), {}});
+    }
+  } else {
+    outcome.variants.push_back({std::move(base), {}});
+  }
+  return outcome;
+}
+
+void play(Outcome& outcome, int threads, const Policy& policy) {
   const bool terminal = isatty(fileno(stderr)) != 0;
-  const std::int64_t total = config.runs * static_cast<std::int64_t>(config.presets.size());
+  const Shard& shard = outcome.shard;
+  const std::int64_t total =
+      (shard.endRun(outcome.runsPerPreset) - shard.firstRun(outcome.runsPerPreset)) *
+      std::ssize(outcome.presets) * std::ssize(outcome.variants);
   std::atomic<std::int64_t> done{0};
   const auto start = std::chrono::steady_clock::now();
-  std::vector<PresetResult> results;
   {
     const ProgressBar bar(stderr, terminal, total, done);
-    results = simulate(config, *policy, &done);
+    playVariants(outcome, threads, policy, &done);
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (terminal) {
     fmt::print(stderr, "{} runs in {:.2f} s: {:.0f} runs/s on {} thread(s)\n", total, seconds,
-               static_cast<double>(total) / seconds, config.threads);
+               static_cast<double>(total) / seconds, threads);
+  }
+}
+
+std::string chartOf(const Outcome& outcome) {
+  const ReportHeading heading = headingOf(outcome);
+  if (!outcome.grid.empty()) {
+    return sweepChartPng(heading, outcome.grid, sweepRowsOf(outcome));
+  }
+  return chartPng(heading, summariesOf(outcome.variants.front()));
+}
+
+int run(const Options& options) {
+  const auto policy = makePolicy(options.policy);
+  const bool merging = options.command == Command::merge;
+  Outcome outcome = merging ? merged(options.parts) : planned(options, *policy);
+  std::optional<ChartFile> chart;
+  if (options.chartPath) {
+    chart.emplace(*options.chartPath);
+  }
+  if (!merging) {
+    play(outcome, options.threads, *policy);
   }
 
-  std::vector<PresetSummary> summaries;
-  for (const PresetResult& result : results) {
-    summaries.push_back(summarize(result));
-  }
-  const ReportHeading heading{policy->name(), config.runs, config.seed, config.skill};
-  fmt::print("{}", options.json ? jsonReport(heading, summaries) : textReport(heading, summaries));
+  fmt::print("{}", options.shard ? partialReport(outcome) : reportOf(outcome, options.json));
   if (!flushedStdout()) {
     return 1;
   }
   if (chart) {
-    chart->write(chartPng(heading, summaries));
+    chart->write(chartOf(outcome));
   }
   return 0;
 }

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "core/enums.hpp"
+#include "sim/simulation.hpp"
 
 namespace saikoro::sim {
 
+enum class Command { run, sweep, merge };
+
 // The command line of saikoro-sim.
 struct Options {
+  Command command = Command::run;
   std::int64_t runs = 10000;
   std::vector<int> presets;  // positions in the preset table
   std::string policy = "threshold:15";
@@ -19,6 +23,10 @@ struct Options {
   int threads = 1;
   bool json = false;
   std::optional<std::string> chartPath;
+  std::optional<std::string> dataPath;
+  std::optional<std::string> gridPath;  // sweep only
+  std::optional<Shard> shard;
+  std::vector<std::string> parts;  // merge only
   bool help = false;
 };
 

@@ -1,5 +1,6 @@
 // saikoro-sim run as a process, as a designer or a CI step runs it: what it
 // refuses, and how it fails, before wasting a simulation where it can.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -98,8 +99,52 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ReportOnAFullDisk", "$SIM --runs 1 --preset test --seed 1 > /dev/full", 1,
                 "saikoro-sim: cannot write the output: No space left on device\n"},
         Refusal{"HelpOnAFullDisk", "$SIM --help > /dev/full", 1,
-                "saikoro-sim: cannot write the output: No space left on device\n"}),
+                "saikoro-sim: cannot write the output: No space left on device\n"},
+        Refusal{"ShardWithoutJson", "$SIM --runs 1 --seed 1 --shard 1/2", 2,
+                "saikoro-sim: --shard prints a partial report for saikoro-sim merge: add --json\n"},
+        Refusal{"ShardWithoutSeed", "$SIM --runs 1 --shard 1/2 --json", 2,
+                "saikoro-sim: --shard needs --seed: every shard must play the same simulation\n"},
+        Refusal{"ShardPastTheCount", "$SIM --runs 1 --seed 1 --shard 3/2 --json", 2,
+                "saikoro-sim: --shard wants I/N with 1 <= I <= N <= 1000000, not '3/2'\n"},
+        Refusal{"SweepWithoutGrid", "$SIM sweep --runs 1 --seed 1", 2,
+                "saikoro-sim: sweep wants --data-grid GRID.json\n"},
+        Refusal{"MergeWithoutParts", "$SIM merge --json", 2,
+                "saikoro-sim: merge wants the partial reports of every shard\n"},
+        Refusal{"MissingDataFile", "$SIM --runs 1 --seed 1 --data /nonexistent/d.json", 1,
+                "saikoro-sim: cannot read /nonexistent/d.json: No such file or directory\n"},
+        Refusal{"BadDataFile",
+                "cd \"$DIR\" && echo '{\"enemies\": {\"n1\": {\"hp\": 0}}}' > d.json && "
+                "$SIM --runs 1 --seed 1 --data d.json",
+                1,
+                "saikoro-sim: d.json: enemies.n1.hp: wants a whole number from 1 to 9999, not 0\n"},
+        Refusal{"BadGridValue",
+                "cd \"$DIR\" && echo '{\"items.purifier.price\": [8, -1]}' > g.json && "
+                "$SIM sweep --data-grid g.json --runs 1 --seed 1",
+                1,
+                "saikoro-sim: g.json: items.purifier.price: wants a whole number from 0 to 9999, "
+                "not -1\n"},
+        Refusal{"MergeWithAShardMissing",
+                "cd \"$DIR\" && $SIM --runs 3 --seed 1 --preset test --shard 1/2 --json > a.json "
+                "&& $SIM merge a.json",
+                1, "saikoro-sim: shard 2/2 missing\n"}),
     [](const auto& info) { return info.param.name; });
+
+// A designer's shards, merged by the tool, print what one process prints.
+TEST(SimTool, MergedShardsPrintTheUnshardedReportByteForByte) {
+  const Scratch scratch;
+  for (const int shards : {1, 2, 3, 7}) {
+    const std::string script = fmt::format(
+        "cd \"$DIR\" && rm -f part-*.json && "
+        "echo '{{\"bosses\": {{\"boss4\": {{\"triggerEvery\": 3}}}}}}' > d.json && "
+        "args='--runs 20 --seed 4 --data d.json' && "
+        "for i in $(seq 1 {0}); do $SIM $args --shard $i/{0} --json > part-$i.json; done && "
+        "$SIM $args > whole.txt && $SIM merge part-*.json | cmp whole.txt - && "
+        "$SIM $args --json > whole.json && $SIM merge --json part-*.json | cmp whole.json -",
+        shards);
+    const Finished finished = runShell(script, scratch);
+    EXPECT_EQ(finished.status, 0) << shards << " shards: " << finished.out << finished.err;
+  }
+}
 
 TEST(SimTool, AMissingDirectoryForTheChartIsNamedWithItsReason) {
   const Scratch scratch;

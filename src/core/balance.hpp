@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game_data.hpp"
+
+// The numbers a run is balanced by: the dice, the enemies, the bosses'
+// abilities, the prices, the shop's weights, the events' amounts and the
+// battle rewards. The game always plays the built-in balance (the tables of
+// game_data); the balance simulator may put another in force before any run
+// starts. The rules read these numbers only through balance().
+namespace saikoro {
+
+struct BossAbilities {
+  double boss1FirstHit = 0.5;  // share of the defensive boss's first hit that lands
+  int boss1Threshold = 5;      // it shrugs off every hit up to this much damage
+  // The evading boss dodges a hit with this chance per point of damage,
+  // kept within the least and the most.
+  double boss2EvasionPerDamage = 0.02;
+  double boss2MinEvasion = 0.1;
+  double boss2MaxEvasion = 0.5;
+  // The meta boss may fix the faces on every this many rolls, with this chance.
+  int boss4TriggerEvery = 4;
+  double boss4TriggerChance = 0.5;
+
+  bool operator==(const BossAbilities&) const = default;
+};
+
+struct BattleRewards {
+  int enemyGold = 12;
+  int bossGold = 20;  // mid-bosses and bosses
+  double evolutionChance = 0.2;
+
+  bool operator==(const BattleRewards&) const = default;
+};
+
+// The prices of the item table, by ItemType.
+constexpr std::array<int, itemSpecs.size()> itemSpecPrices() {
+  std::array<int, itemSpecs.size()> prices{};
+  for (std::size_t i = 0; i < itemSpecs.size(); ++i) {
+    prices[i] = itemSpecs[i].price;
+  }
+  return prices;
+}
+
+struct Balance {
+  std::array<DicePreset, saikoro::dicePresets.size()> presets = saikoro::dicePresets;
+  std::array<EnemyTemplate, saikoro::normalEnemies.size()> normalEnemies = saikoro::normalEnemies;
+  std::array<EnemyTemplate, saikoro::midBosses.size()> midBosses = saikoro::midBosses;
+  std::array<EnemyTemplate, saikoro::bosses.size()> bosses = saikoro::bosses;
+  std::array<int, saikoro::itemSpecs.size()> itemPrices = itemSpecPrices();  // by ItemType
+  std::array<ShopRow, saikoro::shopRows.size()> shopRows = saikoro::shopRows;
+  // Event choices carry their amounts in their texts ("20G獲得"), which the
+  // event rules read; a changed amount is a changed text, kept in `texts`.
+  std::array<EventSpec, saikoro::events.size()> events = saikoro::events;
+  std::shared_ptr<const std::vector<std::string>> texts;
+  BossAbilities bossAbilities;
+  BattleRewards rewards;
+
+  int itemPrice(ItemType item) const { return itemPrices[static_cast<std::size_t>(item)]; }
+};
+
+// Keys with their weights, in table order, for a weighted draw.
+using Weights = std::vector<std::pair<std::string_view, double>>;
+
+// The shop's weights as its draws use them: each category once, and the
+// items of every category.
+struct ShopWeights {
+  Weights categories;
+  std::vector<std::pair<std::string_view, Weights>> itemsByCategory;
+
+  // The items of `category`, or none.
+  const Weights& itemsOf(std::string_view category) const;
+};
+
+// The balance in force: the built-in one unless a BalanceInForce lives.
+const Balance& balance();
+const ShopWeights& shopWeights();
+
+// Puts `balance` in force while it lives, then the one before it again.
+// Make it before any run starts and let no run play while it goes: the
+// rules of every thread read the balance without a lock.
+class BalanceInForce {
+ public:
+  explicit BalanceInForce(const Balance& balance);
+  ~BalanceInForce();
+  BalanceInForce(const BalanceInForce&) = delete;
+  BalanceInForce& operator=(const BalanceInForce&) = delete;
+
+  struct Tables;
+
+ private:
+  std::unique_ptr<const Tables> m_tables;
+  const Tables* m_previous;
+};
+
+}  // namespace saikoro

@@ -1,0 +1,24 @@
+#include "sim/variant_play.hpp"
+
+#include "core/balance.hpp"
+
+namespace saikoro::sim {
+
+void playVariants(Outcome& outcome, int threads, const Policy& policy,
+                  std::atomic<std::int64_t>* completed) {
+  SimulationConfig config;
+  config.presets = outcome.presets;
+  config.runs = outcome.runsPerPreset;
+  config.seed = outcome.seed;
+  config.threads = threads;
+  config.skill = outcome.skill;
+  config.shard = outcome.shard;
+  for (Variant& variant : outcome.variants) {
+    // No run plays while the balance changes: simulate() has joined its
+    // threads when it returns or throws.
+    const BalanceInForce inForce(variant.data.balance);
+    variant.results = simulate(config, policy, completed);
+  }
+}
+
+}  // namespace saikoro::sim
