@@ -39,8 +39,8 @@ bool isSettingsText(const QByteArray& bytes) {
   return true;
 }
 
-// Whether the file at `path` is missing, or holds settings the game can
-// read; why not, if not.
+// Why the file at `path` cannot be read as settings; nothing when it can,
+// or when there is none.
 std::optional<QString> whyUnreadable(const QString& path) {
   QFile file(path);
   if (!file.exists()) {

@@ -19,9 +19,11 @@ struct ReadSettings {
   std::optional<QString> problem;
 };
 
-// Reads the settings file at `path`. A file that cannot be parsed at all is
-// moved aside ("<name>.damaged-<date>-<time>"), never deleted, and the
-// defaults hold; a value that does not fit gives its default alone.
+// Reads the settings file at `path`. A file that cannot be read as settings
+// at all (not UTF-8 text of sections, comments and key=value lines, or
+// larger than any settings file) is moved aside
+// ("<name>.damaged-<date>-<time>"), never deleted, and the defaults hold; a
+// value that does not fit gives its default alone.
 ReadSettings readSettingsFile(const QString& path);
 
 // Writes `settings` to the file at `path`; returns why that failed.
