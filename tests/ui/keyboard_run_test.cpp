@@ -6,6 +6,7 @@
 // at instant speed: every key has done all it sets going once it is
 // handled, with no pause, spin or slide to wait for.
 
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -43,7 +44,8 @@ class KeyboardRunTest : public QObject, public ScriptedRun {
     }
     app().settle();
     QTest::keyClick(app().window.get(), pressed);
-    QVERIFY2(nothingUnderway(), qPrintable(QStringLiteral("after key %1").arg(pressed)));
+    QVERIFY2(nothingUnderway(),
+             qPrintable(QStringLiteral("after key %1").arg(QKeySequence(pressed).toString())));
     app().settle();
   }
 
