@@ -27,6 +27,9 @@
 #include "ui/game_window.hpp"
 #include "ui/saves/data_files.hpp"
 #include "ui/saves/run_saves.hpp"
+#include "ui/settings/game_settings.hpp"
+#include "ui/settings/interface_scale.hpp"
+#include "ui/settings/settings_file.hpp"
 #include "ui/startup_trace.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/notice_bar.hpp"
@@ -73,6 +76,11 @@ std::string audioModulePath() {
 int main(int argc, char* argv[]) {
   const saikoro::StartupTrace startup;
   answerHelpOrVersion(argc, argv);
+  // The settings come first: the interface scale must be set before the
+  // application starts.
+  saikoro::GameSettings settings(saikoro::settingsFilePath());
+  const std::optional<QString> settingsNotRestored = settings.restore();
+  saikoro::useInterfaceScale(settings.current().interfaceScale);
   QApplication app(argc, argv);
   // Names the player's data folder (~/.local/share/saikoro).
   QCoreApplication::setApplicationName(QStringLiteral("saikoro"));
@@ -89,11 +97,21 @@ int main(int argc, char* argv[]) {
   saikoro::RunSaves saves(container, saikoro::dataFolder());
   const std::optional<QString> notRestored = saves.restore();
 
-  const std::unique_ptr<saikoro::ScreenStack> window = saikoro::createGameWindow(container);
+  const std::unique_ptr<saikoro::ScreenStack> window =
+      saikoro::createGameWindow(container, settings);
   auto* notices = new saikoro::NoticeBar(*window);
   QObject::connect(&saves, &saikoro::RunSaves::problem, notices, &saikoro::NoticeBar::post);
-  if (notRestored) {
-    notices->post(*notRestored);
+  QObject::connect(&settings, &saikoro::GameSettings::problem, notices, &saikoro::NoticeBar::post);
+  // The notice bar shows one text at a time: both problems of the launch
+  // go in one.
+  QStringList launchProblems;
+  for (const std::optional<QString>& problem : {settingsNotRestored, notRestored}) {
+    if (problem) {
+      launchProblems << *problem;
+    }
+  }
+  if (!launchProblems.isEmpty()) {
+    notices->post(launchProblems.join(QLatin1Char('\n')));
   }
   saikoro::fitToScreen(*window);
   // Opening the audio device waits for the first frame, so it neither holds

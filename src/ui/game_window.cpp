@@ -7,6 +7,8 @@
 
 #include "ui/input/keyboard_shortcuts.hpp"
 #include "ui/screens/preset_screen.hpp"
+#include "ui/screens/settings_dialog.hpp"
+#include "ui/settings/game_settings.hpp"
 #include "ui/widgets/screen_stack.hpp"
 
 namespace saikoro {
@@ -29,15 +31,27 @@ QIcon gameIcon() {
   return icon;
 }
 
+// Before the window is shown, the state takes effect as it shows.
+void setFullScreen(QWidget& window, bool fullscreen) {
+  const Qt::WindowStates state = window.windowState();
+  window.setWindowState(fullscreen ? state | Qt::WindowFullScreen : state & ~Qt::WindowFullScreen);
+}
+
 }  // namespace
 
-std::unique_ptr<ScreenStack> createGameWindow(StateContainer& container) {
+std::unique_ptr<ScreenStack> createGameWindow(StateContainer& container, GameSettings& settings) {
   auto window = std::make_unique<ScreenStack>();
   window->setWindowTitle(QStringLiteral("Saikoro"));
   window->setWindowIcon(gameIcon());
   window->resize(kDefaultSize);
   window->setMinimumSize(kMinimumSize);
-  new KeyboardShortcuts(*window);
+  new KeyboardShortcuts(*window, settings);
+  ScreenStack* stack = window.get();
+  QObject::connect(stack, &ScreenStack::settingsRequested, stack,
+                   [stack, &settings] { (new SettingsDialog(settings, stack->top()))->open(); });
+  setFullScreen(*stack, settings.current().fullscreen);
+  QObject::connect(&settings, &GameSettings::changed, stack,
+                   [stack](const Settings& now) { setFullScreen(*stack, now.fullscreen); });
   window->open(new PresetScreen(container));
   return window;
 }

@@ -6,13 +6,16 @@ class QWidget;
 
 namespace saikoro {
 
+class GameSettings;
 class ScreenStack;
 class StateContainer;
 
 // The game's window: a screen stack holding the preset screen, with the
 // game's title, icon and a size that fits its single-column screens, played
-// by mouse or by keyboard (KeyboardShortcuts).
-std::unique_ptr<ScreenStack> createGameWindow(StateContainer& container);
+// by mouse or by keyboard (KeyboardShortcuts). Its screens' gear opens the
+// settings dialog; it goes fullscreen as the settings say, at once.
+// `settings` must outlive the window.
+std::unique_ptr<ScreenStack> createGameWindow(StateContainer& container, GameSettings& settings);
 
 // Shrinks the window into the room its screen leaves, never below its
 // minimum size: on a screen lower than the default height (a laptop's) the

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <numbers>
 
+#include "ui/settings/animation_pace.hpp"
+
 namespace saikoro {
 
 class DiceAnimTest : public QObject {
@@ -63,6 +65,22 @@ class DiceAnimTest : public QObject {
     die.setInputs(6, 5);
     QVERIFY(die.isSpinning());
     QCOMPARE(die.text(), QStringLiteral("6"));
+  }
+
+  void atInstantSpeedANewRollShowsAtRestAtOnce() {
+    setAnimationSpeed(AnimationSpeed::instant);
+    DiceAnim die;
+    die.setInputs(std::nullopt, 0);
+    die.setInputs(5, 1);
+    QVERIFY(!die.isSpinning());
+    QCOMPARE(die.progress(), 1.0);
+    QCOMPARE(die.text(), QStringLiteral("5"));
+
+    setAnimationSpeed(AnimationSpeed::fast);
+    die.setInputs(2, 2);
+    QVERIFY(die.isSpinning());
+    QVERIFY(settle(die));
+    setAnimationSpeed(AnimationSpeed::normal);
   }
 
   void unchangedInputsLeaveASpinRunning() {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <initializer_list>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "core/rng.hpp"
 #include "ui/game_window.hpp"
 #include "ui/screens/confirm_dialog.hpp"
+#include "ui/settings/game_settings.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/screen.hpp"
 #include "ui/widgets/screen_stack.hpp"
@@ -51,7 +53,9 @@ class ForwardingRng final : public Rng {
 // whose runs draw from `rngs`: by default all from the fixture's one script
 // `draws` (empty unless a test queues draws: any draw the rules make beyond
 // it fails the test). The controller's sounds go to the audio manager, as in
-// the game; the audio manager only records what it would play.
+// the game; the audio manager only records what it would play. The settings
+// start from the defaults and are stored in a scratch folder, never the
+// player's.
 class GameWindowFixture {
  public:
   explicit GameWindowFixture(StateContainer::RngFactory rngs = {})
@@ -78,7 +82,7 @@ class GameWindowFixture {
 
   void openWindow() {
     AudioManager::useService(std::make_unique<RecordingPlayerService>(audio));
-    window = createGameWindow(container);
+    window = createGameWindow(container, settings);
     window->show();
   }
 
@@ -213,6 +217,8 @@ class GameWindowFixture {
     return QTest::qWaitFor([this] { return top()->objectName() == "runScreen"; });
   }
 
+  QTemporaryDir settingsFolder;
+  GameSettings settings{settingsFolder.filePath(QStringLiteral("settings.conf"))};
   std::shared_ptr<PlayerJournal> audio;
   AudioSoundEffects sounds;
   ScriptedRng draws;

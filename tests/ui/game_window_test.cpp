@@ -1,9 +1,11 @@
 #include "ui/game_window.hpp"
 
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/state_container.hpp"
+#include "ui/settings/game_settings.hpp"
 #include "ui/widgets/screen_stack.hpp"
 
 namespace saikoro {
@@ -16,7 +18,9 @@ class GameWindowTest : public QObject {
   // height: the window keeps its width and takes the screen's height.
   void aLowScreenShortensTheWindow() {
     StateContainer container;
-    const auto window = createGameWindow(container);
+    const QTemporaryDir folder;
+    GameSettings settings(folder.filePath(QStringLiteral("settings.conf")));
+    const auto window = createGameWindow(container, settings);
     const QSize room = window->screen()->availableGeometry().size();
     QVERIFY(window->height() > room.height());
     const int width = window->width();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdint>
@@ -24,6 +25,8 @@
 #include "ui/screens/battle/item_screen.hpp"
 #include "ui/screens/battle/skill_dialog.hpp"
 #include "ui/screens/battle_view.hpp"
+#include "ui/screens/settings_dialog.hpp"
+#include "ui/settings/game_settings.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/dice_anim.hpp"
 #include "ui/widgets/emoji_text.hpp"
@@ -283,6 +286,16 @@ bool saveEmojiSample(const QDir& folder) {
   return sample.grab().save(path);
 }
 
+// The settings dialog over the preset screen, opened by its gear.
+bool takeSettings(Photographer& camera) {
+  camera.tap("settingsButton");
+  const bool ok = camera.take("dialog_settings");
+  if (auto* dialog = camera.find<SettingsDialog>()) {
+    dialog->reject();
+  }
+  return ok;
+}
+
 int run(const QString& outDir) {
   QDir folder(outDir);
   if (!folder.mkpath(QStringLiteral("."))) {
@@ -300,13 +313,17 @@ int run(const QString& outDir) {
     faces = rng.get();
     return rng;
   });
-  const std::unique_ptr<ScreenStack> window = createGameWindow(container);
+  // The default settings, kept in a scratch folder: never the player's.
+  const QTemporaryDir settingsFolder;
+  GameSettings settings(settingsFolder.filePath(QStringLiteral("settings.conf")));
+  const std::unique_ptr<ScreenStack> window = createGameWindow(container, settings);
   window->show();
   // The pointer rests off the window, so no control shows a hover look.
   QCursor::setPos(window->mapToGlobal(QPoint(-10, -10)));
   Photographer camera(*window, folder);
 
   bool ok = camera.take("preset");
+  ok = takeSettings(camera) && ok;
 
   // The same pair on every run of the tool, the active skill first to show
   // its cooldown line (the offer itself is drawn at random).

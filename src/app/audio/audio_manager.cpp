@@ -14,6 +14,7 @@
 namespace saikoro {
 namespace {
 
+// The game's own mix, at the player's full volume.
 constexpr double kBgmVolume = 0.425;
 constexpr double kSfxVolume = 0.95;
 
@@ -33,6 +34,18 @@ struct AudioState {
 AudioState& audio() {
   static AudioState state;
   return state;
+}
+
+// The player's volumes, kept apart from the service's state: they are set
+// from the settings before the game's service is installed.
+struct Volumes {
+  double music = 1;
+  double effects = 1;
+};
+
+Volumes& volumes() {
+  static Volumes chosen;
+  return chosen;
 }
 
 PlayerService& service() {
@@ -102,7 +115,7 @@ void playSfxSteps(std::string_view name) {
   PlayerService& s = service();
   const PlayerService::PlayerId player = *audio().sfxPlayer;
   s.stop(player);
-  s.setVolume(player, kSfxVolume);
+  s.setVolume(player, kSfxVolume * volumes().effects);
   s.play(player, fmt::format("audio/se_{}.mp3", name));
 }
 
@@ -127,8 +140,18 @@ void syncBgmSteps(ViewState view) {
   a.currentBgm = track;
   PlayerService& s = service();
   s.stop(*a.bgmPlayer);
-  s.setVolume(*a.bgmPlayer, kBgmVolume);
+  s.setVolume(*a.bgmPlayer, kBgmVolume * volumes().music);
   s.play(*a.bgmPlayer, fmt::format("audio/{}.mp3", *track));
+}
+
+// Players not yet prepared take the volumes when they first sound.
+void setVolumesSteps() {
+  const AudioState& a = audio();
+  if (!a.bgmPlayer || !a.sfxPlayer) {
+    return;
+  }
+  service().setVolume(*a.bgmPlayer, kBgmVolume * volumes().music);
+  service().setVolume(*a.sfxPlayer, kSfxVolume * volumes().effects);
 }
 
 }  // namespace
@@ -136,6 +159,11 @@ void syncBgmSteps(ViewState view) {
 void AudioManager::useService(std::unique_ptr<PlayerService> service) {
   audio() = AudioState{};
   audio().service = std::move(service);
+}
+
+void AudioManager::setVolumes(double music, double effects) {
+  volumes() = Volumes{std::clamp(music, 0.0, 1.0), std::clamp(effects, 0.0, 1.0)};
+  run("setVolumes", setVolumesSteps);
 }
 
 void AudioManager::init() {

@@ -20,8 +20,15 @@ class AudioManager {
   AudioManager() = delete;
 
   // Installs the player service every later operation uses (the SDL2_mixer
-  // one in the game, a recording fake in tests) and forgets all state.
+  // one in the game, a recording fake in tests) and forgets all state but
+  // the volumes.
   static void useService(std::unique_ptr<PlayerService> service);
+
+  // The player's volumes, from 0 (silent) to 1 (the game's own mix), for the
+  // music and for the effects. They apply at once to what sounds, and to
+  // every later sound; before the players are prepared they are only kept,
+  // so setting them never opens the audio device.
+  static void setVolumes(double music, double effects);
 
   static void init();
   static void playSfx(std::string_view name);

@@ -14,6 +14,7 @@
 #include "ui/input/focus_ring.hpp"
 #include "ui/screens/run_view.hpp"
 #include "ui/screens/shop_offer_card.hpp"
+#include "ui/settings/game_settings.hpp"
 #include "ui/widgets/screen.hpp"
 #include "ui/widgets/screen_stack.hpp"
 
@@ -56,6 +57,7 @@ const std::vector<Binding>& bindings() {
         {Qt::Key_R, QStringLiteral("R"), {QStringLiteral("rerollButton")}},
         {Qt::Key_L, QStringLiteral("L"), {QStringLiteral("leaveShopButton")}},
         {Qt::Key_C, QStringLiteral("C"), {QStringLiteral("continueRow")}},
+        {Qt::Key_O, QStringLiteral("O"), {QStringLiteral("settingsButton")}},
         {Qt::Key_Escape,
          QStringLiteral("Esc"),
          {QStringLiteral("closeButton"), QStringLiteral("backButton")}},
@@ -65,6 +67,16 @@ const std::vector<Binding>& bindings() {
     }
     return keys;
   }();
+  return table;
+}
+
+// The keys that change a setting anywhere, and the settings dialog's
+// control that does the same.
+const std::vector<Binding>& settingsKeys() {
+  static const std::vector<Binding> table = {
+      {Qt::Key_M, QStringLiteral("M"), {QStringLiteral("muteButton")}},
+      {Qt::Key_F11, QStringLiteral("F11"), {QStringLiteral("fullscreenButton")}},
+  };
   return table;
 }
 
@@ -146,9 +158,11 @@ QString keyNameFor(const QWidget& control) {
   if (leavesARun(control)) {
     return {};
   }
-  for (const Binding& binding : bindings()) {
-    if (binding.controls.contains(name)) {
-      return binding.keyName;
+  for (const auto* table : {&bindings(), &settingsKeys()}) {
+    for (const Binding& binding : *table) {
+      if (binding.controls.contains(name)) {
+        return binding.keyName;
+      }
     }
   }
   return {};
@@ -160,8 +174,8 @@ int normalisedKey(const QKeyEvent& event) {
 
 }  // namespace
 
-KeyboardShortcuts::KeyboardShortcuts(ScreenStack& window)
-    : QObject(&window), m_window(window), m_ring(new FocusRing(&window)) {
+KeyboardShortcuts::KeyboardShortcuts(ScreenStack& window, GameSettings& settings)
+    : QObject(&window), m_window(window), m_settings(settings), m_ring(new FocusRing(&window)) {
   QCoreApplication::instance()->installEventFilter(this);
   // Focus taken by a tap or by a dialog opening ends keyboard play's ring.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -190,9 +204,11 @@ bool KeyboardShortcuts::eventFilter(QObject* watched, QEvent* event) {
   }
   switch (type) {
     case QEvent::KeyPress:
-      // A text field (the seed) takes what is typed; Esc still leaves it.
+      // A text field (the seed) takes what is typed; Esc still leaves it
+      // and F11 still switches fullscreen.
       if (qobject_cast<QLineEdit*>(widget) != nullptr &&
-          static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) {
+          static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape &&
+          static_cast<QKeyEvent*>(event)->key() != Qt::Key_F11) {
         return false;
       }
       return handleKey(*static_cast<QKeyEvent*>(event));
@@ -223,6 +239,9 @@ bool KeyboardShortcuts::handleKey(const QKeyEvent& event) {
   }
   if (modifiers != Qt::NoModifier) {
     return false;
+  }
+  if (handleSettingsKey(event)) {
+    return true;
   }
   switch (key) {
     case Qt::Key_Up:
@@ -259,6 +278,23 @@ bool KeyboardShortcuts::handleKey(const QKeyEvent& event) {
     buySelectedOffer(layer);
   } else {
     pressFirstShown(layer, binding->controls);
+  }
+  return true;
+}
+
+// True for a settings key (without modifiers); a held one acts once.
+bool KeyboardShortcuts::handleSettingsKey(const QKeyEvent& event) {
+  const int key = event.key();
+  if (key != Qt::Key_M && key != Qt::Key_F11) {
+    return false;
+  }
+  if (event.isAutoRepeat()) {
+    return true;
+  }
+  if (key == Qt::Key_M) {
+    m_settings.toggleMute();
+  } else {
+    m_settings.setFullscreen(!m_window.isFullScreen());
   }
   return true;
 }

@@ -10,6 +10,7 @@ class QWidget;
 namespace saikoro {
 
 class FocusRing;
+class GameSettings;
 class ScreenStack;
 
 // Plays the game by keyboard. A key presses a control of a known name on
@@ -19,14 +20,15 @@ class ScreenStack;
 // refusal of a tap (a busy ROLL, "購入" without the gold) holds for it too.
 // A held key acts once. Tab and the arrows move a ring over the layer's
 // controls; in a fight Space and Enter stay ROLL and STOP wherever the ring
-// is, elsewhere they press the ringed control. Every bound control's
-// tooltip names its key.
+// is, elsewhere they press the ringed control. M (mute) and F11
+// (fullscreen) change the settings wherever the player is, a dialog
+// included. Every bound control's tooltip names its key.
 class KeyboardShortcuts : public QObject {
   Q_OBJECT
 
  public:
   // Serves `window` for as long as it lives (it is the window's child).
-  explicit KeyboardShortcuts(ScreenStack& window);
+  KeyboardShortcuts(ScreenStack& window, GameSettings& settings);
   ~KeyboardShortcuts() override;
 
  protected:
@@ -34,6 +36,7 @@ class KeyboardShortcuts : public QObject {
 
  private:
   bool handleKey(const QKeyEvent& event);
+  bool handleSettingsKey(const QKeyEvent& event);
   QWidget* activeLayer() const;
 
   bool pressFightControl(QWidget* layer, const QString& name);
@@ -49,6 +52,7 @@ class KeyboardShortcuts : public QObject {
   void nameShortcutInToolTip(QAbstractButton& control);
 
   ScreenStack& m_window;
+  GameSettings& m_settings;
   FocusRing* m_ring;
 };
 

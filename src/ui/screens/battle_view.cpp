@@ -15,6 +15,7 @@
 #include "ui/screens/battle/item_screen.hpp"
 #include "ui/screens/battle/skill_dialog.hpp"
 #include "ui/screens/battle/skill_panel.hpp"
+#include "ui/settings/animation_pace.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/log_view.hpp"
 #include "ui/widgets/panel.hpp"
@@ -105,15 +106,20 @@ void BattleView::handleStop() {
   pace(kStopLeadMs, kStopTrailMs, Stop{});
 }
 
-// The timers belong to the view: once it is gone they never fire.
+// The timers belong to the view: once it is gone they never fire. At
+// instant speed there are no pauses: the move is made at once.
 void BattleView::pace(int leadMs, int trailMs, const Action& action) {
   if (m_busy) {
     return;
   }
-  setBusy(true);
-  QTimer::singleShot(leadMs, this, [this, trailMs, action] {
+  if (animationSpeed() == AnimationSpeed::instant) {
     dispatch(action);
-    QTimer::singleShot(trailMs, this, [this] { setBusy(false); });
+    return;
+  }
+  setBusy(true);
+  QTimer::singleShot(pacedMs(leadMs), this, [this, trailMs, action] {
+    dispatch(action);
+    QTimer::singleShot(pacedMs(trailMs), this, [this] { setBusy(false); });
   });
 }
 

@@ -21,13 +21,15 @@ class StateContainer;
 // The view of a fight: skills, enemy and player, the die with the bank and
 // ROLL/STOP, items, and the run log, newest first. Every control calls one
 // controller action; ROLL and STOP are paced (a short pause before the
-// action and after it, with both disabled), and any loss of hit points
+// action and after it, with both disabled, as long as the animation speed
+// says; none at instant speed), and any loss of hit points
 // flashes the view red and floats the amount lost.
 class BattleView : public RunView {
   Q_OBJECT
 
  public:
-  // The pauses of a ROLL and a STOP press, before and after the action.
+  // The pauses of a ROLL and a STOP press, before and after the action, at
+  // normal speed.
   static constexpr int kRollLeadMs = 200;
   static constexpr int kRollTrailMs = 300;
   static constexpr int kStopLeadMs = 300;

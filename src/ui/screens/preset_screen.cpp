@@ -56,6 +56,7 @@ PresetScreen::PresetScreen(StateContainer& container, QWidget* parent)
       m_seed(new ListTile(QStringLiteral("🎲 シードで遊ぶ"), QString())),
       m_watch(container, [this] { redraw(); }) {
   setObjectName(QStringLiteral("presetScreen"));
+  addSettingsControl();
   auto* column = new ScrollingColumn;
   m_continue->setObjectName(QStringLiteral("continueRow"));
   m_continue->setTrailingIcon(icons::chevronRight(), QStringLiteral("chevron"));

@@ -64,6 +64,7 @@ RunScreen::RunScreen(StateContainer& container, QWidget* parent)
   restart->setObjectName(QStringLiteral("restartButton"));
   connect(restart, &QToolButton::clicked, this, &RunScreen::askToRestart);
   titleBar()->addTrailingControl(restart);
+  addSettingsControl();
 
   auto* slotLayout = new QVBoxLayout(m_viewSlot);
   slotLayout->setContentsMargins(kViewInset, kViewInset, kViewInset, kViewInset);

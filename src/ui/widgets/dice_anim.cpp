@@ -6,6 +6,7 @@
 #include <QVariantAnimation>
 #include <numbers>
 
+#include "ui/settings/animation_pace.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/shadowed_text.hpp"
 
@@ -28,7 +29,6 @@ DiceAnim::DiceAnim(QWidget* parent) : QWidget(parent), m_spin(new QVariantAnimat
   setFixedSize(kWidgetSize, kWidgetSize);
   m_spin->setStartValue(0.0);
   m_spin->setEndValue(1.0);
-  m_spin->setDuration(kDurationMs);
   connect(m_spin, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
     m_progress = value.toReal();
     update();
@@ -55,6 +55,13 @@ void DiceAnim::setInputs(std::optional<int> face, int rollCount) {
     return;
   }
   m_spin->stop();
+  const int duration = pacedMs(kDurationMs);
+  if (duration == 0) {
+    m_progress = 1;  // at rest at once, as a finished spin leaves it
+    update();
+    return;
+  }
+  m_spin->setDuration(duration);
   m_progress = 0;
   m_spin->start();
   update();

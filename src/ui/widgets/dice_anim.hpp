@@ -12,13 +12,15 @@ namespace saikoro {
 // before the first roll). Every new roll spins the tile back to upright while
 // it grows past its resting size and settles. The battle view hands it the
 // face and the battle's roll count on every redraw; a change of either
-// restarts the spin, so a repeated face spins too.
+// restarts the spin, so a repeated face spins too. The spin takes as long as
+// the animation speed says (pacedMs); at instant speed the die shows the new
+// face at rest at once.
 class DiceAnim : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr int kTileSize = 84;
-  static constexpr int kDurationMs = 380;
+  static constexpr int kDurationMs = 380;  // at normal speed
 
   explicit DiceAnim(QWidget* parent = nullptr);
 

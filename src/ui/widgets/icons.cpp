@@ -93,6 +93,21 @@ QIcon refresh() {
   });
 }
 
+QIcon gear() {
+  return painted([](QPainter& p) {
+    p.setPen(strokePen(theme::textColor()));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(12, 12), 6.2, 6.2);
+    p.drawEllipse(QPointF(12, 12), 2.4, 2.4);
+    // Eight teeth round the wheel.
+    p.setPen(strokePen(theme::textColor(), 3));
+    for (int tooth = 0; tooth < 8; ++tooth) {
+      const QLineF spoke = QLineF::fromPolar(9.6, tooth * 45.0).translated(12, 12);
+      p.drawLine(QLineF(spoke.pointAt(0.75), spoke.p2()));
+    }
+  });
+}
+
 QIcon info(const QColor& color) {
   return painted([color](QPainter& p) {
     p.setPen(strokePen(color, 2));

@@ -9,6 +9,7 @@ namespace saikoro::icons {
 // pixel ratio. Colours default to the theme's text colour.
 QIcon backArrow();
 QIcon refresh();
+QIcon gear();
 QIcon info(const QColor& color);
 QIcon error(const QColor& color);  // a picture that did not load
 QIcon play(const QColor& color);

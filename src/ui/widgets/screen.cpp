@@ -1,9 +1,11 @@
 #include "ui/widgets/screen.hpp"
 
 #include <QPainter>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/theme.hpp"
+#include "ui/widgets/icons.hpp"
 #include "ui/widgets/screen_stack.hpp"
 #include "ui/widgets/title_bar.hpp"
 
@@ -25,6 +27,13 @@ ScreenStack& Screen::stack() const {
 
 void Screen::setBody(QWidget* body) {
   layout()->addWidget(body);
+}
+
+void Screen::addSettingsControl() {
+  QToolButton* gear = TitleBar::makeIconButton(icons::gear(), QStringLiteral("設定"));
+  gear->setObjectName(QStringLiteral("settingsButton"));
+  connect(gear, &QToolButton::clicked, this, [this] { emit stack().settingsRequested(); });
+  m_titleBar->addTrailingControl(gear);
 }
 
 // Opaque, so that a screen sliding in covers the one beneath it.

@@ -24,6 +24,9 @@ class Screen : public QWidget {
  protected:
   // Puts the screen's content under the title bar.
   void setBody(QWidget* body);
+  // The gear at the title bar's trailing edge, which asks the window for the
+  // settings.
+  void addSettingsControl();
 
   void paintEvent(QPaintEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include <QVariantAnimation>
 #include <utility>
 
+#include "ui/settings/animation_pace.hpp"
 #include "ui/widgets/screen.hpp"
 #include "ui/widgets/title_bar.hpp"
 
@@ -74,9 +75,15 @@ void ScreenStack::push(Screen* screen) {
 
 void ScreenStack::slide(QWidget* moving, int fromX, int toX, std::function<void()> done) {
   moving->raise();
+  const int duration = pacedMs(kTransitionMs);
+  if (duration == 0) {
+    moving->move(toX, 0);
+    done();
+    return;
+  }
   moving->move(fromX, 0);
   auto* animation = new QVariantAnimation(this);
-  animation->setDuration(kTransitionMs);
+  animation->setDuration(duration);
   animation->setEasingCurve(QEasingCurve::OutCubic);
   animation->setStartValue(fromX);
   animation->setEndValue(toX);

@@ -16,7 +16,9 @@ class Screen;
 // replacing lays a screen over the top one and removes that one once the new
 // screen is in place. Openings and replacements slide in from the trailing
 // edge; closings slide out. The stack's order changes at once; only the
-// pictures move during the transition. Only the top screen takes input.
+// pictures move during the transition, as long as the animation speed says.
+// Only the top screen takes input. The stack is the game's window: its
+// screens ask it for the settings (settingsRequested).
 class ScreenStack : public QWidget {
   Q_OBJECT
 
@@ -34,6 +36,10 @@ class ScreenStack : public QWidget {
 
   // Ends a running transition at once, with every screen in its final place.
   void completeTransition();
+
+ signals:
+  // A screen's settings control was pressed.
+  void settingsRequested();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

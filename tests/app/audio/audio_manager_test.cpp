@@ -30,7 +30,10 @@ class AudioManagerTest : public ::testing::Test {
   void SetUp() override {
     AudioManager::useService(std::make_unique<RecordingPlayerService>(journal));
   }
-  void TearDown() override { AudioManager::useService(nullptr); }
+  void TearDown() override {
+    AudioManager::useService(nullptr);
+    AudioManager::setVolumes(1, 1);
+  }
 
   // The calls made since the last call of this function (all of them the
   // first time).
@@ -291,6 +294,45 @@ TEST_F(AudioManagerTest, WithoutAServiceEveryOperationWritesOneLine) {
   EXPECT_THAT(console, MatchesRegex("audio: playSfx\\(roll\\) failed: no player service[^\n]*\n"
                                     "audio: syncBgmForView\\(battle\\) failed: [^\n]*\n"));
   EXPECT_EQ(AudioManager::currentBgm(), std::nullopt);
+}
+
+// The settings are read before the audio module may load: keeping the
+// volumes must not open the device.
+TEST_F(AudioManagerTest, VolumesSetBeforeAnySoundAreKeptForTheFirstSounds) {
+  AudioManager::setVolumes(0.5, 0.5);
+  EXPECT_THAT(newCalls(), IsEmpty());
+
+  AudioManager::syncBgmForView(ViewState::battle);
+  AudioManager::playSfx("roll");
+
+  EXPECT_THAT(newCalls(), ::testing::IsSupersetOf({"setVolume(0, 0.2125)", "setVolume(1, 0.475)"}));
+}
+
+TEST_F(AudioManagerTest, VolumesApplyAtOnceToWhatSoundsAndToLaterSounds) {
+  AudioManager::syncBgmForView(ViewState::battle);
+  AudioManager::playSfx("roll");
+  newCalls();
+
+  AudioManager::setVolumes(0, 0.5);
+
+  EXPECT_THAT(newCalls(), ElementsAre("setVolume(0, 0)", "setVolume(1, 0.475)"));
+  EXPECT_EQ(sounding(kBgm), "audio/bgm_battle.mp3");
+  EXPECT_EQ(sounding(kSfx), "audio/se_roll.mp3");
+  AudioManager::playSfx("hit");
+  EXPECT_THAT(newCalls(), ::testing::Contains("setVolume(1, 0.475)"));
+  AudioManager::syncBgmForView(ViewState::shop);
+  EXPECT_THAT(newCalls(), ::testing::Contains("setVolume(0, 0)"));
+}
+
+TEST_F(AudioManagerTest, VolumesOutsideTheRangeAreClampedAndOutliveANewService) {
+  AudioManager::setVolumes(-1, 7);
+  AudioManager::useService(std::make_unique<RecordingPlayerService>(journal));
+  newCalls();
+
+  AudioManager::syncBgmForView(ViewState::event);
+  AudioManager::playSfx("roll");
+
+  EXPECT_THAT(newCalls(), ::testing::IsSupersetOf({"setVolume(0, 0)", "setVolume(1, 0.95)"}));
 }
 
 TEST_F(AudioManagerTest, TheControllersSoundRequestsReachTheEffectPlayer) {

@@ -45,12 +45,21 @@ class SdlPlayerServiceTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove(m_output); }
 
-  // The largest 16-bit sample the device has written so far.
-  int outputPeak() const {
+  // The bytes the device has written so far.
+  std::uintmax_t outputSize() const {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(m_output, error);
+    return error ? 0 : size;
+  }
+
+  // The largest 16-bit sample the device has written so far, from the
+  // sample at byte `from` on.
+  int outputPeak(std::uintmax_t from = 0) const {
     std::ifstream in(m_output, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     int peak = 0;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    for (std::size_t i = static_cast<std::size_t>(from) & ~std::size_t{1}; i + 1 < bytes.size();
+         i += 2) {
       const auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
                                                     static_cast<unsigned char>(bytes[i + 1]) << 8);
       peak = std::max(peak, std::abs(static_cast<int>(sample)));
@@ -59,13 +68,13 @@ class SdlPlayerServiceTest : public ::testing::Test {
   }
 
   // Waits until the device has written `seconds` of output (the disk driver
-  // writes in real time), with a generous cap so a stuck device cannot hang.
+  // writes in real time) after what it had written before, with a generous
+  // cap so a stuck device cannot hang.
   void letPlay(double seconds) const {
-    const auto wanted = static_cast<std::uintmax_t>(seconds * 44100 * 2 * 2);
+    const auto wanted = outputSize() + static_cast<std::uintmax_t>(seconds * 44100 * 2 * 2);
     const auto cap = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < cap) {
-      std::error_code error;
-      if (std::filesystem::file_size(m_output, error) >= wanted) {
+      if (outputSize() >= wanted) {
         return;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -178,6 +187,28 @@ INSTANTIATE_TEST_SUITE_P(LowLatencyAndStreamed, UnplayableFileTest, ::testing::B
                            return std::string(info.param ? "lowLatency" : "streamed");
                          });
 
+// The volume a player is given while it sounds (the settings' mute)
+// reaches the output at once: after it, the looping music is silent.
+TEST_F(SdlPlayerServiceTest, AVolumeChangeReachesWhatSoundsAtOnce) {
+  std::uintmax_t changedAt = 0;
+  {
+    SdlPlayerService service(readAssetFile);
+    const auto music = service.createPlayer();
+    service.setReleaseMode(music, ReleaseMode::loop);
+    service.setVolume(music, 0.5);
+    service.play(music, "audio/bgm_battle.mp3");
+    letPlay(0.5);
+    service.setVolume(music, 0);
+    // What the device had mixed before the change may still be written.
+    letPlay(0.2);
+    changedAt = outputSize();
+    letPlay(0.4);
+    EXPECT_TRUE(service.sounding(music));
+  }
+  EXPECT_GT(outputPeak(), 1000);
+  EXPECT_EQ(outputPeak(changedAt), 0);
+}
+
 TEST_F(SdlPlayerServiceTest, UnknownPlayersAreRefused) {
   SdlPlayerService service(readAssetFile);
   EXPECT_THROW(service.stop(0), PlayerError);
@@ -207,6 +238,7 @@ TEST(SdlPlayerServiceFallback, WithoutADeviceTheGamePlaysOnSilently) {
   EXPECT_THAT(console, MatchesRegex("audio: no audio device opens [^\n]*\n"));
   EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
   service.setLowLatencyMode(player);
+  EXPECT_NO_THROW(service.setVolume(player, 0.3));
   EXPECT_NO_THROW(service.play(player, "audio/se_roll.mp3"));
 }
 

@@ -1,0 +1,163 @@
+#include "ui/screens/settings_dialog.hpp"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/settings/game_settings.hpp"
+#include "ui/theme.hpp"
+#include "ui/widgets/emoji_button.hpp"
+#include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/text_label.hpp"
+
+namespace saikoro {
+
+namespace {
+
+constexpr int kVolumeStep = 10;
+constexpr int kScaleStep = 25;
+constexpr int kLabelPixelSize = 15;
+
+// One step up (direction 1) or down (-1) from `value` onto the multiples of
+// `step`, kept within low and high: a value between two multiples goes to
+// the next one in that direction.
+int stepped(int value, int step, int direction, int low, int high) {
+  const int next =
+      direction > 0 ? (value / step + 1) * step : ((value + step - 1) / step - 1) * step;
+  return std::clamp(next, low, high);
+}
+
+QString speedName(AnimationSpeed speed) {
+  switch (speed) {
+    case AnimationSpeed::normal:
+      return QStringLiteral("ふつう");
+    case AnimationSpeed::fast:
+      return QStringLiteral("はやい");
+    case AnimationSpeed::instant:
+      return QStringLiteral("一瞬");
+  }
+  return {};
+}
+
+QString onOff(bool on) {
+  return on ? QStringLiteral("オン") : QStringLiteral("オフ");
+}
+
+// A chosen button is filled, the others are outlined.
+void showChosen(EmojiButton* button, bool chosen) {
+  button->setTint(chosen ? std::optional(theme::base(theme::Accent::cyan)) : std::nullopt);
+  button->setOutline(theme::bright(theme::Accent::cyan), chosen ? 0 : 1);
+}
+
+QWidget* row(const QString& name, const QList<QWidget*>& controls) {
+  auto* line = new QWidget;
+  auto* layout = new QHBoxLayout(line);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(8);
+  layout->addWidget(makeTextLabel(name, kLabelPixelSize, true), 1);
+  for (QWidget* control : controls) {
+    layout->addWidget(control);
+  }
+  return line;
+}
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(GameSettings& settings, QWidget* host)
+    : BattleDialog(QStringLiteral("⚙️ 設定"), Width::content, host),
+      m_settings(settings),
+      m_music{&Settings::musicVolume, kVolumeStep, Settings::kMinVolume, Settings::kMaxVolume},
+      m_effects{&Settings::effectsVolume, kVolumeStep, Settings::kMinVolume, Settings::kMaxVolume},
+      m_scale{&Settings::interfaceScale, kScaleStep, Settings::kMinScale, Settings::kMaxScale},
+      m_mute(makeButton(QStringLiteral("muteButton"), [](Settings& s) { s.muted = !s.muted; })),
+      m_fullscreen(makeButton(QStringLiteral("fullscreenButton"),
+                              [](Settings& s) { s.fullscreen = !s.fullscreen; })) {
+  setObjectName(QStringLiteral("settingsDialog"));
+  for (const AnimationSpeed speed : allValues<AnimationSpeed>()) {
+    const QString name = fromUtf8(toString(speed));
+    m_speeds.push_back(makeButton(QStringLiteral("speed_%1").arg(name),
+                                  [speed](Settings& s) { s.speed = speed; }));
+    m_speeds.back()->setEmojiText(speedName(speed));
+  }
+
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(12);
+  column->addWidget(
+      makePercentRow(m_music, QStringLiteral("🎵 音楽の音量"), QStringLiteral("musicVolume")));
+  column->addWidget(
+      makePercentRow(m_effects, QStringLiteral("🔔 効果音の音量"), QStringLiteral("effectsVolume")));
+  column->addWidget(row(QStringLiteral("🔇 消音（M）"), {m_mute}));
+  column->addSpacing(4);
+  column->addWidget(makeTextLabel(QStringLiteral("🎬 アニメーション速度"), kLabelPixelSize, true));
+  auto* speeds = new QHBoxLayout;
+  speeds->setSpacing(8);
+  for (EmojiButton* button : m_speeds) {
+    speeds->addWidget(button);
+  }
+  column->addLayout(speeds);
+  column->addSpacing(4);
+  column->addWidget(row(QStringLiteral("🖥️ フルスクリーン（F11）"), {m_fullscreen}));
+  column->addWidget(
+      makePercentRow(m_scale, QStringLiteral("🔍 表示倍率"), QStringLiteral("interfaceScale")));
+  column->addWidget(makeTextLabel(QStringLiteral("表示倍率は次に起動したときから反映されます。"),
+                                  13, false, theme::greyTextColor()));
+  setContent(content);
+
+  connect(&m_settings, &GameSettings::changed, this, &SettingsDialog::redraw);
+  redraw(m_settings.current());
+}
+
+QWidget* SettingsDialog::makePercentRow(PercentRow& percent, const QString& name,
+                                        const QString& objectName) {
+  percent.value = makeTextLabel(QString(), kLabelPixelSize, true);
+  percent.value->setObjectName(objectName + QStringLiteral("Value"));
+  percent.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  percent.value->setMinimumWidth(56);
+  const auto step = [&percent](int direction) {
+    return [&percent, direction](Settings& s) {
+      s.*percent.field =
+          stepped(s.*percent.field, percent.step, direction, percent.low, percent.high);
+    };
+  };
+  percent.down = makeButton(objectName + QStringLiteral("Down"), step(-1));
+  percent.up = makeButton(objectName + QStringLiteral("Up"), step(1));
+  percent.down->setEmojiText(QStringLiteral("－"));
+  percent.up->setEmojiText(QStringLiteral("＋"));
+  return row(name, {percent.value, percent.down, percent.up});
+}
+
+EmojiButton* SettingsDialog::makeButton(const QString& objectName,
+                                        const std::function<void(Settings&)>& edit) {
+  auto* button = new EmojiButton(QString());
+  button->setObjectName(objectName);
+  button->setPadding(14, 8);
+  connect(button, &QPushButton::clicked, this, [this, edit] { change(edit); });
+  return button;
+}
+
+void SettingsDialog::change(const std::function<void(Settings&)>& edit) {
+  Settings next = m_settings.current();
+  edit(next);
+  m_settings.change(next);
+}
+
+void SettingsDialog::redraw(const Settings& settings) {
+  for (PercentRow* percent : {&m_music, &m_effects, &m_scale}) {
+    const int value = settings.*percent->field;
+    percent->value->setEmojiText(QStringLiteral("%1%").arg(value));
+    percent->down->setEnabled(value > percent->low);
+    percent->up->setEnabled(value < percent->high);
+  }
+  m_mute->setEmojiText(onOff(settings.muted));
+  showChosen(m_mute, settings.muted);
+  m_fullscreen->setEmojiText(onOff(settings.fullscreen));
+  showChosen(m_fullscreen, settings.fullscreen);
+  for (const AnimationSpeed speed : allValues<AnimationSpeed>()) {
+    showChosen(m_speeds[static_cast<std::size_t>(speed)], speed == settings.speed);
+  }
+}
+
+}  // namespace saikoro

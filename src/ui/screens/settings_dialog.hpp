@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "ui/screens/battle/battle_dialog.hpp"
+#include "ui/settings/settings.hpp"
+
+namespace saikoro {
+
+class EmojiButton;
+class EmojiLabel;
+class GameSettings;
+
+// The settings, in the game's dialog look: the music and effect volumes
+// (in steps of 10%), mute (also M anywhere), the animation speed,
+// fullscreen (also F11) and the interface scale (in steps of 25%, shown
+// from the next launch).
+// Every press changes the game's settings at once, and they are stored;
+// the dialog shows what they are, also when a key changed them.
+class SettingsDialog : public BattleDialog {
+  Q_OBJECT
+
+ public:
+  SettingsDialog(GameSettings& settings, QWidget* host);
+
+ private:
+  // A percentage of the settings, stepped by its buttons within its range.
+  struct PercentRow {
+    int Settings::*field;
+    int step;
+    int low;
+    int high;
+    EmojiLabel* value = nullptr;
+    EmojiButton* down = nullptr;
+    EmojiButton* up = nullptr;
+  };
+
+  QWidget* makePercentRow(PercentRow& row, const QString& name, const QString& objectName);
+  EmojiButton* makeButton(const QString& objectName, const std::function<void(Settings&)>& edit);
+  void change(const std::function<void(Settings&)>& edit);
+  void redraw(const Settings& settings);
+
+  GameSettings& m_settings;
+  PercentRow m_music;
+  PercentRow m_effects;
+  PercentRow m_scale;
+  EmojiButton* m_mute;
+  EmojiButton* m_fullscreen;
+  std::vector<EmojiButton*> m_speeds;  // in the order of AnimationSpeed
+};
+
+}  // namespace saikoro

@@ -1,0 +1,60 @@
+#include "ui/settings/game_settings.hpp"
+
+#include <QtDebug>
+#include <utility>
+
+#include "app/audio/audio_manager.hpp"
+#include "ui/settings/animation_pace.hpp"
+#include "ui/settings/settings_file.hpp"
+
+namespace saikoro {
+
+GameSettings::GameSettings(QString path, QObject* parent)
+    : QObject(parent), m_path(std::move(path)) {
+  apply();
+}
+
+std::optional<QString> GameSettings::restore() {
+  ReadSettings read = readSettingsFile(m_path);
+  m_current = read.settings;
+  apply();
+  return read.problem;
+}
+
+void GameSettings::change(const Settings& next) {
+  if (next == m_current) {
+    return;
+  }
+  m_current = next;
+  apply();
+  if (const std::optional<QString> failure = writeSettingsFile(m_path, m_current)) {
+    qWarning().noquote() << QStringLiteral("saikoro: cannot store the settings: %1").arg(*failure);
+    if (!m_failureReported) {
+      m_failureReported = true;
+      emit problem(QStringLiteral(
+          "⚠️ 設定を保存できません。この起動中だけ有効です"));
+    }
+  }
+  emit changed(m_current);
+}
+
+void GameSettings::toggleMute() {
+  Settings next = m_current;
+  next.muted = !next.muted;
+  change(next);
+}
+
+void GameSettings::setFullscreen(bool fullscreen) {
+  Settings next = m_current;
+  next.fullscreen = fullscreen;
+  change(next);
+}
+
+void GameSettings::apply() {
+  const double music = m_current.muted ? 0 : m_current.musicVolume / 100.0;
+  const double effects = m_current.muted ? 0 : m_current.effectsVolume / 100.0;
+  AudioManager::setVolumes(music, effects);
+  setAnimationSpeed(m_current.speed);
+}
+
+}  // namespace saikoro

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "ui/settings/settings.hpp"
+
+namespace saikoro {
+
+// The player's settings for the whole game: read at launch from the
+// settings file, applied to the audio manager's volumes and the animation
+// speed at once, and written back on every change. The window follows
+// `changed` for fullscreen; the interface scale takes effect at the next
+// launch (useInterfaceScale).
+class GameSettings : public QObject {
+  Q_OBJECT
+
+ public:
+  // Starts from the defaults, applied; `path` is the settings file.
+  explicit GameSettings(QString path, QObject* parent = nullptr);
+
+  // Reads the settings file and applies what it holds. Returns the line to
+  // tell the player when the file was damaged (it is moved aside and the
+  // defaults hold).
+  std::optional<QString> restore();
+
+  const Settings& current() const { return m_current; }
+
+  // Applies `next` and stores it; a failure to store is told once.
+  void change(const Settings& next);
+  void toggleMute();
+  void setFullscreen(bool fullscreen);
+
+ signals:
+  void changed(const Settings& settings);
+  // One line for the player: the settings could not be stored.
+  void problem(const QString& text);
+
+ private:
+  void apply();
+
+  QString m_path;
+  Settings m_current;
+  bool m_failureReported = false;
+};
+
+}  // namespace saikoro

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/enums.hpp"
+
+namespace saikoro {
+
+// How long the game's pauses and animations take: as made, half as long,
+// or not at all.
+enum class AnimationSpeed { normal, fast, instant };
+
+template <>
+struct EnumNames<AnimationSpeed> {
+  static constexpr std::array<std::string_view, 3> names{"normal", "fast", "instant"};
+};
+
+// What the player chose in the settings dialog. Volumes and the interface
+// scale are percentages; a volume of 100 is the game's own mix.
+struct Settings {
+  static constexpr int kMinVolume = 0;
+  static constexpr int kMaxVolume = 100;
+  static constexpr int kMinScale = 100;
+  static constexpr int kMaxScale = 200;
+
+  int musicVolume = kMaxVolume;
+  int effectsVolume = kMaxVolume;
+  bool muted = false;
+  AnimationSpeed speed = AnimationSpeed::normal;
+  bool fullscreen = false;
+  int interfaceScale = kMinScale;
+
+  bool operator==(const Settings&) const = default;
+};
+
+}  // namespace saikoro

@@ -1,0 +1,92 @@
+#include "ui/settings/stored_settings.hpp"
+
+#include <optional>
+
+namespace saikoro {
+
+namespace {
+
+// A whole number stored as a number or as its decimal text.
+std::optional<int> wholeNumber(const QVariant& value) {
+  bool ok = false;
+  int number = 0;
+  switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::QString:
+      number = value.toInt(&ok);
+      break;
+    default:
+      break;
+  }
+  return ok ? std::optional(number) : std::nullopt;
+}
+
+// A yes or no stored as such or as the text "true" or "false"; any other
+// text (QVariant would read "yes" or "2" as true) is no answer.
+std::optional<bool> yesOrNo(const QVariant& value) {
+  if (value.typeId() == QMetaType::Bool) {
+    return value.toBool();
+  }
+  if (value.typeId() == QMetaType::QString) {
+    const QString text = value.toString();
+    if (text == QStringLiteral("true") || text == QStringLiteral("false")) {
+      return text == QStringLiteral("true");
+    }
+  }
+  return std::nullopt;
+}
+
+int numberIn(const QVariantMap& stored, const QString& key, int low, int high, int fallback) {
+  const std::optional<int> number = wholeNumber(stored.value(key));
+  return number && *number >= low && *number <= high ? *number : fallback;
+}
+
+bool flag(const QVariantMap& stored, const QString& key, bool fallback) {
+  return yesOrNo(stored.value(key)).value_or(fallback);
+}
+
+QString nameOf(AnimationSpeed speed) {
+  const std::string_view name = toString(speed);
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+AnimationSpeed speed(const QVariantMap& stored, AnimationSpeed fallback) {
+  const QVariant value = stored.value(settingKeys::animationSpeed);
+  if (value.typeId() != QMetaType::QString) {
+    return fallback;
+  }
+  return enumFromString<AnimationSpeed>(value.toString().toStdString()).value_or(fallback);
+}
+
+}  // namespace
+
+Settings settingsFrom(const QVariantMap& stored) {
+  const Settings defaults;
+  return Settings{
+      .musicVolume = numberIn(stored, settingKeys::musicVolume, Settings::kMinVolume,
+                              Settings::kMaxVolume, defaults.musicVolume),
+      .effectsVolume = numberIn(stored, settingKeys::effectsVolume, Settings::kMinVolume,
+                                Settings::kMaxVolume, defaults.effectsVolume),
+      .muted = flag(stored, settingKeys::muted, defaults.muted),
+      .speed = speed(stored, defaults.speed),
+      .fullscreen = flag(stored, settingKeys::fullscreen, defaults.fullscreen),
+      .interfaceScale = numberIn(stored, settingKeys::interfaceScale, Settings::kMinScale,
+                                 Settings::kMaxScale, defaults.interfaceScale),
+  };
+}
+
+QVariantMap storedValuesOf(const Settings& settings) {
+  return {
+      {settingKeys::musicVolume, settings.musicVolume},
+      {settingKeys::effectsVolume, settings.effectsVolume},
+      {settingKeys::muted, settings.muted},
+      {settingKeys::animationSpeed, nameOf(settings.speed)},
+      {settingKeys::fullscreen, settings.fullscreen},
+      {settingKeys::interfaceScale, settings.interfaceScale},
+  };
+}
+
+}  // namespace saikoro

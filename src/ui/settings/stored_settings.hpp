@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include "ui/settings/settings.hpp"
+
+namespace saikoro {
+
+// The keys of the settings file, one per setting.
+namespace settingKeys {
+inline const QString musicVolume = QStringLiteral("audio/musicVolume");
+inline const QString effectsVolume = QStringLiteral("audio/effectsVolume");
+inline const QString muted = QStringLiteral("audio/muted");
+inline const QString animationSpeed = QStringLiteral("display/animationSpeed");
+inline const QString fullscreen = QStringLiteral("display/fullscreen");
+inline const QString interfaceScale = QStringLiteral("display/interfaceScale");
+}  // namespace settingKeys
+
+// The settings that stored values (by key, as a settings file gives them
+// back: mostly texts) stand for. Each value that is missing, of a type that
+// does not fit, or out of its range gives its default; the others are kept.
+Settings settingsFrom(const QVariantMap& stored);
+
+// The values to store for `settings`, which settingsFrom reads back as they
+// were.
+QVariantMap storedValuesOf(const Settings& settings);
+
+}  // namespace saikoro

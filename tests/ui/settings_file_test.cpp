@@ -1,0 +1,266 @@
+// The settings as stored: values read back into settings (each one that
+// does not fit gives its default), the file they live in, a damaged file
+// moved aside with one notice, and a folder that cannot be written.
+
+#include "ui/settings/settings_file.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/audio/audio_manager.hpp"
+#include "ui/settings/animation_pace.hpp"
+#include "ui/settings/game_settings.hpp"
+#include "ui/settings/interface_scale.hpp"
+#include "ui/settings/stored_settings.hpp"
+#include "ui/widgets/emoji_text.hpp"
+
+Q_DECLARE_METATYPE(saikoro::Settings)
+Q_DECLARE_METATYPE(saikoro::AnimationSpeed)
+
+namespace saikoro {
+
+namespace {
+
+namespace keys = settingKeys;
+
+// Every setting away from its default.
+const Settings kChanged{.musicVolume = 30,
+                        .effectsVolume = 0,
+                        .muted = true,
+                        .speed = AnimationSpeed::instant,
+                        .fullscreen = true,
+                        .interfaceScale = 150};
+
+QString describe(const Settings& s) {
+  return QStringLiteral("music %1, effects %2, muted %3, speed %4, fullscreen %5, scale %6")
+      .arg(s.musicVolume)
+      .arg(s.effectsVolume)
+      .arg(s.muted)
+      .arg(fromUtf8(toString(s.speed)))
+      .arg(s.fullscreen)
+      .arg(s.interfaceScale);
+}
+
+void writeFile(const QString& path, const QByteArray& contents) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(contents);
+}
+
+QByteArray contentsOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class SettingsFileTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> m_folder;
+
+  QString settingsPath() const { return m_folder->filePath(QStringLiteral("settings.conf")); }
+
+  QStringList asideFiles() const {
+    return QDir(m_folder->path()).entryList({QStringLiteral("settings.conf.damaged-*")});
+  }
+
+  static void compareSettings(const Settings& actual, const Settings& expected) {
+    if (!(actual == expected)) {
+      QFAIL(qPrintable(
+          QStringLiteral("got %1\nwanted %2").arg(describe(actual), describe(expected))));
+    }
+  }
+
+ private slots:
+  void init() {
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+  }
+  void cleanup() {
+    m_folder.reset();
+    setAnimationSpeed(AnimationSpeed::normal);
+    AudioManager::setVolumes(1, 1);
+  }
+
+  void storedValuesGiveTheAppliedSettings_data() {
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<Settings>("applied");
+    const Settings defaults;
+    QTest::newRow("missing: the defaults") << QVariantMap() << defaults;
+    QTest::newRow("texts, as the file gives them back")
+        << QVariantMap{{keys::musicVolume, "30"},  {keys::effectsVolume, "0"},
+                       {keys::muted, "true"},      {keys::animationSpeed, "instant"},
+                       {keys::fullscreen, "true"}, {keys::interfaceScale, "150"}}
+        << kChanged;
+    QTest::newRow("typed values")
+        << QVariantMap{{keys::musicVolume, 100},  {keys::effectsVolume, 55},
+                       {keys::muted, false},      {keys::animationSpeed, "fast"},
+                       {keys::fullscreen, false}, {keys::interfaceScale, 200}}
+        << Settings{.effectsVolume = 55, .speed = AnimationSpeed::fast, .interfaceScale = 200};
+    QTest::newRow("out of range") << QVariantMap{{keys::musicVolume, "101"},
+                                                 {keys::effectsVolume, -1},
+                                                 {keys::interfaceScale, "99"}}
+                                  << defaults;
+    QTest::newRow("out of range above the scale")
+        << QVariantMap{{keys::interfaceScale, 201}, {keys::musicVolume, "99999999999"}} << defaults;
+    QTest::newRow("wrong types") << QVariantMap{{keys::musicVolume, "loud"},
+                                                {keys::effectsVolume, "50.5"},
+                                                {keys::muted, "yes"},
+                                                {keys::animationSpeed, "turbo"},
+                                                {keys::fullscreen, 1},
+                                                {keys::interfaceScale, QStringList{"150", "200"}}}
+                                 << defaults;
+    QTest::newRow("a speed that is no text, a flag that is a number text")
+        << QVariantMap{{keys::animationSpeed, 2}, {keys::muted, "1"}} << defaults;
+    QTest::newRow("each value alone falls back") << QVariantMap{{keys::musicVolume, "40"},
+                                                                {keys::effectsVolume, "many"},
+                                                                {keys::muted, "true"},
+                                                                {keys::interfaceScale, "300"}}
+                                                 << Settings{.musicVolume = 40, .muted = true};
+  }
+
+  void storedValuesGiveTheAppliedSettings() {
+    QFETCH(QVariantMap, stored);
+    QFETCH(Settings, applied);
+    compareSettings(settingsFrom(stored), applied);
+  }
+
+  void pausesAndAnimationsFollowTheSpeed_data() {
+    QTest::addColumn<AnimationSpeed>("speed");
+    QTest::addColumn<int>("paced");
+    QTest::newRow("normal") << AnimationSpeed::normal << 380;
+    QTest::newRow("fast: half") << AnimationSpeed::fast << 190;
+    QTest::newRow("instant: none") << AnimationSpeed::instant << 0;
+  }
+
+  void pausesAndAnimationsFollowTheSpeed() {
+    QFETCH(AnimationSpeed, speed);
+    QFETCH(int, paced);
+    setAnimationSpeed(speed);
+    QCOMPARE(pacedMs(380), paced);
+  }
+
+  // Qt takes the whole interface's scale from the environment as the game
+  // starts; one the player's environment already gives is multiplied.
+  void theInterfaceScaleIsLeftForTheApplicationToRead_data() {
+    QTest::addColumn<QByteArray>("given");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QByteArray>("factor");
+    QTest::newRow("100%: nothing set") << QByteArray() << 100 << QByteArray();
+    QTest::newRow("150%") << QByteArray() << 150 << QByteArray("1.5");
+    QTest::newRow("200% of a scale of 1.5") << QByteArray("1.5") << 200 << QByteArray("3");
+    QTest::newRow("a given scale that is no number")
+        << QByteArray("big") << 125 << QByteArray("1.25");
+  }
+
+  void theInterfaceScaleIsLeftForTheApplicationToRead() {
+    QFETCH(QByteArray, given);
+    QFETCH(int, percent);
+    QFETCH(QByteArray, factor);
+    const bool wasSet = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    const QByteArray before = qgetenv("QT_SCALE_FACTOR");
+    if (given.isEmpty()) {
+      qunsetenv("QT_SCALE_FACTOR");
+    } else {
+      qputenv("QT_SCALE_FACTOR", given);
+    }
+    useInterfaceScale(percent);
+    const QByteArray set = qgetenv("QT_SCALE_FACTOR");
+    if (wasSet) {
+      qputenv("QT_SCALE_FACTOR", before);
+    } else {
+      qunsetenv("QT_SCALE_FACTOR");
+    }
+    QCOMPARE(set, factor.isEmpty() ? given : factor);
+  }
+
+  void aChangeIsStoredAndTheNextLaunchRestoresIt() {
+    GameSettings first(settingsPath());
+    QVERIFY(!first.restore());
+    QSignalSpy changes(&first, &GameSettings::changed);
+    first.change(kChanged);
+    QCOMPARE(changes.size(), 1);
+    QVERIFY(animationSpeed() == AnimationSpeed::instant);
+
+    setAnimationSpeed(AnimationSpeed::normal);
+    GameSettings next(settingsPath());
+    QVERIFY(!next.restore());
+    compareSettings(next.current(), kChanged);
+    QVERIFY(animationSpeed() == AnimationSpeed::instant);
+  }
+
+  void aMissingFileGivesTheDefaultsQuietly() {
+    const ReadSettings read = readSettingsFile(settingsPath());
+    compareSettings(read.settings, Settings{});
+    QVERIFY(!read.problem);
+    QVERIFY(!QFile::exists(settingsPath()));
+  }
+
+  void aValueThatDoesNotFitFallsBackAloneAndTheFileStays() {
+    const QByteArray text =
+        "[audio]\nmusicVolume=250\neffectsVolume=40\n[display]\nfullscreen=maybe\n";
+    writeFile(settingsPath(), text);
+    const ReadSettings read = readSettingsFile(settingsPath());
+    compareSettings(read.settings, Settings{.effectsVolume = 40});
+    QVERIFY(!read.problem);
+    QCOMPARE(contentsOf(settingsPath()), text);
+  }
+
+  void aDamagedFileIsMovedAsideWithOneNotice_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("garbage bytes") << QByteArray("\x89PNG\r\n\x1a\n\x00\x01 garbage", 20);
+    QTest::newRow("a section never closed") << QByteArray("[audio\nmusicVolume=30\n");
+    QTest::newRow("a line that is no setting") << QByteArray("[audio]\nmusicVolume 30\n");
+    QTest::newRow("not UTF-8") << QByteArray("[audio]\nmusicVolume=\xff\xfe\n");
+    QTest::newRow("a NUL byte") << QByteArray("[audio]\nmusicVolume=3\0000\n", 24);
+    QTest::newRow("larger than any settings file")
+        << QByteArray("[audio]\n").append(QByteArray("musicVolume=30\n").repeated(5000));
+  }
+
+  void aDamagedFileIsMovedAsideWithOneNotice() {
+    QFETCH(QByteArray, contents);
+    writeFile(settingsPath(), contents);
+    GameSettings settings(settingsPath());
+    const std::optional<QString> notice = settings.restore();
+    QVERIFY(notice);
+    QVERIFY(notice->startsWith(QStringLiteral("⚠️ 設定ファイルが壊れていた")));
+    QVERIFY(!notice->contains('\n'));
+    const QStringList aside = asideFiles();
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(notice->contains(aside.first()));
+    QCOMPARE(contentsOf(m_folder->filePath(aside.first())), contents);
+    compareSettings(settings.current(), Settings{});
+
+    // The game plays on with the defaults, and a change is stored anew.
+    settings.change(kChanged);
+    compareSettings(readSettingsFile(settingsPath()).settings, kChanged);
+    QCOMPARE(asideFiles().size(), 1);
+  }
+
+  void aFolderThatCannotBeWrittenIsToldOnceAndTheChangeStillApplies() {
+    // Below a plain file no folder can be made, whoever runs the test.
+    writeFile(m_folder->filePath(QStringLiteral("file")), "x");
+    GameSettings settings(m_folder->filePath(QStringLiteral("file/saikoro/settings.conf")));
+    QVERIFY(!settings.restore());
+    QSignalSpy problems(&settings, &GameSettings::problem);
+
+    settings.change(Settings{.speed = AnimationSpeed::fast});
+    settings.change(Settings{.speed = AnimationSpeed::instant});
+
+    QCOMPARE(problems.size(), 1);
+    QVERIFY(problems.first().first().toString().startsWith(
+        QStringLiteral("⚠️ 設定を保存できません")));
+    QVERIFY(settings.current().speed == AnimationSpeed::instant);
+    QVERIFY(animationSpeed() == AnimationSpeed::instant);
+  }
+};
+
+}  // namespace saikoro
+
+QTEST_MAIN(saikoro::SettingsFileTest)
+#include "settings_file_test.moc"
