@@ -56,6 +56,7 @@ const std::vector<Binding>& bindings() {
         {Qt::Key_R, QStringLiteral("R"), {QStringLiteral("rerollButton")}},
         {Qt::Key_L, QStringLiteral("L"), {QStringLiteral("leaveShopButton")}},
         {Qt::Key_C, QStringLiteral("C"), {QStringLiteral("continueRow")}},
+        {Qt::Key_H, QStringLiteral("H"), {QStringLiteral("recordsRow")}},
         {Qt::Key_Escape,
          QStringLiteral("Esc"),
          {QStringLiteral("closeButton"), QStringLiteral("backButton")}},
