@@ -114,24 +114,20 @@ void StateContainer::step(const GameState& previous, const GameState& next, cons
 
 void StateContainer::tellRunEnd(RunEnd end) {
   const GameState& state = m_game->state();
-  const std::vector<Action>& history = m_game->history();
-  std::optional<SkillType> skill;
-  if (const auto* chosen = history.empty() ? nullptr : std::get_if<SetInitialSkills>(&history[0]);
-      chosen != nullptr && !chosen->skills.empty()) {
-    skill = chosen->skills.front();
-  }
+  const std::vector<SkillType> skills = record()->skills;
   const std::int64_t started = m_started.value_or(m_clock());
-  m_runEndListeners.notify(PastRun{.started = started,
-                                   .ended = m_clock(),
-                                   .preset = m_gamePreset,
-                                   .seed = m_seed,
-                                   .skill = skill,
-                                   .end = end,
-                                   .floor = state.floor,
-                                   .gold = state.gold,
-                                   .enemy = std::string(state.enemy.id),
-                                   .tally = m_tally,
-                                   .daily = isDailyRun(m_gamePreset, m_seed, started)});
+  m_runEndListeners.notify(
+      PastRun{.started = started,
+              .ended = m_clock(),
+              .preset = m_gamePreset,
+              .seed = m_seed,
+              .skill = skills.empty() ? std::nullopt : std::optional(skills.front()),
+              .end = end,
+              .floor = state.floor,
+              .gold = state.gold,
+              .enemy = std::string(state.enemy.id),
+              .tally = m_tally,
+              .daily = isDailyRun(m_gamePreset, m_seed, started)});
 }
 
 void StateContainer::discardGame() {
