@@ -51,17 +51,24 @@ void writeOneRun(benchmark::State& state) {
   }
 }
 
+// A history of `runs` made-up runs in `folder`.
+bool fillHistory(RunHistory& history, int runs) {
+  if (history.open()) {
+    return false;
+  }
+  for (int i = 0; i < runs; ++i) {
+    history.add(madeUpRun(i));
+  }
+  return history.isOn();
+}
+
 void openRecordsScreen(benchmark::State& state) {
   QTemporaryDir folder;
   StateContainer container;
   RunHistory history(container, folder.path());
-  if (history.open()) {
+  if (!fillHistory(history, static_cast<int>(state.range(0)))) {
     state.SkipWithError("the history did not open");
     return;
-  }
-  const int runs = static_cast<int>(state.range(0));
-  for (int i = 0; i < runs; ++i) {
-    history.add(madeUpRun(i));
   }
   const std::int64_t now = QDateTime::currentSecsSinceEpoch();
   for (auto _ : state) {
@@ -72,8 +79,34 @@ void openRecordsScreen(benchmark::State& state) {
   state.counters["runs"] = static_cast<double>(history.runs().size());
 }
 
+// The parts of opening: reading the rows, and the figures from them.
+void readRuns(benchmark::State& state) {
+  QTemporaryDir folder;
+  StateContainer container;
+  RunHistory history(container, folder.path());
+  if (!fillHistory(history, static_cast<int>(state.range(0)))) {
+    state.SkipWithError("the history did not open");
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(history.runs());
+  }
+}
+
+void summarize(benchmark::State& state) {
+  std::vector<PastRun> runs;
+  for (int i = 0; i < state.range(0); ++i) {
+    runs.push_back(madeUpRun(i));
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(summarizeRuns(runs, runs.back().ended));
+  }
+}
+
 BENCHMARK(writeOneRun)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(openRecordsScreen)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(readRuns)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(summarize)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace saikoro

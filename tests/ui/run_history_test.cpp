@@ -159,8 +159,8 @@ class RunHistoryTest : public QObject {
   void aRunAbandonedFromTheRestartLeavesOneRow() {
     QCOMPARE(launch(), std::nullopt);
     QVERIFY(m_history->isOn());
-    QVERIFY(app().startRun(4, 0));
     const std::int64_t started = QDateTime::currentSecsSinceEpoch();
+    QVERIFY(app().startRun(4, 0));
     roll();
     const std::uint64_t seed = app().container.record()->seed;
     app().restart();
