@@ -1,6 +1,7 @@
 // Saikoro: a push-your-luck dice roguelike. Opens the game's window on the
-// preset screen, with the run saved at the last launch ready to continue;
-// the music and sound effects play through SDL2 from the packaged assets.
+// preset screen, with the run saved at the last launch ready to continue
+// and the history of past runs kept beside it; the music and sound effects
+// play through SDL2 from the packaged assets.
 //
 // The time from exec to the first frame goes to the console when the
 // "saikoro.startup" logging category is on:
@@ -25,6 +26,7 @@
 #include "ui/assets.hpp"
 #include "ui/first_frame.hpp"
 #include "ui/game_window.hpp"
+#include "ui/history/run_history.hpp"
 #include "ui/saves/data_files.hpp"
 #include "ui/saves/run_saves.hpp"
 #include "ui/settings/game_settings.hpp"
@@ -99,19 +101,17 @@ int main(int argc, char* argv[]) {
 
   const std::unique_ptr<saikoro::ScreenStack> window =
       saikoro::createGameWindow(container, settings);
+  // Every run that ends goes to the history, which the records screen reads.
+  auto* history = new saikoro::RunHistory(container, saikoro::dataFolder(), window.get());
+  const std::optional<QString> historyNotice = history->open();
   auto* notices = new saikoro::NoticeBar(*window);
   QObject::connect(&saves, &saikoro::RunSaves::problem, notices, &saikoro::NoticeBar::post);
   QObject::connect(&settings, &saikoro::GameSettings::problem, notices, &saikoro::NoticeBar::post);
-  // The notice bar shows one text at a time: both problems of the launch
-  // go in one.
-  QStringList launchProblems;
-  for (const std::optional<QString>& problem : {settingsNotRestored, notRestored}) {
-    if (problem) {
-      launchProblems << *problem;
+  QObject::connect(history, &saikoro::RunHistory::problem, notices, &saikoro::NoticeBar::post);
+  for (const std::optional<QString>& notice : {settingsNotRestored, notRestored, historyNotice}) {
+    if (notice) {
+      notices->post(*notice);
     }
-  }
-  if (!launchProblems.isEmpty()) {
-    notices->post(launchProblems.join(QLatin1Char('\n')));
   }
   saikoro::fitToScreen(*window);
   // Opening the audio device waits for the first frame, so it neither holds

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
+#include "app/record/seeds.hpp"
 #include "core/game_data.hpp"
 #include "core/offers.hpp"
 
@@ -15,6 +17,11 @@ namespace {
 std::uint64_t systemSeed() {
   std::random_device device;
   return (std::uint64_t{device()} << 32) | device();
+}
+
+std::int64_t systemTime() {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 // Carries out the `number`-th action of a record being resumed, unless the
@@ -34,9 +41,10 @@ void replay(GameNotifier& game, const Action& action, std::size_t number) {
 
 }  // namespace
 
-StateContainer::StateContainer(RngFactory rngFactory, SoundEffects* sounds)
+StateContainer::StateContainer(RngFactory rngFactory, SoundEffects* sounds, Clock clock)
     : m_rngFactory(std::move(rngFactory)),
       m_sounds(sounds),
+      m_clock(clock ? std::move(clock) : Clock(systemTime)),
       m_seedGenerator(systemSeed()),
       m_skillGenerator(std::random_device{}()) {}
 
@@ -55,7 +63,7 @@ GameNotifier& StateContainer::game() {
     const int preset = std::clamp(m_presetIndex, 0, last);
     const std::uint64_t seed = m_nextSeed ? *m_nextSeed : m_seedGenerator() & kMaxSeed;
     m_nextSeed.reset();
-    install(makeGame(preset, seed), preset, seed);
+    install(makeGame(preset, seed), preset, seed, {}, std::nullopt);
   }
   return *m_game;
 }
@@ -75,19 +83,58 @@ std::unique_ptr<GameNotifier> StateContainer::makeGame(int preset, std::uint64_t
       m_sounds);
 }
 
-void StateContainer::install(std::unique_ptr<GameNotifier> game, int preset, std::uint64_t seed) {
+void StateContainer::install(std::unique_ptr<GameNotifier> game, int preset, std::uint64_t seed,
+                             RunTally tally, std::optional<std::int64_t> started) {
+  if (hasRunInProgress()) {
+    tellRunEnd(RunEnd::abandoned);
+  }
   m_game = std::move(game);
   m_gamePreset = preset;
   m_seed = seed;
-  m_game->subscribe([this](const GameState&, const GameState&, const std::optional<Action>& cause) {
-    if (cause) {
-      m_recordListeners.notify();
-    }
-  });
+  m_tally = tally;
+  m_started = started;
+  m_game->subscribe(
+      [this](const GameState& previous, const GameState& next, const std::optional<Action>& cause) {
+        if (cause) {
+          step(previous, next, *cause);
+        }
+      });
+}
+
+void StateContainer::step(const GameState& previous, const GameState& next, const Action& cause) {
+  if (!m_started) {
+    m_started = m_clock();
+  }
+  m_tally = tallyStep(m_tally, previous, next, cause);
+  if (!previous.outcome && next.outcome) {
+    tellRunEnd(*next.outcome == RunOutcome::win ? RunEnd::won : RunEnd::lost);
+  }
+  m_recordListeners.notify();
+}
+
+void StateContainer::tellRunEnd(RunEnd end) {
+  const GameState& state = m_game->state();
+  const std::vector<SkillType> skills = record()->skills;
+  const std::int64_t started = m_started.value_or(m_clock());
+  m_runEndListeners.notify(
+      PastRun{.started = started,
+              .ended = m_clock(),
+              .preset = m_gamePreset,
+              .seed = m_seed,
+              .skill = skills.empty() ? std::nullopt : std::optional(skills.front()),
+              .end = end,
+              .floor = state.floor,
+              .gold = state.gold,
+              .enemy = std::string(state.enemy.id),
+              .tally = m_tally,
+              .daily = isDailyRun(m_gamePreset, m_seed, started)});
 }
 
 void StateContainer::discardGame() {
   if (m_game) {
+    if (hasRunInProgress()) {
+      tellRunEnd(RunEnd::abandoned);
+    }
     m_game.reset();
     m_recordListeners.notify();
   }
@@ -109,7 +156,11 @@ std::optional<RunRecord> StateContainer::record() const {
   if (!m_game) {
     return std::nullopt;
   }
-  RunRecord record{.preset = m_gamePreset, .seed = m_seed, .skills = {}, .actions = {}};
+  RunRecord record{.preset = m_gamePreset,
+                   .seed = m_seed,
+                   .started = m_started.value_or(m_clock()),
+                   .skills = {},
+                   .actions = {}};
   const std::vector<Action>& history = m_game->history();
   auto first = history.begin();
   if (first != history.end()) {
@@ -128,6 +179,14 @@ void StateContainer::resume(const RunRecord& record) {
   }
   std::unique_ptr<GameNotifier> game = makeGame(record.preset, record.seed);
   game->setSoundEffects(nullptr);
+  RunTally tally;
+  const GameNotifier::SubscriptionId counting =
+      game->subscribe([&tally](const GameState& previous, const GameState& next,
+                               const std::optional<Action>& cause) {
+        if (cause) {
+          tally = tallyStep(tally, previous, next, *cause);
+        }
+      });
   std::size_t number = 0;
   if (!record.skills.empty()) {
     replay(*game, SetInitialSkills{record.skills}, ++number);
@@ -135,9 +194,10 @@ void StateContainer::resume(const RunRecord& record) {
   for (const Action& action : record.actions) {
     replay(*game, action, ++number);
   }
+  game->unsubscribe(counting);
   game->setSoundEffects(m_sounds);
   m_presetIndex = record.preset;
-  install(std::move(game), record.preset, record.seed);
+  install(std::move(game), record.preset, record.seed, tally, record.started.value_or(m_clock()));
   m_recordListeners.notify();
   notify();
 }
@@ -185,6 +245,14 @@ StateContainer::SubscriptionId StateContainer::subscribeToRecord(Listener listen
 
 void StateContainer::unsubscribeFromRecord(SubscriptionId id) {
   m_recordListeners.remove(id);
+}
+
+StateContainer::SubscriptionId StateContainer::subscribeToRunEnds(RunEndListener listener) {
+  return m_runEndListeners.add(std::move(listener));
+}
+
+void StateContainer::unsubscribeFromRunEnds(SubscriptionId id) {
+  m_runEndListeners.remove(id);
 }
 
 void StateContainer::notify() {

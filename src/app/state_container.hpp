@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "app/game_notifier.hpp"
+#include "app/history/past_run.hpp"
 #include "app/listener_list.hpp"
 #include "app/record/run_record.hpp"
 #include "core/rng.hpp"
+#include "core/run_tally.hpp"
 
 namespace saikoro {
 
@@ -21,17 +23,23 @@ class SoundEffects;
 // lazily, discarded on invalidation or a preset change, or rebuilt from a
 // record), the two starting skills on offer and the one chosen. Each run's
 // random source is seeded with a seed the container draws and keeps, so the
-// run's record replays it.
+// run's record replays it. Every run that ends (won, lost, or abandoned
+// for another) is told to the run-end subscribers as the history keeps it.
 class StateContainer {
  public:
   using RngFactory = std::function<std::unique_ptr<Rng>()>;
+  // The time now, in seconds since 1970-01-01 UTC.
+  using Clock = std::function<std::int64_t()>;
   using Listener = std::function<void()>;
+  using RunEndListener = std::function<void(const PastRun&)>;
   using SubscriptionId = int;
 
   // `rngFactory` makes each run's random source (by default a DefaultRng
   // seeded with the run's seed; tests give scripted draws); `sounds`
-  // receives the controller's sound requests (may be null).
-  explicit StateContainer(RngFactory rngFactory = {}, SoundEffects* sounds = nullptr);
+  // receives the controller's sound requests (may be null); `clock` times
+  // the runs (by default the system clock).
+  explicit StateContainer(RngFactory rngFactory = {}, SoundEffects* sounds = nullptr,
+                          Clock clock = {});
 
   // selectedPresetIndexProvider: initially 0. A change discards the run.
   int selectedPresetIndex() const { return m_presetIndex; }
@@ -53,13 +61,14 @@ class StateContainer {
   // the preset screen offers to continue.
   bool hasRunInProgress() const;
 
-  // The current run as a record (preset, seed, starting skills, actions);
-  // absent when there is no run.
+  // The current run as a record (preset, seed, start, starting skills,
+  // actions); absent when there is no run. A run not yet begun starts now.
   std::optional<RunRecord> record() const;
 
   // Rebuilds the run of `record` by replaying its actions through the rules
   // with its seed, and makes it the current run (and its preset the chosen
-  // one), telling subscribers. Throws RunRecordError, and keeps the current
+  // one), telling subscribers. A record without a start time is taken as
+  // begun now. Throws RunRecordError, and keeps the current
   // run, when the rules refuse one of the actions (a tampered record, or
   // actions after the run's end). No sound is requested for the replay.
   void resume(const RunRecord& record);
@@ -85,19 +94,30 @@ class StateContainer {
   SubscriptionId subscribeToRecord(Listener listener);
   void unsubscribeFromRecord(SubscriptionId id);
 
+  // Told once for every run that ends: when it is won or lost, and when a
+  // run in progress is discarded or replaced (abandoned).
+  SubscriptionId subscribeToRunEnds(RunEndListener listener);
+  void unsubscribeFromRunEnds(SubscriptionId id);
+
  private:
   // A run of preset `preset` whose random source is seeded with `seed`.
   std::unique_ptr<GameNotifier> makeGame(int preset, std::uint64_t seed) const;
-  void install(std::unique_ptr<GameNotifier> game, int preset, std::uint64_t seed);
+  void install(std::unique_ptr<GameNotifier> game, int preset, std::uint64_t seed, RunTally tally,
+               std::optional<std::int64_t> started);
+  void step(const GameState& previous, const GameState& next, const Action& cause);
+  void tellRunEnd(RunEnd end);
   void discardGame();
   void notify();
 
   RngFactory m_rngFactory;
   SoundEffects* m_sounds;
+  Clock m_clock;
   int m_presetIndex = 0;
   std::unique_ptr<GameNotifier> m_game;
   int m_gamePreset = 0;
   std::uint64_t m_seed = 0;
+  RunTally m_tally;
+  std::optional<std::int64_t> m_started;  // set by the run's first action
   std::optional<std::uint64_t> m_nextSeed;
   std::mt19937_64 m_seedGenerator;
   std::optional<std::vector<SkillType>> m_randomSkills;
@@ -105,6 +125,7 @@ class StateContainer {
   std::mt19937 m_skillGenerator;
   ListenerList<> m_listeners;
   ListenerList<> m_recordListeners;
+  ListenerList<const PastRun&> m_runEndListeners;
 };
 
 }  // namespace saikoro

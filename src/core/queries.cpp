@@ -266,6 +266,15 @@ std::optional<EnemyState> enemyById(std::string_view id) {
   return std::nullopt;
 }
 
+std::optional<int> bossIndex(std::string_view id) {
+  for (std::size_t i = 0; i < bosses.size(); ++i) {
+    if (bosses[i].id == id) {
+      return static_cast<int>(i);
+    }
+  }
+  return std::nullopt;
+}
+
 PlayerState withHpChange(const PlayerState& player, int delta) {
   return player.copyWith(clampInt(saturatingAdd(player.hp, delta), 0, player.maxHp));
 }

@@ -123,6 +123,8 @@ int rerollCost(const GameState& state);
 EnemyState enemyFromTemplate(const EnemyTemplate& enemy);
 // A fresh enemy of that id (n1…n5, m1, m2, boss1…boss4), or absent.
 std::optional<EnemyState> enemyById(std::string_view id);
+// The position in the boss table of the boss of that id, or absent.
+std::optional<int> bossIndex(std::string_view id);
 
 // The hit points changed by `delta` (a heal or a cost), kept within 0 and
 // the maximum.

@@ -5,45 +5,11 @@
 #include <memory>
 
 #include "app/game_notifier.hpp"
+#include "core/run_tally.hpp"
 #include "sim/player_rng.hpp"
 #include "sim/seeds.hpp"
 
 namespace saikoro::sim {
-namespace {
-
-std::optional<int> bossIndex(std::string_view id) {
-  for (std::size_t i = 0; i < bosses.size(); ++i) {
-    if (bosses[i].id == id) {
-      return static_cast<int>(i);
-    }
-  }
-  return std::nullopt;
-}
-
-void noteBattleStart(RunRecord& record, const GameState& s) {
-  ++record.battles;
-  if (s.enemy.isBoss) {
-    record.boss = bossIndex(s.enemy.id);
-  }
-}
-
-// What tells a bust from a 1 that an item caught.
-struct CatchesSpent {
-  bool safetyNet;
-  bool limitBreak;
-
-  explicit CatchesSpent(const BattleFlags& f)
-      : safetyNet(f.safetyNetConsumed), limitBreak(f.limitBreakConsumed) {}
-};
-
-// A rolled 1 that no safety net or limit break caught: the turn ended.
-bool busted(const CatchesSpent& before, const BattleFlags& after) {
-  const bool caught = (after.safetyNetConsumed && !before.safetyNet) ||
-                      (after.limitBreakConsumed && !before.limitBreak);
-  return after.lastRoll == 1 && !caught;
-}
-
-}  // namespace
 
 std::array<SkillType, 2> offeredStartingSkills(Rng& rng) {
   const int count = static_cast<int>(skills.size());
@@ -60,37 +26,31 @@ RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, Skil
                   int maxActions) {
   RunRecord record;
   record.startingSkill = startingSkill;
+  RunTally tally;
+  const GameState first = controls.state();
   controls.startWith(startingSkill);
-  noteBattleStart(record, controls.state());
+  tally = tallyStep(tally, first, controls.state(), SetInitialSkills{{startingSkill}});
 
   while (controls.state().view != ViewState::runEnd) {
     if (record.actions >= maxActions) {
       throw RunDidNotEnd(fmt::format("the run was still going after {} actions (floor {})",
                                      maxActions, controls.state().floor));
     }
-    const GameState& state = controls.state();
-    const Action action = policy.decide(state, controls.engine(), playerRng);
-    const ViewState viewBefore = state.view;
-    const CatchesSpent catchesBefore(state.battle);
+    const GameState before = controls.state();
+    const Action action = policy.decide(before, controls.engine(), playerRng);
     controls.perform(action);
     ++record.actions;
-
-    const GameState& next = controls.state();
-    if (std::holds_alternative<Roll>(action)) {
-      ++record.rolls;
-      if (busted(catchesBefore, next.battle)) {
-        ++record.busts;
-      }
-    }
-    if (viewBefore != ViewState::battle && next.view == ViewState::battle) {
-      noteBattleStart(record, next);
-    }
+    tally = tallyStep(tally, before, controls.state(), action);
   }
 
   const GameState& end = controls.state();
   record.won = end.outcome == RunOutcome::win;
   record.floor = end.floor;
   record.gold = end.gold;
+  record.boss = tally.boss;
+  record.battles = tally.battles;
+  record.rolls = tally.rolls;
+  record.busts = tally.busts;
   return record;
 }
 

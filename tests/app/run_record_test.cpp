@@ -18,6 +18,7 @@ using ::testing::HasSubstr;
 RunRecord sampleRecord() {
   return RunRecord{.preset = 3,
                    .seed = kMaxSeed,
+                   .started = 1765800000,
                    .skills = {SkillType::lifeInsurance},
                    .actions = {Roll{}, Stop{}, SelectReward{1}, Buy{0}, UseItem{ItemType::healPack},
                                PickEvent{2}, BossHeal{}}};
@@ -26,14 +27,25 @@ RunRecord sampleRecord() {
 TEST(RunRecord, ReadsBackWhatItWrites) {
   const RunRecord record = sampleRecord();
   EXPECT_EQ(readRunRecord(writeRunRecord(record)), record);
-  const RunRecord empty{.preset = 0, .seed = 0, .skills = {}, .actions = {}};
+  const RunRecord empty{.preset = 0, .seed = 0, .started = {}, .skills = {}, .actions = {}};
   EXPECT_EQ(readRunRecord(writeRunRecord(empty)), empty);
+}
+
+TEST(RunRecord, AVersionOneRecordIsReadWithoutAStart) {
+  const RunRecord record = readRunRecord(
+      R"({"format": "saikoro-run", "version": 1, "preset": 2, "seed": 7, "skills": [], )"
+      R"("actions": ["roll"]})");
+  EXPECT_EQ(
+      record,
+      (RunRecord{
+          .preset = 2, .seed = 7, .started = std::nullopt, .skills = {}, .actions = {Roll{}}}));
 }
 
 TEST(RunRecord, IsReadableJsonWithOneActionPerLine) {
   const std::string text = writeRunRecord(sampleRecord());
   EXPECT_THAT(text, HasSubstr("\"format\": \"saikoro-run\""));
-  EXPECT_THAT(text, HasSubstr("\"version\": 1"));
+  EXPECT_THAT(text, HasSubstr("\"version\": 2"));
+  EXPECT_THAT(text, HasSubstr("\"started\": 1765800000"));
   EXPECT_THAT(text, HasSubstr("\"seed\": 9007199254740991"));
   EXPECT_THAT(text, HasSubstr("\"skills\": [\"lifeInsurance\"]"));
   EXPECT_THAT(text, HasSubstr("\n    \"useItem healPack\",\n"));
@@ -89,7 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
         Damaged{"aList", "[1, 2]", "not a JSON object"},
         Damaged{"foreignFormat", withField("format", "\"other-game\""), "another format"},
         Damaged{"noFormat", "{\"version\": 1}", "\"format\" is missing"},
-        Damaged{"newerVersion", withField("version", "2"), "newer version"},
+        Damaged{"newerVersion", withField("version", "3"), "newer version"},
+        Damaged{"startInVersionOne", withField("version", "1"), "unknown field \"started\""},
+        Damaged{"startNegative", withField("started", "-1"), "\"started\" is -1"},
+        Damaged{"startAsText", withField("started", "\"today\""), "wrong type"},
         Damaged{"olderVersion", withField("version", "0"), "version 0"},
         Damaged{"versionAsText", withField("version", "\"1\""), "wrong type"},
         Damaged{"presetTooHigh", withField("preset", "5"), "\"preset\" is 5"},

@@ -228,7 +228,8 @@ TEST(ReplayTool, ReplaysARunRecordAsTheGamePlayedIt) {
 }
 
 TEST(ReplayTool, ARecordThatCannotBePlayedSaysWhyInOneLine) {
-  const RunRecord refused{.preset = 0, .seed = 1, .skills = {}, .actions = {Roll{}, BossHeal{}}};
+  const RunRecord refused{
+      .preset = 0, .seed = 1, .started = {}, .skills = {}, .actions = {Roll{}, BossHeal{}}};
   const ToolRun run = runTool({"-"}, writeRunRecord(refused));
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");

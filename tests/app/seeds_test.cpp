@@ -54,5 +54,17 @@ TEST(DailySeed, IsTheSameForADateAndDiffersFromDayToDay) {
   EXPECT_EQ(seeds.size(), 5U * 12U * 31U);
 }
 
+TEST(DailyRun, IsTheNormalPresetWithTheSeedOfItsStartsUtcDate) {
+  // 2026-12-15 00:00:00 UTC.
+  constexpr std::int64_t midnight = 1797292800;
+  const std::uint64_t seed = dailySeed(2026, 12, 15);
+  EXPECT_TRUE(isDailyRun(0, seed, midnight));
+  EXPECT_TRUE(isDailyRun(0, seed, midnight + 86399));
+  EXPECT_FALSE(isDailyRun(0, seed, midnight - 1));      // the day before
+  EXPECT_FALSE(isDailyRun(0, seed, midnight + 86400));  // the day after
+  EXPECT_FALSE(isDailyRun(1, seed, midnight));          // another preset
+  EXPECT_FALSE(isDailyRun(0, seed + 1, midnight));
+}
+
 }  // namespace
 }  // namespace saikoro

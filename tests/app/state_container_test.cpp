@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/record/seeds.hpp"
 #include "core/game_data.hpp"
 #include "core/queries.hpp"
 
@@ -282,6 +283,129 @@ TEST(RunRecordAfterTheEnd, ActionsPastTheRunsEndAreRefused) {
   } catch (const RunRecordError& error) {
     EXPECT_THAT(error.what(), ::testing::HasSubstr("after the run's end"));
   }
+}
+
+}  // namespace
+}  // namespace saikoro
+
+namespace saikoro {
+namespace {
+
+// Runs that end, as the history is told them. The clock stands still until
+// a test moves it.
+class RunEnds : public ::testing::Test {
+ protected:
+  std::int64_t now = 1765800000;
+  StateContainer container{{}, nullptr, [this] { return now; }};
+  std::vector<PastRun> told;
+
+  void SetUp() override {
+    container.subscribeToRunEnds([this](const PastRun& run) { told.push_back(run); });
+  }
+
+  // A run of the all-6 test preset begun at `now`: two rolls in.
+  void beginTestRun() {
+    container.setSelectedPresetIndex(4);
+    GameNotifier& game = container.game();
+    game.dispatch(SetInitialSkills{{SkillType::safety}});
+    game.dispatch(Roll{});
+    game.dispatch(Roll{});
+  }
+};
+
+TEST_F(RunEnds, AnAbandonedRunIsToldOnceWithItsFigures) {
+  beginTestRun();
+  const std::uint64_t seed = container.record()->seed;
+  const std::int64_t started = now;
+  now += 95;
+  container.invalidateGame();
+  ASSERT_EQ(told.size(), 1U);
+  EXPECT_EQ(told[0], (PastRun{.started = started,
+                              .ended = started + 95,
+                              .preset = 4,
+                              .seed = seed,
+                              .skill = SkillType::safety,
+                              .end = RunEnd::abandoned,
+                              .floor = 1,
+                              .gold = 0,
+                              .enemy = "n1",
+                              .tally = {.battles = 1, .boss = {}, .rolls = 2, .busts = 0},
+                              .daily = false}));
+  EXPECT_EQ(told[0].duration(), 95);
+  container.invalidateGame();
+  EXPECT_EQ(told.size(), 1U);
+}
+
+TEST_F(RunEnds, ARunNotBegunIsNoRunAndAPresetChosenOverARunAbandonsIt) {
+  container.game();
+  container.setSelectedPresetIndex(2);  // discards a run with no action yet
+  EXPECT_TRUE(told.empty());
+
+  beginTestRun();
+  container.setSelectedPresetIndex(3);
+  ASSERT_EQ(told.size(), 1U);
+  EXPECT_EQ(told[0].end, RunEnd::abandoned);
+  EXPECT_EQ(told[0].preset, 4);
+}
+
+TEST(RunEnd, ALostRunIsToldWhenItEndsAndNotAgainWhenLeft) {
+  // A normal run whose first roll is a 1, at one hit point.
+  StateContainer container{[] {
+    auto rng = std::make_unique<ScriptedRng>();
+    rng->pushInt(0);
+    return rng;
+  }};
+  std::vector<PastRun> told;
+  container.subscribeToRunEnds([&](const PastRun& run) { told.push_back(run); });
+  GameNotifier& game = container.game();
+  game.dispatch(SetInitialSkills{{SkillType::safety}});
+  game.replaceStateForSetup(
+      game.state().copyWith({.player = withHpChange(game.state().player, -39)}));
+  game.dispatch(Roll{});
+  if (!game.state().outcome) {
+    game.dispatch(AcceptDeath{});
+  }
+  ASSERT_EQ(game.state().outcome, RunOutcome::lose);
+  ASSERT_EQ(told.size(), 1U);
+  EXPECT_EQ(told[0].end, RunEnd::lost);
+  EXPECT_EQ(told[0].enemy, "n1");
+  EXPECT_EQ(told[0].tally, (RunTally{.battles = 1, .boss = {}, .rolls = 1, .busts = 1}));
+  container.invalidateGame();
+  EXPECT_EQ(told.size(), 1U);
+}
+
+TEST_F(RunEnds, AResumedRunKeepsItsStartAndCountsItsWholeTally) {
+  beginTestRun();
+  RunRecord record = *container.record();
+  const std::int64_t started = now;
+  now += 3600;
+  StateContainer resumed{{}, nullptr, [this] { return now; }};
+  std::vector<PastRun> resumedTold;
+  resumed.subscribeToRunEnds([&](const PastRun& run) { resumedTold.push_back(run); });
+  resumed.resume(record);
+  resumed.game().dispatch(Roll{});
+  resumed.invalidateGame();
+  ASSERT_EQ(resumedTold.size(), 1U);
+  EXPECT_EQ(resumedTold[0].started, started);
+  EXPECT_EQ(resumedTold[0].tally.rolls, 3);
+  EXPECT_EQ(resumedTold[0].tally.battles, 1);
+
+  // A record of version 1 has no start: the run counts as begun when resumed.
+  record.started.reset();
+  resumed.resume(record);
+  EXPECT_EQ(resumed.record()->started, now);
+}
+
+TEST_F(RunEnds, TodaysDailySeedOnTheNormalPresetIsTheDailyRun) {
+  container.setSeedForNextRun(dailySeed(2025, 12, 15));  // the day of `now`
+  container.game().dispatch(SetInitialSkills{{SkillType::safety}});
+  container.invalidateGame();
+  container.setSeedForNextRun(dailySeed(2025, 12, 14));
+  container.game().dispatch(SetInitialSkills{{SkillType::safety}});
+  container.invalidateGame();
+  ASSERT_EQ(told.size(), 2U);
+  EXPECT_TRUE(told[0].daily);
+  EXPECT_FALSE(told[1].daily);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ deb=${debs[0]}
 # the ones found in its binary and the ones it only uses by name.
 [ "$(dpkg-deb -f "$deb" Package)" = saikoro ] || fail "wrong package name: $(dpkg-deb -f "$deb" Package)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libsdl2-2.0-0 libmpg123-0 qt6-qpa-plugins fonts-noto-cjk \
+for needed in libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libsdl2-2.0-0 libmpg123-0 qt6-qpa-plugins fonts-noto-cjk \
   fonts-noto-color-emoji; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done

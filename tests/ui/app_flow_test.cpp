@@ -81,12 +81,12 @@ class AppFlowTest : public QObject {
     QCOMPARE(checkedRows(app().top()), QList<int>{0});
   }
 
-  // The five presets and the seed row fit a 520 x 600 window, yet the list
-  // once showed a scrollbar beside its rows.
+  // The five presets, the seed row and the records row fit a 520 x 700
+  // window, yet the list once showed a scrollbar beside its rows.
   void presetListScrollsOnlyWhenItsRowsDoNotFit_data() {
     QTest::addColumn<QSize>("windowSize");
     QTest::addColumn<bool>("scrolls");
-    QTest::newRow("520 x 600") << QSize(520, 600) << false;
+    QTest::newRow("520 x 700") << QSize(520, 700) << false;
     QTest::newRow("520 x 400, rows cut") << QSize(520, 400) << true;
   }
 
@@ -97,7 +97,7 @@ class AppFlowTest : public QObject {
     app().window->resize(windowSize);
     app().settle();
     auto* list = app().top()->findChild<QScrollArea*>();
-    QWidget* lastRow = app().onTop("seedRow");
+    QWidget* lastRow = app().onTop("recordsRow");
     const int rowsBottom = lastRow->mapTo(list->widget(), lastRow->rect().bottomLeft()).y();
     QCOMPARE(rowsBottom >= list->viewport()->height(), scrolls);
     QCOMPARE(list->verticalScrollBar()->isVisible(), scrolls);

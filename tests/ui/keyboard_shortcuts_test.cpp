@@ -122,6 +122,8 @@ class KeyboardShortcutsTest : public QObject {
     app().pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(ringed(), QStringLiteral("presetRow0"));
     app().pressKey(Qt::Key_Up);  // round to the last
+    QCOMPARE(ringed(), QStringLiteral("recordsRow"));
+    app().pressKey(Qt::Key_Left);
     QCOMPARE(ringed(), QStringLiteral("seedRow"));
     app().pressKey(Qt::Key_Left);
     QCOMPARE(ringed(), QStringLiteral("presetRow4"));
@@ -340,6 +342,7 @@ class KeyboardShortcutsTest : public QObject {
     const QString key = QStringLiteral("ショートカット：%1");
     QCOMPARE(toolTipOf(QStringLiteral("presetRow0")), key.arg(1));
     QCOMPARE(toolTipOf(QStringLiteral("presetRow4")), key.arg(5));
+    QCOMPARE(toolTipOf(QStringLiteral("recordsRow")), key.arg("H"));
     app().pressKey(Qt::Key_1);
     QCOMPARE(toolTipOf(QStringLiteral("skillCard1")), key.arg(2));
     QVERIFY(

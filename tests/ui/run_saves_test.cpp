@@ -148,14 +148,15 @@ class RunSavesTest : public QObject {
 
   void aDamagedSaveIsMovedAsideWithOneNotice_data() {
     QTest::addColumn<QByteArray>("contents");
-    RunRecord good{.preset = 0, .seed = 7, .skills = {SkillType::safety}, .actions = {Roll{}}};
+    RunRecord good{
+        .preset = 0, .seed = 7, .started = {}, .skills = {SkillType::safety}, .actions = {Roll{}}};
     const QByteArray text = QByteArray::fromStdString(writeRunRecord(good));
     RunRecord tampered = good;
     tampered.actions.push_back(BossHeal{});
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("truncated") << text.left(text.size() / 2);
     QTest::newRow("not JSON") << QByteArray("\x89PNG\r\n\x1a\n garbage");
-    QTest::newRow("newer version") << QByteArray(text).replace("\"version\": 1", "\"version\": 9");
+    QTest::newRow("newer version") << QByteArray(text).replace("\"version\": 2", "\"version\": 9");
     QTest::newRow("preset out of range")
         << QByteArray(text).replace("\"preset\": 0", "\"preset\": 7");
     QTest::newRow("an action the rules refuse")

@@ -2,12 +2,16 @@
 // starting skill, every floor's battle, reward, shop and event, the boss
 // preparation both ways, the end of the run and the way to the next run.
 // The run's draws are scripted; the test preset (every face a 6) keeps
-// them short.
+// them short. Each ended run leaves its row in the run history.
 
+#include <QDateTime>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/models.hpp"
+#include "past_run_text.hpp"
 #include "scripted_run.hpp"
+#include "ui/history/run_history.hpp"
 
 namespace saikoro {
 
@@ -22,6 +26,9 @@ class WholeRunTest : public QObject, public ScriptedRun {
   Q_OBJECT
 
  private:
+  std::unique_ptr<QTemporaryDir> m_folder;
+  std::int64_t m_testStart = 0;
+
   void press(BattleMove move) override {
     app().press(move == BattleMove::roll ? QStringLiteral("rollButton")
                                          : QStringLiteral("stopButton"));
@@ -67,6 +74,25 @@ class WholeRunTest : public QObject, public ScriptedRun {
     return QStringLiteral("none");
   }
 
+  // The history's rows, one per ended run, oldest first.
+  std::vector<PastRun> historyRows() { return RunHistory::ofWindow(*app().window)->runs(); }
+
+  // The history's newest row is the run that just ended, with its figures;
+  // `rows` rows in all.
+  void checkHistoryRow(std::size_t rows, const PastRun& expected) {
+    const std::vector<PastRun> runs = historyRows();
+    QCOMPARE(runs.size(), rows);
+    const PastRun& row = runs.back();
+    QVERIFY(row.started >= m_testStart);
+    QVERIFY(row.ended >= row.started);
+    QVERIFY(row.ended <= QDateTime::currentSecsSinceEpoch());
+    PastRun timed = expected;
+    timed.started = row.started;
+    timed.ended = row.ended;
+    timed.seed = app().container.record()->seed;
+    QCOMPARE(describe(row), describe(timed));
+  }
+
   void checkRunEnd(const QString& verdict, const QString& reached) {
     QCOMPARE(app().viewName(), QStringLiteral("runEnd"));
     QCOMPARE(text(QStringLiteral("verdict")), verdict);
@@ -76,8 +102,18 @@ class WholeRunTest : public QObject, public ScriptedRun {
   }
 
  private slots:
-  void init() { startFreshGame(); }
-  void cleanup() { endGame(); }
+  void init() {
+    m_testStart = QDateTime::currentSecsSinceEpoch();
+    startFreshGame();
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    auto* history = new RunHistory(app().container, m_folder->path(), app().window.get());
+    QCOMPARE(history->open(), std::nullopt);
+  }
+  void cleanup() {
+    endGame();
+    m_folder.reset();
+  }
 
   void twoRunsClearedOneWithTheHealOneThroughTheShop() {
     app().press(QStringLiteral("presetRow%1").arg(kTestPreset));
@@ -147,6 +183,17 @@ class WholeRunTest : public QObject, public ScriptedRun {
     // The winning STOP's last sound is the fanfare, not the hit.
     QCOMPARE(lastEffect(), QStringLiteral("play(1, audio/se_win.mp3)"));
     QCOMPARE(app().state().gold, 82);
+    checkHistoryRow(1, PastRun{.started = 0,
+                               .ended = 0,
+                               .preset = kTestPreset,
+                               .seed = 0,
+                               .skill = SkillType::safety,
+                               .end = RunEnd::won,
+                               .floor = 6,
+                               .gold = 82,
+                               .enemy = "boss2",
+                               .tally = {.battles = 6, .boss = 1, .rolls = 36, .busts = 0},
+                               .daily = false});
 
     // The same preset again, this time through the shop before the boss.
     app().press(QStringLiteral("retryButton"));
@@ -201,6 +248,9 @@ class WholeRunTest : public QObject, public ScriptedRun {
     roll(7);
     stop();
     checkRunEnd(QStringLiteral("🏆 RUN CLEAR!"), QStringLiteral("到達: FLOOR 6/6"));
+    QCOMPARE(historyRows().size(), std::size_t{2});
+    QCOMPARE(endName(historyRows().back().end), QStringLiteral("won"));
+    QVERIFY(historyRows().back().tally.boss == 0);
     // The winning STOP's last sound is the fanfare, not the hit.
     QCOMPARE(lastEffect(), QStringLiteral("play(1, audio/se_win.mp3)"));
   }
@@ -214,6 +264,17 @@ class WholeRunTest : public QObject, public ScriptedRun {
     checkRunEnd(QStringLiteral("☠️ GAME OVER"), QStringLiteral("到達: FLOOR 1/6"));
     QCOMPARE(lastEffect(), QStringLiteral("play(1, audio/se_lose.mp3)"));
     QCOMPARE(title(), QStringLiteral("結果 ｜ ノーマル ｜ 0G"));
+    checkHistoryRow(1, PastRun{.started = 0,
+                               .ended = 0,
+                               .preset = kNormalPreset,
+                               .seed = 0,
+                               .skill = SkillType::safety,
+                               .end = RunEnd::lost,
+                               .floor = 1,
+                               .gold = 0,
+                               .enemy = "n1",
+                               .tally = {.battles = 1, .boss = {}, .rolls = 8, .busts = 8},
+                               .daily = false});
 
     app().press(QStringLiteral("retryButton"));
     QCOMPARE(app().screens(), (QStringList{"presetScreen", "skillSelectionScreen"}));

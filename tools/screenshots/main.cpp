@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QPixmap>
@@ -17,11 +18,13 @@
 
 #include "app/audio/audio_manager.hpp"
 #include "app/audio/player_service.hpp"
+#include "app/record/seeds.hpp"
 #include "app/state_container.hpp"
 #include "core/game_data.hpp"
 #include "core/models.hpp"
 #include "core/rng.hpp"
 #include "ui/game_window.hpp"
+#include "ui/history/run_history.hpp"
 #include "ui/screens/battle/item_screen.hpp"
 #include "ui/screens/battle/skill_dialog.hpp"
 #include "ui/screens/battle_view.hpp"
@@ -296,6 +299,50 @@ bool takeSettings(Photographer& camera) {
   return ok;
 }
 
+// The records screen over a made-up history of 24 runs ending now, kept in
+// a scratch folder (never the player's), then back to the presets.
+bool takeRecords(Photographer& camera, ScreenStack& window, StateContainer& container) {
+  QTemporaryDir scratch;
+  auto* history = new RunHistory(container, scratch.path(), &window);
+  if (history->open()) {
+    std::fprintf(stderr, "cannot open a history in %s\n", qPrintable(scratch.path()));
+    return false;
+  }
+  const std::int64_t now = QDateTime::currentSecsSinceEpoch();
+  const QDate today = QDateTime::fromSecsSinceEpoch(now, Qt::UTC).date();
+  constexpr int kRuns = 24;
+  for (int i = 0; i < kRuns; ++i) {
+    const bool won = i % 3 != 1 && i % 5 != 3;
+    const bool daily = i == kRuns - 2;
+    const std::int64_t started = now - 5400 * static_cast<std::int64_t>(kRuns - i);
+    // Some defeats come at the boss.
+    const bool atTheBoss = won || i % 4 == 2;
+    const int floor = atTheBoss ? 6 : 2 + (i * 7) % 4;
+    history->add(PastRun{
+        .started = started,
+        .ended = started + 900 + 60 * (i % 9),
+        .preset = daily ? 0 : (i * 3) % 4,
+        .seed = daily ? dailySeed(today.year(), today.month(), today.day())
+                      : 1000003U * static_cast<std::uint64_t>(i + 11),
+        .skill = skills[static_cast<std::size_t>(i) % skills.size()].type,
+        .end = won ? RunEnd::won : (i == 4 ? RunEnd::abandoned : RunEnd::lost),
+        .floor = floor,
+        .gold = 20 + (i * 13) % 70,
+        .enemy = std::string(atTheBoss ? bosses[static_cast<std::size_t>(i) % 4].id
+                                       : (floor == 3 ? midBosses[0].id : normalEnemies[1].id)),
+        .tally = RunTally{.battles = floor,
+                          .boss = atTheBoss ? std::optional<int>(i % 4) : std::nullopt,
+                          .rolls = 8 * floor,
+                          .busts = i % 4},
+        .daily = daily});
+  }
+  camera.tap("recordsRow");
+  const bool ok = camera.take("records");
+  window.close();
+  delete history;
+  return ok;
+}
+
 int run(const QString& outDir) {
   QDir folder(outDir);
   if (!folder.mkpath(QStringLiteral("."))) {
@@ -324,6 +371,7 @@ int run(const QString& outDir) {
 
   bool ok = camera.take("preset");
   ok = takeSettings(camera) && ok;
+  ok = takeRecords(camera, *window, container) && ok;
 
   // The same pair on every run of the tool, the active skill first to show
   // its cooldown line (the offer itself is drawn at random).

@@ -42,7 +42,11 @@ long long wholeNumber(const JsonValue& document, std::string_view name, long lon
   return value;
 }
 
-void checkFormat(const JsonValue& document) {
+// The oldest record version this game still reads.
+constexpr long long kOldestVersion = 1;
+
+// Checks the format and version; returns the version.
+long long checkFormat(const JsonValue& document) {
   if (document.kind != JsonValue::Kind::object) {
     refuse("not a run record (not a JSON object)");
   }
@@ -53,15 +57,17 @@ void checkFormat(const JsonValue& document) {
   if (version > kRunRecordVersion) {
     refuse(fmt::format("made by a newer version of the game (record version {})", version));
   }
-  if (version != kRunRecordVersion) {
+  if (version < kOldestVersion) {
     refuse(fmt::format("record version {} is not one this game reads", version));
   }
   for (const JsonValue::Member& member : document.members) {
     constexpr std::array known{"format", "version", "preset", "seed", "skills", "actions"};
-    if (std::find(known.begin(), known.end(), member.key) == known.end()) {
+    const bool startKnown = version >= 2 && member.key == "started";
+    if (!startKnown && std::find(known.begin(), known.end(), member.key) == known.end()) {
       refuse(fmt::format("unknown field \"{}\"", shownText(member.key)));
     }
   }
+  return version;
 }
 
 std::vector<SkillType> skillsOf(const JsonValue& document) {
@@ -101,6 +107,9 @@ std::string writeRunRecord(const RunRecord& record) {
   std::string out =
       fmt::format("{{\n  \"format\": {},\n  \"version\": {},\n  \"preset\": {},\n  \"seed\": {},\n",
                   quoteJson(kFormat), kRunRecordVersion, record.preset, record.seed);
+  if (record.started) {
+    out += fmt::format("  \"started\": {},\n", *record.started);
+  }
   std::vector<std::string> skills;
   for (const SkillType skill : record.skills) {
     skills.push_back(quoteJson(toString(skill)));
@@ -121,12 +130,15 @@ RunRecord readRunRecord(std::string_view text) {
   } catch (const JsonReadError& error) {
     refuse(fmt::format("not a run record (not JSON: {})", error.what()));
   }
-  checkFormat(document);
+  const long long version = checkFormat(document);
   RunRecord record;
   record.preset = static_cast<int>(
       wholeNumber(document, "preset", 0, static_cast<long long>(dicePresets.size()) - 1));
   record.seed = static_cast<std::uint64_t>(
       wholeNumber(document, "seed", 0, static_cast<long long>(kMaxSeed)));
+  if (version >= 2 && document.member("started") != nullptr) {
+    record.started = wholeNumber(document, "started", 0, static_cast<long long>(kMaxSeed));
+  }
   record.skills = skillsOf(document);
   record.actions = actionsOf(document);
   return record;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,15 +20,18 @@ namespace saikoro {
 struct RunRecord {
   int preset = 0;
   std::uint64_t seed = 0;
+  // When the run began, in seconds since 1970-01-01 UTC; absent in a record
+  // of version 1, which did not keep it.
+  std::optional<std::int64_t> started;
   std::vector<SkillType> skills;
   std::vector<Action> actions;
 
   bool operator==(const RunRecord&) const = default;
 };
 
-// The version written into every record. A record of another version is
-// refused, never guessed at.
-inline constexpr int kRunRecordVersion = 1;
+// The version written into every record. Version 1 (no start time) is still
+// read; any other version is refused, never guessed at.
+inline constexpr int kRunRecordVersion = 2;
 
 // Seeds are whole numbers up to 2^53 - 1, so that every JSON reader (and a
 // player copying one by hand) reads them exactly.
@@ -41,13 +45,15 @@ class RunRecordError : public std::runtime_error {
 };
 
 // The record as a JSON document, one action per line:
-//   {"format": "saikoro-run", "version": 1, "preset": 0, "seed": 42,
-//    "skills": ["lifeInsurance"], "actions": ["roll", "stop", ...]}
+//   {"format": "saikoro-run", "version": 2, "preset": 0, "seed": 42,
+//    "started": 1765800000, "skills": ["lifeInsurance"],
+//    "actions": ["roll", "stop", ...]}
+// "started" is left out when the record has no start time.
 std::string writeRunRecord(const RunRecord& record);
 
 // The record in `text`. Throws RunRecordError for anything else: not JSON,
-// another format or version, a preset, seed, skill or action that does not
-// parse or is out of range, a missing or unknown field.
+// another format or version, a preset, seed, start, skill or action that
+// does not parse or is out of range, a missing or unknown field.
 RunRecord readRunRecord(std::string_view text);
 
 // Whether `text` is meant as a record rather than a scenario script: its

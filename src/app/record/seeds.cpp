@@ -1,6 +1,7 @@
 #include "app/record/seeds.hpp"
 
 #include <charconv>
+#include <chrono>
 
 #include "app/record/run_record.hpp"
 
@@ -32,6 +33,14 @@ std::uint64_t dailySeed(int year, int month, int day) {
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
   return (z ^ (z >> 31)) & kMaxSeed;
+}
+
+bool isDailyRun(int preset, std::uint64_t seed, std::int64_t started) {
+  using namespace std::chrono;
+  const year_month_day date{floor<days>(sys_seconds{seconds{started}})};
+  return preset == 0 && seed == dailySeed(static_cast<int>(date.year()),
+                                          static_cast<int>(static_cast<unsigned>(date.month())),
+                                          static_cast<int>(static_cast<unsigned>(date.day())));
 }
 
 }  // namespace saikoro

@@ -14,4 +14,9 @@ std::optional<std::uint64_t> parseSeed(std::string_view text);
 // that day, and unrelated to the next day's.
 std::uint64_t dailySeed(int year, int month, int day);
 
+// Whether a run of `preset` seeded with `seed` and begun at `started`
+// (seconds since 1970-01-01 UTC) is that day's daily run: the normal preset
+// with the seed of its UTC date.
+bool isDailyRun(int preset, std::uint64_t seed, std::int64_t started);
+
 }  // namespace saikoro

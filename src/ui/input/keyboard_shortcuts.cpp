@@ -58,6 +58,7 @@ const std::vector<Binding>& bindings() {
         {Qt::Key_L, QStringLiteral("L"), {QStringLiteral("leaveShopButton")}},
         {Qt::Key_C, QStringLiteral("C"), {QStringLiteral("continueRow")}},
         {Qt::Key_O, QStringLiteral("O"), {QStringLiteral("settingsButton")}},
+        {Qt::Key_H, QStringLiteral("H"), {QStringLiteral("recordsRow")}},
         {Qt::Key_Escape,
          QStringLiteral("Esc"),
          {QStringLiteral("closeButton"), QStringLiteral("backButton")}},

@@ -11,7 +11,9 @@
 #include "app/state_container.hpp"
 #include "core/game_data.hpp"
 #include "core/models.hpp"
+#include "ui/history/run_history.hpp"
 #include "ui/screens/confirm_dialog.hpp"
+#include "ui/screens/records_screen.hpp"
 #include "ui/screens/run_screen.hpp"
 #include "ui/screens/seed_dialog.hpp"
 #include "ui/screens/skill_selection_screen.hpp"
@@ -54,6 +56,8 @@ PresetScreen::PresetScreen(StateContainer& container, QWidget* parent)
       m_container(container),
       m_continue(new ListTile(QStringLiteral("▶️ 続きから"), QString())),
       m_seed(new ListTile(QStringLiteral("🎲 シードで遊ぶ"), QString())),
+      m_records(
+          new ListTile(QStringLiteral("📊 戦績"), QStringLiteral("勝率・連勝・ボス・直近のラン"))),
       m_watch(container, [this] { redraw(); }) {
   setObjectName(QStringLiteral("presetScreen"));
   addSettingsControl();
@@ -73,6 +77,10 @@ PresetScreen::PresetScreen(StateContainer& container, QWidget* parent)
   m_seed->setTrailingIcon(icons::chevronRight(), QStringLiteral("chevron"));
   connect(m_seed, &ListTile::clicked, this, &PresetScreen::askForSeed);
   column->addWidget(m_seed);
+  m_records->setObjectName(QStringLiteral("recordsRow"));
+  m_records->setTrailingIcon(icons::chevronRight(), QStringLiteral("chevron"));
+  connect(m_records, &ListTile::clicked, this, &PresetScreen::openRecords);
+  column->addWidget(m_records);
   setBody(column);
   redraw();
 }
@@ -119,6 +127,10 @@ void PresetScreen::askForSeed() {
 void PresetScreen::startDailyRun() {
   m_container.setSeedForNextRun(todaysSeed());
   choose(0);
+}
+
+void PresetScreen::openRecords() {
+  stack().open(new RecordsScreen(RunHistory::ofWindow(*this), QDateTime::currentSecsSinceEpoch()));
 }
 
 void PresetScreen::showEvent(QShowEvent* event) {

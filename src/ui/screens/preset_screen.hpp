@@ -17,7 +17,8 @@ class StateContainer;
 // stands and opens it again; a preset tapped then asks first whether to
 // abandon that run. Below the presets, "🎲 シードで遊ぶ" takes a seed for
 // the next run, or starts today's daily run (its seed from the date in UTC,
-// the same for every player) on the normal preset.
+// the same for every player) on the normal preset. "📊 戦績" opens the
+// records of past runs.
 class PresetScreen : public Screen {
   Q_OBJECT
 
@@ -30,6 +31,7 @@ class PresetScreen : public Screen {
   void resumeRun();
   void askForSeed();
   void startDailyRun();
+  void openRecords();
   void redraw();
 
   void showEvent(QShowEvent* event) override;
@@ -37,6 +39,7 @@ class PresetScreen : public Screen {
   StateContainer& m_container;
   ListTile* m_continue;
   ListTile* m_seed;
+  ListTile* m_records;
   QList<ListTile*> m_rows;
   ContainerWatch m_watch;
 };

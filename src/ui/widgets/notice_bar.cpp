@@ -40,7 +40,13 @@ NoticeBar::NoticeBar(QWidget& window)
 }
 
 void NoticeBar::post(const QString& text) {
-  m_label->setEmojiText(text);
+  // A notice that comes while another shows goes under it: at launch a
+  // save and the history may both have something to say.
+  if (m_box->isHidden()) {
+    m_lines.clear();
+  }
+  m_lines << text;
+  m_label->setEmojiText(m_lines.join(QLatin1Char('\n')));
   place();
   m_box->show();
   m_box->raise();

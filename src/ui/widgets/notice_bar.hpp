@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QTimer;
 class QWidget;
@@ -13,7 +14,8 @@ class FramedBox;
 
 // One line the game has to tell the player outside any screen (a saved run
 // that could not be restored, a save that could not be written): shown at
-// the bottom of the window, over every screen, for a few seconds.
+// the bottom of the window, over every screen, for a few seconds. Notices
+// posted while one shows are listed under it.
 class NoticeBar : public QObject {
   Q_OBJECT
 
@@ -33,6 +35,7 @@ class NoticeBar : public QObject {
   EmojiLabel* m_label;
   FramedBox* m_box;
   QTimer* m_hide;
+  QStringList m_lines;  // the notices shown
 };
 
 }  // namespace saikoro

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "app/history/past_run.hpp"
+#include "app/state_container.hpp"
+
+namespace saikoro {
+
+// The history of every ended run, one row each in the SQLite database
+// "history.sqlite3" in the player's data folder (WAL mode, schema version in
+// PRAGMA user_version, migrated at open). Each run the container ends is
+// written at once, in one transaction. The history never stands in a run's
+// way: when the database cannot be used it turns itself off for the session
+// and says so once.
+class RunHistory : public QObject {
+  Q_OBJECT
+
+ public:
+  RunHistory(StateContainer& container, const QString& folder, QObject* parent = nullptr);
+  ~RunHistory() override;
+  RunHistory(const RunHistory&) = delete;
+  RunHistory& operator=(const RunHistory&) = delete;
+
+  // Opens the database, making or migrating it. A damaged file (not a
+  // database, truncated, a foreign layout) is moved aside, never deleted,
+  // and a fresh history begins; one that cannot be used (locked, read-only,
+  // made by a newer game) turns the history off. The returned notice says
+  // either in one line (the console gets the reason).
+  std::optional<QString> open();
+
+  // Whether runs are being kept.
+  bool isOn() const { return m_on; }
+
+  // Writes one ended run. A failure turns the history off and tells
+  // problem().
+  void add(const PastRun& run);
+
+  // Every run kept, oldest first; rows the game cannot read are left out.
+  // Empty while the history is off.
+  std::vector<PastRun> runs() const;
+
+  const QString& path() const { return m_path; }
+
+  // The history of the window `widget` lies in (main makes it a child of
+  // the game's window), or null when it has none.
+  static const RunHistory* ofWindow(const QWidget& widget);
+
+ signals:
+  // Writing failed: told once, in one line for the screen.
+  void problem(const QString& notice);
+
+ private:
+  enum class Opening { ready, damaged, unusable };
+  Opening tryOpen(QString& why);
+  void close();
+  void turnOff(const QString& why);
+
+  StateContainer& m_container;
+  const QString m_path;
+  const QString m_connection;
+  bool m_on = false;
+  StateContainer::SubscriptionId m_subscription;
+};
+
+}  // namespace saikoro
