@@ -213,11 +213,11 @@ class SettingsFileTest : public QObject {
 
   void aDamagedFileIsMovedAsideWithOneNotice_data() {
     QTest::addColumn<QByteArray>("contents");
-    QTest::newRow("garbage bytes") << QByteArray("\x89PNG\r\n\x1a\n\x00\x01 garbage", 20);
+    QTest::newRow("garbage bytes") << QByteArrayLiteral("\x89PNG\r\n\x1a\n\x00\x01 garbage");
     QTest::newRow("a section never closed") << QByteArray("[audio\nmusicVolume=30\n");
     QTest::newRow("a line that is no setting") << QByteArray("[audio]\nmusicVolume 30\n");
     QTest::newRow("not UTF-8") << QByteArray("[audio]\nmusicVolume=\xff\xfe\n");
-    QTest::newRow("a NUL byte") << QByteArray("[audio]\nmusicVolume=3\0000\n", 24);
+    QTest::newRow("a NUL byte") << QByteArrayLiteral("[audio]\nmusicVolume=3\0000\n");
     QTest::newRow("larger than any settings file")
         << QByteArray("[audio]\n").append(QByteArray("musicVolume=30\n").repeated(5000));
   }
