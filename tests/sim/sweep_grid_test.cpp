@@ -88,7 +88,10 @@ TEST_F(SweepGridTest, RefusesWhatIsNoGrid) {
             "enemies.n1.speed: unknown key (known here: hp, attack)");
   std::string many = "[";
   for (int i = 1; i <= 40; ++i) {
-    many += (i > 1 ? "," : "") + std::to_string(i);
+    if (i > 1) {
+      many += ',';
+    }
+    many += std::to_string(i);
   }
   many += "]";
   EXPECT_EQ(refusal(fmt::format(R"({{"enemies.n1.hp": {0}, "enemies.n2.hp": {0}}})", many)),
