@@ -22,22 +22,12 @@
 #include "app/record/seeds.hpp"
 #include "game_window_fixture.hpp"
 #include "past_run_text.hpp"
+#include "test_files.hpp"
 #include "ui/widgets/floor_chart.hpp"
 
 namespace saikoro {
 
 namespace {
-
-QByteArray contentsOf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& contents) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(contents);
-}
 
 // A database made by other hands than the game's: `statements` run in order
 // on a connection of its own. The connection stays open (holding any lock

@@ -16,23 +16,13 @@
 
 #include "app/record/run_record.hpp"
 #include "game_window_fixture.hpp"
+#include "test_files.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/list_tile.hpp"
 
 namespace saikoro {
 
 namespace {
-
-QByteArray contentsOf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& contents) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(contents);
-}
 
 std::vector<std::string> linesOf(const GameState& state) {
   return {state.log.begin(), state.log.end()};

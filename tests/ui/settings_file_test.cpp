@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "app/audio/audio_manager.hpp"
+#include "test_files.hpp"
 #include "ui/settings/animation_pace.hpp"
 #include "ui/settings/game_settings.hpp"
 #include "ui/settings/interface_scale.hpp"
@@ -42,17 +43,6 @@ QString describe(const Settings& s) {
       .arg(fromUtf8(toString(s.speed)))
       .arg(s.fullscreen)
       .arg(s.interfaceScale);
-}
-
-void writeFile(const QString& path, const QByteArray& contents) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(contents);
-}
-
-QByteArray contentsOf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
