@@ -161,9 +161,13 @@ int EmojiLabel::heightForWidth(int width) const {
   if (known != m_heightForWidth.constEnd()) {
     return *known;
   }
-  const int height = QLabel::heightForWidth(width);
+  const int height = measureHeight(width);
   m_heightForWidth.insert(width, height);
   return height;
+}
+
+int EmojiLabel::measureHeight(int width) const {
+  return QLabel::heightForWidth(width);
 }
 
 void EmojiLabel::changeEvent(QEvent* event) {

@@ -40,6 +40,9 @@ class EmojiLabel : public QLabel {
 
  protected:
   void changeEvent(QEvent* event) override;
+  // Lays the text out at `width` to measure its height; heightForWidth
+  // keeps the answer.
+  virtual int measureHeight(int width) const;
 
  private:
   // What besides the text and font decides a height for a width.

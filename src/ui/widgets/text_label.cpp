@@ -1,19 +1,32 @@
 #include "ui/widgets/text_label.hpp"
 
 #include "ui/theme.hpp"
-#include "ui/widgets/emoji_text.hpp"
 
 namespace saikoro {
 
-EmojiLabel* makeTextLabel(const QString& text, int pixelSize, bool bold,
-                          const std::optional<QColor>& color) {
-  auto* label = new EmojiLabel(text);
+namespace {
+
+template <typename Label>
+Label* makeLine(const QString& text, int pixelSize, bool bold, const std::optional<QColor>& color) {
+  auto* label = new Label(text);
   theme::setFontSize(label, pixelSize, bold);
   if (color) {
     theme::setTextColor(label, *color);
   }
   label->setWordWrap(true);
   return label;
+}
+
+}  // namespace
+
+EmojiLabel* makeTextLabel(const QString& text, int pixelSize, bool bold,
+                          const std::optional<QColor>& color) {
+  return makeLine<EmojiLabel>(text, pixelSize, bold, color);
+}
+
+ColumnText* makeColumnText(const QString& text, int pixelSize, bool bold,
+                           const std::optional<QColor>& color) {
+  return makeLine<ColumnText>(text, pixelSize, bold, color);
 }
 
 }  // namespace saikoro

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "ui/widgets/column_text.hpp"
 #include "ui/widgets/emoji_text.hpp"
 
 namespace saikoro {
@@ -13,5 +14,9 @@ namespace saikoro {
 // absent), its emoji in colour.
 EmojiLabel* makeTextLabel(const QString& text, int pixelSize, bool bold = false,
                           const std::optional<QColor>& color = std::nullopt);
+
+// The same line for a column that gives it its width (see ColumnText).
+ColumnText* makeColumnText(const QString& text, int pixelSize, bool bold = false,
+                           const std::optional<QColor>& color = std::nullopt);
 
 }  // namespace saikoro
