@@ -64,14 +64,14 @@ QString lastRunLine(const PastRun& run) {
       .arg(run.seed);
 }
 
-EmojiLabel* line(const QString& text, const QString& name = {}) {
-  EmojiLabel* label = makeTextLabel(text, kLineSize);
+ColumnText* line(const QString& text, const QString& name = {}) {
+  ColumnText* label = makeColumnText(text, kLineSize);
   label->setObjectName(name);
   return label;
 }
 
-EmojiLabel* note(const QString& text) {
-  return makeTextLabel(text, kLineSize, false, theme::greyTextColor());
+ColumnText* note(const QString& text) {
+  return makeColumnText(text, kLineSize, false, theme::greyTextColor());
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ RecordsScreen::RecordsScreen(const RunHistory* history, std::int64_t now, QWidge
   setObjectName(QStringLiteral("recordsScreen"));
   setBody(m_column);
   if (history == nullptr || !history->isOn()) {
-    auto* off = makeTextLabel(
+    auto* off = makeColumnText(
         QStringLiteral(
             "⚠️ 戦績の記録は止まっています。このセッションのランは記録されません"),
         kLineSize, false, theme::bright(theme::Accent::orange));
@@ -112,7 +112,7 @@ QVBoxLayout* RecordsScreen::addSection(const QString& heading, const QString& na
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(6);
-  layout->addWidget(makeTextLabel(heading, 16, true));
+  layout->addWidget(makeColumnText(heading, 16, true));
   auto* panel = new Panel(body);
   panel->setObjectName(name);
   m_column->addWidget(panel);
