@@ -28,8 +28,9 @@ QSize ColumnText::minimumSizeHint() const {
 }
 
 QTextDocument& ColumnText::layOut(qreal width) const {
-  // The font and the wrapping go in before the text: each change to a
-  // document that has been laid out lays it out again.
+  // Only what changed goes in, the font and the wrapping before the text: a
+  // fresh document is laid out when first measured, but one that has been
+  // laid out is laid out again at each change.
   if (m_document.defaultFont() != font()) {
     m_document.setDefaultFont(font());
   }
