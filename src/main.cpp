@@ -103,21 +103,24 @@ int main(int argc, char* argv[]) {
       saikoro::createGameWindow(container, settings);
   // Every run that ends goes to the history, which the records screen reads.
   auto* history = new saikoro::RunHistory(container, saikoro::dataFolder(), window.get());
-  const std::optional<QString> historyNotice = history->open();
   auto* notices = new saikoro::NoticeBar(*window);
   QObject::connect(&saves, &saikoro::RunSaves::problem, notices, &saikoro::NoticeBar::post);
   QObject::connect(&settings, &saikoro::GameSettings::problem, notices, &saikoro::NoticeBar::post);
   QObject::connect(history, &saikoro::RunHistory::problem, notices, &saikoro::NoticeBar::post);
-  for (const std::optional<QString>& notice : {settingsNotRestored, notRestored, historyNotice}) {
+  for (const std::optional<QString>& notice : {settingsNotRestored, notRestored}) {
     if (notice) {
       notices->post(*notice);
     }
   }
   saikoro::fitToScreen(*window);
-  // Opening the audio device waits for the first frame, so it neither holds
-  // up the first picture nor the start of the first run.
-  saikoro::afterFirstFrame(*window, [&startup] {
+  // The history's database and the audio device wait for the first frame,
+  // so they hold up neither the first picture nor the start of the first
+  // run: no run can end, and no screen read the history, before this runs.
+  saikoro::afterFirstFrame(*window, [&startup, history, notices] {
     startup.firstFrameDrawn();
+    if (const std::optional<QString> notice = history->open()) {
+      notices->post(*notice);
+    }
     saikoro::AudioManager::init();
     startup.audioReady();
   });

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QtDebug>
 
+#include "ui/first_frame.hpp"
 #include "ui/input/keyboard_shortcuts.hpp"
 #include "ui/screens/preset_screen.hpp"
 #include "ui/screens/settings_dialog.hpp"
@@ -42,11 +43,14 @@ void setFullScreen(QWidget& window, bool fullscreen) {
 std::unique_ptr<ScreenStack> createGameWindow(StateContainer& container, GameSettings& settings) {
   auto window = std::make_unique<ScreenStack>();
   window->setWindowTitle(QStringLiteral("Saikoro"));
-  window->setWindowIcon(gameIcon());
+  // Reading the icon's six pictures loads Qt's image plugins, which the
+  // first frame does not need; the window manager takes the icon a moment
+  // later.
+  ScreenStack* stack = window.get();
+  afterFirstFrame(*stack, [stack] { stack->setWindowIcon(gameIcon()); });
   window->resize(kDefaultSize);
   window->setMinimumSize(kMinimumSize);
   new KeyboardShortcuts(*window, settings);
-  ScreenStack* stack = window.get();
   QObject::connect(stack, &ScreenStack::settingsRequested, stack,
                    [stack, &settings] { (new SettingsDialog(settings, stack->top()))->open(); });
   setFullScreen(*stack, settings.current().fullscreen);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -209,13 +210,19 @@ class RunSavesTest : public QObject {
     QCOMPARE(seed->plainText(), QStringLiteral("シード: %1").arg(record.seed));
 
     const QString chosen = QDir(m_folder->path()).filePath(QStringLiteral("sent.json"));
-    // The player names the file in the dialog once it is up.
+    // The player types the file's whole path into the dialog's name field
+    // once it is up. (QFileDialog::selectFile leaves a name field that has
+    // the focus alone, and on a loaded machine the focus may be there first.)
     QTimer answer;
     answer.setInterval(20);
     connect(&answer, &QTimer::timeout, [&answer, chosen] {
       if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name == nullptr) {
+          return;
+        }
         answer.stop();
-        dialog->selectFile(chosen);
+        name->setText(chosen);
         static_cast<QDialog*>(dialog)->accept();  // as its save button does
       }
     });

@@ -19,27 +19,30 @@ constexpr int kInset = 16;
 }  // namespace
 
 NoticeBar::NoticeBar(QWidget& window)
-    : QObject(&window),
-      m_window(window),
-      m_label(makeTextLabel(QString(), 14, true)),
-      m_box(new FramedBox(m_label,
-                          Frame{.fill = theme::withOpacity(Qt::black, 0.85),
-                                .border = theme::bright(theme::Accent::orange),
-                                .borderWidth = 1.5,
-                                .cornerRadius = 12,
-                                .margin = 12},
-                          &window)),
-      m_hide(new QTimer(this)) {
-  m_label->setObjectName(QStringLiteral("notice"));
-  m_box->setObjectName(QStringLiteral("noticeBar"));
-  m_box->hide();
+    : QObject(&window), m_window(window), m_hide(new QTimer(this)) {
   m_hide->setSingleShot(true);
   m_hide->setInterval(kShownMs);
-  connect(m_hide, &QTimer::timeout, m_box, &QWidget::hide);
   window.installEventFilter(this);
 }
 
+void NoticeBar::makeBox() {
+  m_label = makeTextLabel(QString(), 14, true);
+  m_label->setObjectName(QStringLiteral("notice"));
+  m_box = new FramedBox(m_label,
+                        Frame{.fill = theme::withOpacity(Qt::black, 0.85),
+                              .border = theme::bright(theme::Accent::orange),
+                              .borderWidth = 1.5,
+                              .cornerRadius = 12,
+                              .margin = 12},
+                        &m_window);
+  m_box->setObjectName(QStringLiteral("noticeBar"));
+  connect(m_hide, &QTimer::timeout, m_box, &QWidget::hide);
+}
+
 void NoticeBar::post(const QString& text) {
+  if (m_box == nullptr) {
+    makeBox();
+  }
   // A notice that comes while another shows goes under it: at launch a
   // save and the history may both have something to say.
   if (m_box->isHidden()) {
@@ -54,7 +57,9 @@ void NoticeBar::post(const QString& text) {
 }
 
 bool NoticeBar::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &m_window && event->type() == QEvent::Resize) {
+  // A hidden bar is placed when the next notice comes.
+  if (watched == &m_window && event->type() == QEvent::Resize && m_box != nullptr &&
+      !m_box->isHidden()) {
     place();
   }
   return QObject::eventFilter(watched, event);

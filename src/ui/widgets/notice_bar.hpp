@@ -15,7 +15,9 @@ class FramedBox;
 // One line the game has to tell the player outside any screen (a saved run
 // that could not be restored, a save that could not be written): shown at
 // the bottom of the window, over every screen, for a few seconds. Notices
-// posted while one shows are listed under it.
+// posted while one shows are listed under it. The bar's widgets are made
+// with the first notice: most launches have none, and the bar's bold text
+// would cost the first frame the loading of a font.
 class NoticeBar : public QObject {
   Q_OBJECT
 
@@ -29,11 +31,12 @@ class NoticeBar : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void makeBox();
   void place();
 
   QWidget& m_window;
-  EmojiLabel* m_label;
-  FramedBox* m_box;
+  EmojiLabel* m_label = nullptr;
+  FramedBox* m_box = nullptr;
   QTimer* m_hide;
   QStringList m_lines;  // the notices shown
 };
