@@ -9,8 +9,11 @@
 
 namespace saikoro {
 
-GameNotifier::GameNotifier(std::unique_ptr<GameEngine> engine, SoundEffects* sounds)
-    : m_engine(std::move(engine)), m_sounds(sounds), m_state(initialState(m_engine->preset())) {}
+GameNotifier::GameNotifier(std::unique_ptr<GameEngine> engine, SoundEffects* sounds,
+                           RunLog::Text logText)
+    : m_engine(std::move(engine)),
+      m_sounds(sounds),
+      m_state(initialState(m_engine->preset(), logText)) {}
 
 GameNotifier::SubscriptionId GameNotifier::subscribe(Listener listener) {
   return m_listeners.add(std::move(listener));

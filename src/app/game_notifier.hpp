@@ -30,7 +30,10 @@ class GameNotifier {
   // nothing.
 
   // `sounds` may be null (no sound); it must outlive the notifier otherwise.
-  GameNotifier(std::unique_ptr<GameEngine> engine, SoundEffects* sounds);
+  // A run that no one reads (the balance simulator's) may drop its log's
+  // text.
+  GameNotifier(std::unique_ptr<GameEngine> engine, SoundEffects* sounds,
+               RunLog::Text logText = RunLog::Text::kept);
 
   const GameState& state() const { return m_state; }
   const GameEngine& engine() const { return *m_engine; }

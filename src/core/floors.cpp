@@ -50,10 +50,10 @@ EnemyState GameEngine::enemyForFloor(int floor) const {
 
 GameState GameEngine::startBattle(const GameState& state) const {
   const EnemyState enemy = enemyForFloor(state.floor);
-  GameState next = state.withLine(
-      fmt::format("⚔️ BATTLE START：敵「{}」{}", enemy.name, battleStartSuffix(enemy)));
+  GameState next =
+      state.withLine("⚔️ BATTLE START：敵「{}」{}", enemy.name, battleStartSuffix(enemy));
   if (enemy.ability) {
-    next = next.withLine(fmt::format("🧠 能力（要約）：{}", *enemy.ability));
+    next = next.withLine("🧠 能力（要約）：{}", *enemy.ability);
   }
   // Timed effects and a foreseen face carry over; everything else is fresh.
   next = next.copyWith(
@@ -72,16 +72,16 @@ GameState GameEngine::foreseeIfDue(const GameState& state) const {
   }
   const int face = rollForesightNext(state);
   return state.copyWith({.battle = state.battle.copyWith({.foresightNext = face})})
-      .withLine(foresightLine(face));
+      .withLine(kForesightLine, face);
 }
 
 GameState GameEngine::bossPrepHeal(const GameState& state) const {
   const PlayerState& player = state.player;
   const int heal = player.maxHp / 2;
   const PlayerState after = withHpChange(player, heal);
-  const GameState healed = state.copyWith({.player = after})
-                               .withLine(fmt::format("🛏 回復ポイント：HP+{}（{}/{}）",
-                                                     heal, after.hp, after.maxHp));
+  const GameState healed =
+      state.copyWith({.player = after})
+          .withLine("🛏 回復ポイント：HP+{}（{}/{}）", heal, after.hp, after.maxHp);
   return startBattle(healed);
 }
 

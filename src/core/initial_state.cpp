@@ -7,7 +7,7 @@
 
 namespace saikoro {
 
-GameState initialState(const DicePreset& preset) {
+GameState initialState(const DicePreset& preset, RunLog::Text logText) {
   Inventory inventory;
   for (ItemType item : allValues<ItemType>()) {
     inventory = inventory.set(item, 0);
@@ -23,9 +23,9 @@ GameState initialState(const DicePreset& preset) {
   state.battle = BattleFlags::initial(inventory.valueOr(ItemType::safetyNet, 0) > 0);
   state.inventory = inventory;
   state.presetName = preset.name;
-  state.log = RunLog()
-                  .appended(fmt::format("🧾 RUN開始：プリセット「{}」", preset.name))
-                  .appended(fmt::format("⚔️ BATTLE START：敵「{}」", state.enemy.name));
+  state.log = RunLog(logText)
+                  .appended("🧾 RUN開始：プリセット「{}」", preset.name)
+                  .appended("⚔️ BATTLE START：敵「{}」", state.enemy.name);
   return state;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "enums.hpp"
@@ -192,6 +193,12 @@ struct GameState {
 
   // A copy with `line` appended to the log.
   GameState withLine(std::string line) const;
+  // A copy with the line fmt::format(format, args...) appended to the log,
+  // formatted only when the log keeps text.
+  template <class... Args>
+  requires(sizeof...(Args) > 0) GameState
+      withLine(fmt::format_string<Args...> format, Args&&... args)
+  const;
 
   bool operator==(const GameState&) const = default;
 };
@@ -222,5 +229,12 @@ struct GameStateChanges {
   bool clearEventState = false;
   bool clearPendingRewardChoices = false;
 };
+
+template <class... Args>
+requires(sizeof...(Args) > 0) GameState GameState::withLine(fmt::format_string<Args...> format,
+                                                            Args&&... args)
+const {
+  return copyWith({.log = log.appended(format, std::forward<Args>(args)...)});
+}
 
 }  // namespace saikoro

@@ -48,11 +48,11 @@ GameState GameEngine::onRoll(const GameState& s) const {
   if (s.enemy.id == "boss3") {
     face = fixedOrderFace(f.boss3RollIndex);
     f = f.copyWith({.boss3RollIndex = f.boss3RollIndex + 1});
-    log = log.appended(fmt::format("🎯 妨害型能力：出目固定 → {}", face));
+    log = log.appended("🎯 妨害型能力：出目固定 → {}", face);
   } else if (s.enemy.id == "boss4" && f.boss4NextFixed) {
     face = fixedOrderFace(f.boss3RollIndex);
     f = f.copyWith({.boss3RollIndex = f.boss3RollIndex + 1, .boss4NextFixed = false});
-    log = log.appended(fmt::format("🎯 メタボス能力：出目固定終了 → {}", face));
+    log = log.appended("🎯 メタボス能力：出目固定終了 → {}", face);
   }
 
   // Life insurance turns one 1 per battle into another face of the die; a
@@ -62,23 +62,22 @@ GameState GameEngine::onRoll(const GameState& s) const {
     if (!others.empty()) {
       face = others[static_cast<std::size_t>(rng().nextInt(static_cast<int>(others.size())))];
       f = f.copyWith({.lifeInsuranceUsed = true});
-      log = log.appended(
-          fmt::format("🛡️ 生命保険：1を回避 → {}（今戦闘残り0回）", face));
+      log = log.appended("🛡️ 生命保険：1を回避 → {}（今戦闘残り0回）", face);
     }
   }
 
   // Little extra comes before the bust test: while it is active no roll busts.
   if (f.littleExtraActive) {
-    log = log.appended(fmt::format("🎲 ROLL: {} ➕ 少しの追加：+1 → {}", face, face + 1));
+    log = log.appended("🎲 ROLL: {} ➕ 少しの追加：+1 → {}", face, face + 1);
     face += 1;
   } else {
-    log = log.appended(fmt::format("🎲 ROLL: {}", face));
+    log = log.appended("🎲 ROLL: {}", face);
   }
   f = f.copyWith({.lastRoll = face});
 
   if (hasEffect(s, EventEffectType::foresight)) {
     f = f.copyWith({.foresightNext = rollForesightNext(s.copyWith({.battle = f}))});
-    log = log.appended(foresightLine(*f.foresightNext));
+    log = log.appended(kForesightLine, *f.foresightNext);
   }
 
   // Recoil can kill before the face reaches the bank.
@@ -121,9 +120,8 @@ GameState GameEngine::onRoll(const GameState& s) const {
       if (!f.foresightNext) {
         f = f.copyWith({.foresightNext = rollFace(facesForRoll(s.copyWith({.battle = f})))});
       }
-      log = log.appended(
-          fmt::format("🧮 計算者発動：{}回目のロール → 次の出目は {}",
-                      nextRoll, *f.foresightNext));
+      log = log.appended("🧮 計算者発動：{}回目のロール → 次の出目は {}",
+                         nextRoll, *f.foresightNext);
     }
   }
 
