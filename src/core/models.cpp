@@ -5,35 +5,13 @@
 namespace saikoro {
 namespace {
 
-// Each helper takes a field of the changes: moved from when the changes are
+// Takes a field of the changes when given: moved from when the changes are
 // a temporary (the usual call), copied when they are not.
 template <class T, class Given>
 void take(T& field, Given&& given) {
   if (given) {
     field = *std::forward<Given>(given);
   }
-}
-
-// The given value or else the old one. Every field of a new state is made
-// once: a copy of a shared list costs an atomic count, so none is copied
-// only to be replaced.
-template <class T, class Given>
-T chosen(Given&& given, const T& old) {
-  if (given) {
-    return *std::forward<Given>(given);
-  }
-  return old;
-}
-
-template <class T, class Given>
-std::optional<T> chosen(Given&& given, const std::optional<T>& old, bool clear) {
-  if (clear) {
-    return std::nullopt;
-  }
-  if (given) {
-    return std::forward<Given>(given);
-  }
-  return old;
 }
 
 }  // namespace
@@ -111,34 +89,36 @@ namespace {
 
 template <class Changes>
 GameState changedState(const GameState& old, Changes&& changes) {
-  const auto field = [&](auto member) -> decltype(auto) {
-    return (std::forward<Changes>(changes).*member);
-  };
-  using C = GameStateChanges;
-  return GameState{
-      .view = chosen(field(&C::view), old.view),
-      .outcome = chosen(field(&C::outcome), old.outcome, false),
-      .floor = chosen(field(&C::floor), old.floor),
-      .maxFloor = GameState::kMaxFloor,
-      .gold = chosen(field(&C::gold), old.gold),
-      .player = chosen(field(&C::player), old.player),
-      .enemy = chosen(field(&C::enemy), old.enemy),
-      .battle = chosen(field(&C::battle), old.battle),
-      .inventory = chosen(field(&C::inventory), old.inventory),
-      .usedItemThisTurn = chosen(field(&C::usedItemThisTurn), old.usedItemThisTurn),
-      .presetName = old.presetName,
-      .shopOffers = chosen(field(&C::shopOffers), old.shopOffers),
-      .eventState = chosen(field(&C::eventState), old.eventState, changes.clearEventState),
-      .pendingDeath = chosen(field(&C::pendingDeath), old.pendingDeath),
-      .log = chosen(field(&C::log), old.log),
-      .diceState = chosen(field(&C::diceState), old.diceState, false),
-      .equippedSkills = chosen(field(&C::equippedSkills), old.equippedSkills),
-      .ownedSkills = chosen(field(&C::ownedSkills), old.ownedSkills),
-      .skillCooldowns = chosen(field(&C::skillCooldowns), old.skillCooldowns),
-      .pendingRewardChoices = chosen(field(&C::pendingRewardChoices), old.pendingRewardChoices,
-                                     changes.clearPendingRewardChoices),
-      .shopRerollCount = chosen(field(&C::shopRerollCount), old.shopRerollCount),
-  };
+  // A copy costs no more than a count per shared list, so the fields that
+  // change are simply copied first and then replaced.
+  GameState next = old;
+  next.maxFloor = GameState::kMaxFloor;
+  take(next.view, changes.view);
+  take(next.outcome, changes.outcome);
+  take(next.floor, changes.floor);
+  take(next.gold, changes.gold);
+  take(next.player, changes.player);
+  take(next.enemy, changes.enemy);
+  take(next.battle, std::forward<Changes>(changes).battle);
+  take(next.inventory, std::forward<Changes>(changes).inventory);
+  take(next.usedItemThisTurn, changes.usedItemThisTurn);
+  take(next.shopOffers, std::forward<Changes>(changes).shopOffers);
+  take(next.eventState, changes.eventState);
+  take(next.pendingDeath, changes.pendingDeath);
+  take(next.log, std::forward<Changes>(changes).log);
+  take(next.diceState, std::forward<Changes>(changes).diceState);
+  take(next.equippedSkills, std::forward<Changes>(changes).equippedSkills);
+  take(next.ownedSkills, std::forward<Changes>(changes).ownedSkills);
+  take(next.skillCooldowns, std::forward<Changes>(changes).skillCooldowns);
+  take(next.pendingRewardChoices, std::forward<Changes>(changes).pendingRewardChoices);
+  take(next.shopRerollCount, changes.shopRerollCount);
+  if (changes.clearEventState) {
+    next.eventState.reset();
+  }
+  if (changes.clearPendingRewardChoices) {
+    next.pendingRewardChoices.reset();
+  }
+  return next;
 }
 
 }  // namespace
