@@ -34,6 +34,7 @@ class GameEngine {
     return saikoro::facesForRoll(state, m_preset);
   }
   int rollFace(const std::vector<int>& faces) const;
+  int rollFace(const RollFaces& faces) const;
   int rollForesightNext(const GameState& state) const;
 
   // ROLL (roll.cpp).

@@ -80,9 +80,13 @@ std::vector<int> DiceState::getEffectiveFaces() const {
   std::vector<int> faces;
   faces.reserve(baseFaces.size());
   for (std::size_t i = 0; i < baseFaces.size(); ++i) {
-    faces.push_back(baseFaces[i] + boosts.valueOr(static_cast<int>(i), 0));
+    faces.push_back(effectiveFace(i));
   }
   return faces;
+}
+
+int DiceState::effectiveFace(std::size_t position) const {
+  return baseFaces[position] + boosts.valueOr(static_cast<int>(position), 0);
 }
 
 namespace {

@@ -119,6 +119,8 @@ struct DiceState {
 
   // Each base face plus its boost, in position order.
   std::vector<int> getEffectiveFaces() const;
+  // The base face at `position` plus its boost.
+  int effectiveFace(std::size_t position) const;
 
   DiceState copyWith(std::optional<ImmutableList<int>> newBaseFaces,
                      std::optional<Boosts> newBoosts = std::nullopt) const {

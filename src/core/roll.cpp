@@ -41,7 +41,7 @@ GameState GameEngine::onRoll(const GameState& s) const {
     face = *f.foresightNext;
     f = f.copyWith({.clearForesightNext = true});
   } else {
-    face = rollFace(facesForRoll(s));
+    face = rollFace(RollFaces(s, m_preset));
   }
 
   // Boss rules replace the face; the draw or foresight face is spent anyway.
@@ -118,7 +118,7 @@ GameState GameEngine::onRoll(const GameState& s) const {
     const int nextRoll = saturatingAdd(f.rollCountThisBattle, 1);
     if (nextRoll % 4 == 0 || nextRoll % 5 == 0) {
       if (!f.foresightNext) {
-        f = f.copyWith({.foresightNext = rollFace(facesForRoll(s.copyWith({.battle = f})))});
+        f = f.copyWith({.foresightNext = rollFace(RollFaces(s.copyWith({.battle = f}), m_preset))});
       }
       log = log.appended("🧮 計算者発動：{}回目のロール → 次の出目は {}",
                          nextRoll, *f.foresightNext);
