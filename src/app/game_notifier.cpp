@@ -23,7 +23,7 @@ void GameNotifier::unsubscribe(SubscriptionId id) {
   m_listeners.remove(id);
 }
 
-void GameNotifier::publish(GameState next, const std::optional<Action>& cause) {
+void GameNotifier::publish(GameState&& next, const std::optional<Action>& cause) {
   // With nobody watching (a simulated run) the copies below would be made
   // for no one.
   if (m_listeners.empty()) {

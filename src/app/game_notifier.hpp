@@ -59,7 +59,7 @@ class GameNotifier {
   void replaceStateForSetup(GameState state);
 
  private:
-  void publish(GameState next, const std::optional<Action>& cause);
+  void publish(GameState&& next, const std::optional<Action>& cause);
   void requestSound(std::string_view name);
 
   std::unique_ptr<GameEngine> m_engine;

@@ -197,10 +197,9 @@ struct GameState {
   GameState withLine(std::string line) const;
   // A copy with the line fmt::format(format, args...) appended to the log,
   // formatted only when the log keeps text.
-  template <class... Args>
-  requires(sizeof...(Args) > 0) GameState
-      withLine(fmt::format_string<Args...> format, Args&&... args)
-  const;
+  template <class First, class... Rest>
+  GameState withLine(fmt::format_string<First, Rest...> format, First&& first,
+                     Rest&&... rest) const;
 
   bool operator==(const GameState&) const = default;
 };
@@ -232,11 +231,111 @@ struct GameStateChanges {
   bool clearPendingRewardChoices = false;
 };
 
-template <class... Args>
-requires(sizeof...(Args) > 0) GameState GameState::withLine(fmt::format_string<Args...> format,
-                                                            Args&&... args)
-const {
-  return copyWith({.log = log.appended(format, std::forward<Args>(args)...)});
+// copyWith is defined here, where the compiler sees at each call which
+// fields are given. Made part of its caller (always_inline: the optimiser
+// would not do it by itself for a function this long), a copy costs the
+// copy and the given fields alone, instead of filling, reading and
+// destroying every field of the changes.
+namespace copy_rules {
+
+// Sets `field` to the given value, if any: moved from when the changes are
+// a temporary (the usual call), copied when they are not.
+template <class T, class Given>
+void take(T& field, Given&& given) {
+  if (given) {
+    field = *std::forward<Given>(given);
+  }
+}
+
+template <class Changes>
+[[gnu::always_inline]] inline BattleFlags changedFlags(const BattleFlags& old, Changes&& changes) {
+  BattleFlags next = old;
+  take(next.accumulatedDamage, changes.accumulatedDamage);
+  take(next.lastRoll, changes.lastRoll);
+  take(next.safetyNetActive, changes.safetyNetActive);
+  take(next.safetyNetConsumed, changes.safetyNetConsumed);
+  take(next.doublerActive, changes.doublerActive);
+  take(next.limitBreakActive, changes.limitBreakActive);
+  take(next.limitBreakConsumed, changes.limitBreakConsumed);
+  take(next.allInActive, changes.allInActive);
+  take(next.effects, std::forward<Changes>(changes).effects);
+  take(next.foresightNext, changes.foresightNext);
+  take(next.hpBeforeTurn, changes.hpBeforeTurn);
+  take(next.safetySkillActive, changes.safetySkillActive);
+  take(next.littleExtraActive, changes.littleExtraActive);
+  take(next.rollCountThisBattle, changes.rollCountThisBattle);
+  take(next.lifeInsuranceUsed, changes.lifeInsuranceUsed);
+  take(next.boss1FirstHitTaken, changes.boss1FirstHitTaken);
+  take(next.boss3RollIndex, changes.boss3RollIndex);
+  take(next.boss4NextFixed, changes.boss4NextFixed);
+  if (changes.clearLastRoll) {
+    next.lastRoll.reset();
+  }
+  if (changes.clearForesightNext) {
+    next.foresightNext.reset();
+  }
+  if (changes.clearHpBeforeTurn) {
+    next.hpBeforeTurn.reset();
+  }
+  return next;
+}
+
+template <class Changes>
+[[gnu::always_inline]] inline GameState changedState(const GameState& old, Changes&& changes) {
+  GameState next = old;
+  next.maxFloor = GameState::kMaxFloor;
+  take(next.view, changes.view);
+  take(next.outcome, changes.outcome);
+  take(next.floor, changes.floor);
+  take(next.gold, changes.gold);
+  take(next.player, changes.player);
+  take(next.enemy, changes.enemy);
+  take(next.battle, std::forward<Changes>(changes).battle);
+  take(next.inventory, std::forward<Changes>(changes).inventory);
+  take(next.usedItemThisTurn, changes.usedItemThisTurn);
+  take(next.shopOffers, std::forward<Changes>(changes).shopOffers);
+  take(next.eventState, changes.eventState);
+  take(next.pendingDeath, changes.pendingDeath);
+  take(next.log, std::forward<Changes>(changes).log);
+  take(next.diceState, std::forward<Changes>(changes).diceState);
+  take(next.equippedSkills, std::forward<Changes>(changes).equippedSkills);
+  take(next.ownedSkills, std::forward<Changes>(changes).ownedSkills);
+  take(next.skillCooldowns, std::forward<Changes>(changes).skillCooldowns);
+  take(next.pendingRewardChoices, std::forward<Changes>(changes).pendingRewardChoices);
+  take(next.shopRerollCount, changes.shopRerollCount);
+  if (changes.clearEventState) {
+    next.eventState.reset();
+  }
+  if (changes.clearPendingRewardChoices) {
+    next.pendingRewardChoices.reset();
+  }
+  return next;
+}
+
+}  // namespace copy_rules
+
+[[gnu::always_inline]] inline BattleFlags BattleFlags::copyWith(
+    BattleFlagsChanges&& changes) const {
+  return copy_rules::changedFlags(*this, std::move(changes));
+}
+
+inline BattleFlags BattleFlags::copyWith(const BattleFlagsChanges& changes) const {
+  return copy_rules::changedFlags(*this, changes);
+}
+
+[[gnu::always_inline]] inline GameState GameState::copyWith(GameStateChanges&& changes) const {
+  return copy_rules::changedState(*this, std::move(changes));
+}
+
+inline GameState GameState::copyWith(const GameStateChanges& changes) const {
+  return copy_rules::changedState(*this, changes);
+}
+
+template <class First, class... Rest>
+GameState GameState::withLine(fmt::format_string<First, Rest...> format, First&& first,
+                              Rest&&... rest) const {
+  return copyWith(
+      {.log = log.appended(format, std::forward<First>(first), std::forward<Rest>(rest)...)});
 }
 
 }  // namespace saikoro

@@ -50,13 +50,12 @@ class RunLog {
 
   // A new log with the line fmt::format(format, args...) appended, formatted
   // only when this log keeps text.
-  template <class... Args>
-  requires(sizeof...(Args) > 0) RunLog appended(fmt::format_string<Args...> format, Args&&... args)
-  const {
+  template <class First, class... Rest>
+  RunLog appended(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) const {
     if (!keepsText()) {
       return RunLog({}, m_size + 1);
     }
-    return appended(fmt::format(format, std::forward<Args>(args)...));
+    return appended(fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...));
   }
 
   friend bool operator==(const RunLog& a, const RunLog& b);
