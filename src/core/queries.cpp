@@ -245,7 +245,7 @@ int maxBoostFor(int faceCount) {
 }
 
 DiceState dieOf(const GameState& state, const DicePreset& preset) {
-  return state.diceState.value_or(GameEngine::initialDiceState(preset));
+  return state.diceState ? *state.diceState : GameEngine::initialDiceState(preset);
 }
 
 std::vector<int> facesAddedOnEvolution(const DiceState& die) {

@@ -65,7 +65,7 @@ GameState GameEngine::selectReward(const GameState& state, int index) const {
   }
   const RewardChoice choice = (*state.pendingRewardChoices)[static_cast<std::size_t>(index)];
   const GameState taken = state.copyWith({.clearPendingRewardChoices = true});
-  const DiceState die = state.diceState.value_or(initialDiceState(m_preset));
+  const DiceState die = dieOf(state, m_preset);
   switch (choice.type) {
     case RewardChoiceType::diceAdjustment: {
       const DiceState adjusted = adjustDice(die);
@@ -132,6 +132,7 @@ DiceState GameEngine::adjustDice(const DiceState& dice) const {
   }
   // A face of 1 is never raised, so a 1 always stays a bust.
   std::vector<int> candidates;
+  candidates.reserve(dice.baseFaces.size());
   for (std::size_t i = 0; i < dice.baseFaces.size(); ++i) {
     const int position = static_cast<int>(i);
     if (dice.baseFaces[i] != 1 && dice.boosts.valueOr(position, 0) < ceiling) {

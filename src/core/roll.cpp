@@ -1,8 +1,6 @@
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <array>
-#include <iterator>
+#include <vector>
 
 #include "engine.hpp"
 #include "offers.hpp"
@@ -13,10 +11,14 @@
 namespace saikoro {
 namespace {
 
-std::vector<int> facesOtherThanOne(const std::vector<int>& faces) {
+std::vector<int> facesOtherThanOne(const RollFaces& faces) {
   std::vector<int> others;
-  std::copy_if(faces.begin(), faces.end(), std::back_inserter(others),
-               [](int face) { return face != 1; });
+  others.reserve(faces.size());
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    if (faces[i] != 1) {
+      others.push_back(faces[i]);
+    }
+  }
   return others;
 }
 
@@ -58,7 +60,7 @@ GameState GameEngine::onRoll(const GameState& s) const {
   // Life insurance turns one 1 per battle into another face of the die; a
   // die of nothing but 1s leaves it unspent.
   if (face == 1 && s.equippedSkills.contains(SkillType::lifeInsurance) && !f.lifeInsuranceUsed) {
-    const std::vector<int> others = facesOtherThanOne(facesForRoll(s));
+    const std::vector<int> others = facesOtherThanOne(RollFaces(s, m_preset));
     if (!others.empty()) {
       face = others[static_cast<std::size_t>(rng().nextInt(static_cast<int>(others.size())))];
       f = f.copyWith({.lifeInsuranceUsed = true});

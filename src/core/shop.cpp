@@ -53,6 +53,7 @@ std::string_view GameEngine::pickWeighted(const Weights& weights) const {
 ShopOffers GameEngine::generateShopOffers(const GameState& state) const {
   const ShopWeights& weights = shopWeights();
   std::vector<ShopOffer> offers;
+  offers.reserve(kMaxOffers + kMaxSkillOffers);
   // Every try draws a category and an item, whether or not it yields an offer.
   for (int tries = 0; tries < kMaxItemTries && offers.size() < kMaxOffers; ++tries) {
     const std::string_view category = pickWeighted(weights.categories);
