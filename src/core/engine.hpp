@@ -77,7 +77,7 @@ class GameEngine {
 
   // While foresight is in effect and no face is foreseen yet, foresees the
   // next face and logs it; otherwise the state as it is (floors.cpp).
-  GameState foreseeIfDue(const GameState& state) const;
+  GameState foreseeIfDue(GameState state) const;
 
   // The skill added to the owned skills, and equipped when a slot is free
   // (rewards.cpp).

@@ -26,8 +26,4 @@ int DiceState::effectiveFace(std::size_t position) const {
   return baseFaces[position] + boosts.valueOr(static_cast<int>(position), 0);
 }
 
-GameState GameState::withLine(std::string line) const {
-  return copyWith({.log = log.appended(std::move(line))});
-}
-
 }  // namespace saikoro

@@ -189,17 +189,23 @@ struct GameState {
 
   // A copy with the given fields replaced. maxFloor is always 6 and the
   // preset name is always kept.
-  // Given a temporary (the usual call), what it holds is moved in.
-  GameState copyWith(GameStateChanges&& changes) const;
+  // Given a temporary (the usual call), what it holds is moved in. Called on
+  // a temporary state (a chain of changes), the state itself is moved, not
+  // copied.
+  GameState copyWith(GameStateChanges&& changes) const&;
+  GameState copyWith(GameStateChanges&& changes) &&;
   GameState copyWith(const GameStateChanges& changes) const;
 
   // A copy with `line` appended to the log.
-  GameState withLine(std::string line) const;
+  GameState withLine(std::string line) const&;
+  GameState withLine(std::string line) &&;
   // A copy with the line fmt::format(format, args...) appended to the log,
   // formatted only when the log keeps text.
   template <class First, class... Rest>
   GameState withLine(fmt::format_string<First, Rest...> format, First&& first,
-                     Rest&&... rest) const;
+                     Rest&&... rest) const&;
+  template <class First, class... Rest>
+  GameState withLine(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) &&;
 
   bool operator==(const GameState&) const = default;
 };
@@ -248,8 +254,7 @@ void take(T& field, Given&& given) {
 }
 
 template <class Changes>
-[[gnu::always_inline]] inline BattleFlags changedFlags(const BattleFlags& old, Changes&& changes) {
-  BattleFlags next = old;
+[[gnu::always_inline]] inline void applyChanges(BattleFlags& next, Changes&& changes) {
   take(next.accumulatedDamage, changes.accumulatedDamage);
   take(next.lastRoll, changes.lastRoll);
   take(next.safetyNetActive, changes.safetyNetActive);
@@ -277,12 +282,10 @@ template <class Changes>
   if (changes.clearHpBeforeTurn) {
     next.hpBeforeTurn.reset();
   }
-  return next;
 }
 
 template <class Changes>
-[[gnu::always_inline]] inline GameState changedState(const GameState& old, Changes&& changes) {
-  GameState next = old;
+[[gnu::always_inline]] inline void applyChanges(GameState& next, Changes&& changes) {
   next.maxFloor = GameState::kMaxFloor;
   take(next.view, changes.view);
   take(next.outcome, changes.outcome);
@@ -309,33 +312,62 @@ template <class Changes>
   if (changes.clearPendingRewardChoices) {
     next.pendingRewardChoices.reset();
   }
-  return next;
 }
 
 }  // namespace copy_rules
 
 [[gnu::always_inline]] inline BattleFlags BattleFlags::copyWith(
     BattleFlagsChanges&& changes) const {
-  return copy_rules::changedFlags(*this, std::move(changes));
+  BattleFlags next = *this;
+  copy_rules::applyChanges(next, std::move(changes));
+  return next;
 }
 
 inline BattleFlags BattleFlags::copyWith(const BattleFlagsChanges& changes) const {
-  return copy_rules::changedFlags(*this, changes);
+  BattleFlags next = *this;
+  copy_rules::applyChanges(next, changes);
+  return next;
 }
 
-[[gnu::always_inline]] inline GameState GameState::copyWith(GameStateChanges&& changes) const {
-  return copy_rules::changedState(*this, std::move(changes));
+[[gnu::always_inline]] inline GameState GameState::copyWith(GameStateChanges&& changes) const& {
+  GameState next = *this;
+  copy_rules::applyChanges(next, std::move(changes));
+  return next;
+}
+
+[[gnu::always_inline]] inline GameState GameState::copyWith(GameStateChanges&& changes) && {
+  GameState next = std::move(*this);
+  copy_rules::applyChanges(next, std::move(changes));
+  return next;
 }
 
 inline GameState GameState::copyWith(const GameStateChanges& changes) const {
-  return copy_rules::changedState(*this, changes);
+  GameState next = *this;
+  copy_rules::applyChanges(next, changes);
+  return next;
+}
+
+inline GameState GameState::withLine(std::string line) const& {
+  return copyWith({.log = log.appended(std::move(line))});
+}
+
+inline GameState GameState::withLine(std::string line) && {
+  RunLog longer = log.appended(std::move(line));
+  return std::move(*this).copyWith({.log = std::move(longer)});
 }
 
 template <class First, class... Rest>
 GameState GameState::withLine(fmt::format_string<First, Rest...> format, First&& first,
-                              Rest&&... rest) const {
+                              Rest&&... rest) const& {
   return copyWith(
       {.log = log.appended(format, std::forward<First>(first), std::forward<Rest>(rest)...)});
+}
+
+template <class First, class... Rest>
+GameState GameState::withLine(fmt::format_string<First, Rest...> format, First&& first,
+                              Rest&&... rest) && {
+  RunLog longer = log.appended(format, std::forward<First>(first), std::forward<Rest>(rest)...);
+  return std::move(*this).copyWith({.log = std::move(longer)});
 }
 
 }  // namespace saikoro
