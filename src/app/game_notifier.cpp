@@ -8,9 +8,21 @@
 #include "core/offers.hpp"
 
 namespace saikoro {
+namespace {
 
-GameNotifier::GameNotifier(std::unique_ptr<GameEngine> engine, SoundEffects* sounds)
-    : m_engine(std::move(engine)), m_sounds(sounds), m_state(initialState(m_engine->preset())) {}
+// Room for the history of most runs, made once: a run takes about 80
+// actions.
+constexpr std::size_t kUsualActionsPerRun = 128;
+
+}  // namespace
+
+GameNotifier::GameNotifier(std::unique_ptr<GameEngine> engine, SoundEffects* sounds,
+                           RunLog::Text logText)
+    : m_engine(std::move(engine)),
+      m_sounds(sounds),
+      m_state(initialState(m_engine->preset(), logText)) {
+  m_history.reserve(kUsualActionsPerRun);
+}
 
 GameNotifier::SubscriptionId GameNotifier::subscribe(Listener listener) {
   return m_listeners.add(std::move(listener));
@@ -20,7 +32,7 @@ void GameNotifier::unsubscribe(SubscriptionId id) {
   m_listeners.remove(id);
 }
 
-void GameNotifier::publish(GameState next, const std::optional<Action>& cause) {
+void GameNotifier::publish(GameState&& next, const std::optional<Action>& cause) {
   // With nobody watching (a simulated run) the copies below would be made
   // for no one.
   if (m_listeners.empty()) {

@@ -30,7 +30,10 @@ class GameNotifier {
   // nothing.
 
   // `sounds` may be null (no sound); it must outlive the notifier otherwise.
-  GameNotifier(std::unique_ptr<GameEngine> engine, SoundEffects* sounds);
+  // A run that no one reads (the balance simulator's) may drop its log's
+  // text.
+  GameNotifier(std::unique_ptr<GameEngine> engine, SoundEffects* sounds,
+               RunLog::Text logText = RunLog::Text::kept);
 
   const GameState& state() const { return m_state; }
   const GameEngine& engine() const { return *m_engine; }
@@ -56,7 +59,7 @@ class GameNotifier {
   void replaceStateForSetup(GameState state);
 
  private:
-  void publish(GameState next, const std::optional<Action>& cause);
+  void publish(GameState&& next, const std::optional<Action>& cause);
   void requestSound(std::string_view name);
 
   std::unique_ptr<GameEngine> m_engine;

@@ -11,7 +11,7 @@
 namespace saikoro {
 
 GameState GameEngine::enemyTurn(const GameState& s, std::string_view reason) const {
-  RunLog log = s.log.appended(fmt::format("👿 敵ターン（{}）", reason));
+  RunLog log = s.log.appended("👿 敵ターン（{}）", reason);
 
   // A blessing takes the whole blow and is used up without a tick line.
   Effects effects = s.battle.effects;
@@ -27,11 +27,11 @@ GameState GameEngine::enemyTurn(const GameState& s, std::string_view reason) con
   BattleFlags f = s.battle.copyWith({.effects = countdown.remaining, .clearForesightNext = true});
   if (countdown.remaining.valueOr(EventEffectType::foresight, 0) > 0) {
     f = f.copyWith({.foresightNext = rollForesightNext(s.copyWith({.battle = f}))});
-    log = log.appended(foresightLine(*f.foresightNext));
+    log = log.appended(kForesightLine, *f.foresightNext);
   }
 
-  log = log.appended(fmt::format("💢 敵の攻撃: {}", dealt))
-            .appended(fmt::format("❤️ プレイヤーHP: {} → {}", s.player.hp, p.hp));
+  log = log.appended("💢 敵の攻撃: {}", dealt)
+            .appended("❤️ プレイヤーHP: {} → {}", s.player.hp, p.hp);
   log = withTickLines(log, "⏳ ターン経過：バフ・デバフ更新", countdown.tickLines);
 
   const GameState after = s.copyWith({.player = p, .battle = f, .log = log});

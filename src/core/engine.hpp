@@ -34,6 +34,7 @@ class GameEngine {
     return saikoro::facesForRoll(state, m_preset);
   }
   int rollFace(const std::vector<int>& faces) const;
+  int rollFace(const RollFaces& faces) const;
   int rollForesightNext(const GameState& state) const;
 
   // ROLL (roll.cpp).
@@ -76,7 +77,7 @@ class GameEngine {
 
   // While foresight is in effect and no face is foreseen yet, foresees the
   // next face and logs it; otherwise the state as it is (floors.cpp).
-  GameState foreseeIfDue(const GameState& state) const;
+  GameState foreseeIfDue(GameState state) const;
 
   // The skill added to the owned skills, and equipped when a slot is free
   // (rewards.cpp).

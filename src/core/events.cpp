@@ -82,8 +82,7 @@ GameState gainGold(const GameState& state, std::string_view benefit) {
     return state;
   }
   const int gold = saturatingAdd(state.gold, *amount);
-  return state.copyWith({.gold = gold})
-      .withLine(fmt::format("💰 +{} G（所持: {} G）", *amount, gold));
+  return state.copyWith({.gold = gold}).withLine("💰 +{} G（所持: {} G）", *amount, gold);
 }
 
 GameState gainItem(const GameState& state, std::string_view benefit) {
@@ -94,7 +93,7 @@ GameState gainItem(const GameState& state, std::string_view benefit) {
   }
   return state
       .copyWith({.inventory = state.inventory.set(*item, state.inventory.valueOr(*item, 0) + 1)})
-      .withLine(fmt::format("🎁 アイテム獲得：{}", *name));
+      .withLine("🎁 アイテム獲得：{}", *name);
 }
 
 GameState healHp(const GameState& state, std::string_view benefit) {
@@ -104,7 +103,7 @@ GameState healHp(const GameState& state, std::string_view benefit) {
   }
   const PlayerState after = withHpChange(state.player, *amount);
   return state.copyWith({.player = after})
-      .withLine(fmt::format("💊 HP+{}（{} → {}）", *amount, state.player.hp, after.hp));
+      .withLine("💊 HP+{}（{} → {}）", *amount, state.player.hp, after.hp);
 }
 
 GameState payHp(const GameState& state, std::string_view cost) {
@@ -114,7 +113,7 @@ GameState payHp(const GameState& state, std::string_view cost) {
   }
   const PlayerState after = withHpChange(state.player, -*amount);
   return state.copyWith({.player = after})
-      .withLine(fmt::format("🩸 代償：HP-{}（{}/{}）", *amount, after.hp, after.maxHp));
+      .withLine("🩸 代償：HP-{}（{}/{}）", *amount, after.hp, after.maxHp);
 }
 
 GameState payMaxHp(const GameState& state, std::string_view cost) {
@@ -124,13 +123,13 @@ GameState payMaxHp(const GameState& state, std::string_view cost) {
   }
   const PlayerState after = withMaxHpChange(state.player, -*amount, 0);
   return state.copyWith({.player = after})
-      .withLine(fmt::format("🧬 代償：最大HP-{}（Max {}）", *amount, after.maxHp));
+      .withLine("🧬 代償：最大HP-{}（Max {}）", *amount, after.maxHp);
 }
 
 GameState addEffect(const GameState& state, NewEffects& added, std::string_view keyword,
                     EventEffectType effect, int turns) {
   added.add(effect, turns);
-  return state.withLine(fmt::format("✨ 効果付与：{}（{}T）", keyword, turns));
+  return state.withLine("✨ 効果付与：{}（{}T）", keyword, turns);
 }
 
 GameState addCostEffects(const GameState& state, NewEffects& added, std::string_view cost) {
@@ -161,7 +160,7 @@ GameState addFocus(const GameState& state, NewEffects& added, std::string_view b
   }
   const int turns = turnsFromText(contains(benefit, keyword) ? benefit : cost, kDefaultTurns);
   added.add(EventEffectType::focus, turns);
-  return state.withLine(fmt::format("✨ 集中を獲得：与ダメージ+20%（{}T）", turns));
+  return state.withLine("✨ 集中を獲得：与ダメージ+20%（{}T）", turns);
 }
 
 GameState addBlessing(const GameState& state, NewEffects& added, std::string_view benefit) {
@@ -182,7 +181,7 @@ GameState GameEngine::startEvent(const GameState& state) const {
       .copyWith({.view = ViewState::event,
                  .shopOffers = ShopOffers{},
                  .eventState = EventState{index, false}})
-      .withLine(fmt::format("❓ EVENT「{}」（FLOOR {}）", event.title, state.floor));
+      .withLine("❓ EVENT「{}」（FLOOR {}）", event.title, state.floor);
 }
 
 GameState GameEngine::chooseEvent(const GameState& state, int index) const {
@@ -191,8 +190,8 @@ GameState GameEngine::chooseEvent(const GameState& state, int index) const {
   }
   const EventSpec& event = balance().events[static_cast<std::size_t>(state.eventState->eventIndex)];
   const EventChoice& choice = event.choices[static_cast<std::size_t>(index)];
-  GameState next = state.withLine(fmt::format("👉 選択{}：{}", choice.key, choice.label))
-                       .withLine(fmt::format("✨ 効果：{}", choice.benefit));
+  GameState next = state.withLine("👉 選択{}：{}", choice.key, choice.label)
+                       .withLine("✨ 効果：{}", choice.benefit);
 
   next = gainGold(next, choice.benefit);
   next = gainItem(next, choice.benefit);
@@ -212,7 +211,7 @@ GameState GameEngine::chooseEvent(const GameState& state, int index) const {
   }
 
   if (!choice.cost.empty() && choice.cost != "-") {
-    next = next.withLine(fmt::format("⚠️ 付与/代償：{}", choice.cost));
+    next = next.withLine("⚠️ 付与/代償：{}", choice.cost);
   }
   return startBattle(next.copyWith({.eventState = state.eventState->copyWith()}));
 }

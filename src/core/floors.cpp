@@ -50,38 +50,38 @@ EnemyState GameEngine::enemyForFloor(int floor) const {
 
 GameState GameEngine::startBattle(const GameState& state) const {
   const EnemyState enemy = enemyForFloor(state.floor);
-  GameState next = state.withLine(
-      fmt::format("⚔️ BATTLE START：敵「{}」{}", enemy.name, battleStartSuffix(enemy)));
+  RunLog log = state.log.appended("⚔️ BATTLE START：敵「{}」{}", enemy.name,
+                                  battleStartSuffix(enemy));
   if (enemy.ability) {
-    next = next.withLine(fmt::format("🧠 能力（要約）：{}", *enemy.ability));
+    log = log.appended("🧠 能力（要約）：{}", *enemy.ability);
   }
   // Timed effects and a foreseen face carry over; everything else is fresh.
-  next = next.copyWith(
-      {.battle = BattleFlags::initial(false, state.battle.effects, state.battle.foresightNext)});
-  next = foreseeIfDue(next);
-  return next.copyWith({.view = ViewState::battle,
-                        .enemy = enemy,
-                        .usedItemThisTurn = false,
-                        .shopOffers = ShopOffers{},
-                        .clearEventState = true});
+  return foreseeIfDue(state.copyWith(
+      {.view = ViewState::battle,
+       .enemy = enemy,
+       .battle = BattleFlags::initial(false, state.battle.effects, state.battle.foresightNext),
+       .usedItemThisTurn = false,
+       .shopOffers = ShopOffers{},
+       .log = log,
+       .clearEventState = true}));
 }
 
-GameState GameEngine::foreseeIfDue(const GameState& state) const {
+GameState GameEngine::foreseeIfDue(GameState state) const {
   if (!hasEffect(state, EventEffectType::foresight) || state.battle.foresightNext) {
     return state;
   }
   const int face = rollForesightNext(state);
-  return state.copyWith({.battle = state.battle.copyWith({.foresightNext = face})})
-      .withLine(foresightLine(face));
+  const BattleFlags foreseen = state.battle.copyWith({.foresightNext = face});
+  return std::move(state).copyWith({.battle = foreseen}).withLine(kForesightLine, face);
 }
 
 GameState GameEngine::bossPrepHeal(const GameState& state) const {
   const PlayerState& player = state.player;
   const int heal = player.maxHp / 2;
   const PlayerState after = withHpChange(player, heal);
-  const GameState healed = state.copyWith({.player = after})
-                               .withLine(fmt::format("🛏 回復ポイント：HP+{}（{}/{}）",
-                                                     heal, after.hp, after.maxHp));
+  const GameState healed =
+      state.copyWith({.player = after})
+          .withLine("🛏 回復ポイント：HP+{}（{}/{}）", heal, after.hp, after.maxHp);
   return startBattle(healed);
 }
 

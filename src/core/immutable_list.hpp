@@ -43,7 +43,9 @@ class ImmutableList {
 
   // A new list with `item` appended.
   ImmutableList pushed(T item) const {
-    std::vector<T> next = items();
+    std::vector<T> next;
+    next.reserve(size() + 1);
+    next.assign(begin(), end());
     next.push_back(std::move(item));
     return ImmutableList(std::move(next));
   }

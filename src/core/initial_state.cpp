@@ -2,16 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "balance.hpp"
 #include "engine.hpp"
 
 namespace saikoro {
 
-GameState initialState(const DicePreset& preset) {
-  Inventory inventory;
-  for (ItemType item : allValues<ItemType>()) {
-    inventory = inventory.set(item, 0);
+GameState initialState(const DicePreset& preset, RunLog::Text logText) {
+  constexpr auto items = allValues<ItemType>();
+  std::vector<Inventory::Entry> held;
+  held.reserve(items.size());
+  for (ItemType item : items) {
+    held.emplace_back(item, 0);
   }
+  const Inventory inventory(std::move(held));
 
   GameState state;
   state.view = ViewState::battle;
@@ -23,9 +28,9 @@ GameState initialState(const DicePreset& preset) {
   state.battle = BattleFlags::initial(inventory.valueOr(ItemType::safetyNet, 0) > 0);
   state.inventory = inventory;
   state.presetName = preset.name;
-  state.log = RunLog()
-                  .appended(fmt::format("🧾 RUN開始：プリセット「{}」", preset.name))
-                  .appended(fmt::format("⚔️ BATTLE START：敵「{}」", state.enemy.name));
+  state.log = RunLog(logText)
+                  .appended("🧾 RUN開始：プリセット「{}」", preset.name)
+                  .appended("⚔️ BATTLE START：敵「{}」", state.enemy.name);
   return state;
 }
 

@@ -7,7 +7,7 @@ namespace saikoro {
 
 // The first state of a run with `preset`: floor 1 in battle against n1,
 // 40 of 40 hit points, no gold, every item at 0, the two opening lines.
-// Draws nothing.
-GameState initialState(const DicePreset& preset);
+// Draws nothing. A run that no one reads may drop its log's text.
+GameState initialState(const DicePreset& preset, RunLog::Text logText = RunLog::Text::kept);
 
 }  // namespace saikoro

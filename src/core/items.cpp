@@ -30,9 +30,9 @@ GameState useRerollToken(const GameState& s) {
                  .battle = flags.copyWith({.clearHpBeforeTurn = true}),
                  .usedItemThisTurn = false,
                  .pendingDeath = false})
-      .withLine(fmt::format(
+      .withLine(
           "🎟 再振りトークン：「1」で受けたダメージを無効化！HP回復 → {}",
-          restored));
+          restored);
 }
 
 GameState useSafetyNet(const GameState& s) {
@@ -81,7 +81,7 @@ GameState usePurifier(const GameState& s) {
     return s.withLine(std::string(kNothingToPurifyLine));
   }
   return s.copyWith({.battle = s.battle.copyWith({.effects = s.battle.effects.erased(*debuff)})})
-      .withLine(fmt::format("🧼 浄化装置：{}を解除", effectName(*debuff)));
+      .withLine("🧼 浄化装置：{}を解除", effectName(*debuff));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "enums.hpp"
@@ -118,6 +119,8 @@ struct DiceState {
 
   // Each base face plus its boost, in position order.
   std::vector<int> getEffectiveFaces() const;
+  // The base face at `position` plus its boost.
+  int effectiveFace(std::size_t position) const;
 
   DiceState copyWith(std::optional<ImmutableList<int>> newBaseFaces,
                      std::optional<Boosts> newBoosts = std::nullopt) const {
@@ -186,12 +189,23 @@ struct GameState {
 
   // A copy with the given fields replaced. maxFloor is always 6 and the
   // preset name is always kept.
-  // Given a temporary (the usual call), what it holds is moved in.
-  GameState copyWith(GameStateChanges&& changes) const;
+  // Given a temporary (the usual call), what it holds is moved in. Called on
+  // a temporary state (a chain of changes), the state itself is moved, not
+  // copied.
+  GameState copyWith(GameStateChanges&& changes) const&;
+  GameState copyWith(GameStateChanges&& changes) &&;
   GameState copyWith(const GameStateChanges& changes) const;
 
   // A copy with `line` appended to the log.
-  GameState withLine(std::string line) const;
+  GameState withLine(std::string line) const&;
+  GameState withLine(std::string line) &&;
+  // A copy with the line fmt::format(format, args...) appended to the log,
+  // formatted only when the log keeps text.
+  template <class First, class... Rest>
+  GameState withLine(fmt::format_string<First, Rest...> format, First&& first,
+                     Rest&&... rest) const&;
+  template <class First, class... Rest>
+  GameState withLine(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) &&;
 
   bool operator==(const GameState&) const = default;
 };
@@ -222,5 +236,138 @@ struct GameStateChanges {
   bool clearEventState = false;
   bool clearPendingRewardChoices = false;
 };
+
+// copyWith is defined here, where the compiler sees at each call which
+// fields are given. Made part of its caller (always_inline: the optimiser
+// would not do it by itself for a function this long), a copy costs the
+// copy and the given fields alone, instead of filling, reading and
+// destroying every field of the changes.
+namespace copy_rules {
+
+// Sets `field` to the given value, if any: moved from when the changes are
+// a temporary (the usual call), copied when they are not.
+template <class T, class Given>
+void take(T& field, Given&& given) {
+  if (given) {
+    field = *std::forward<Given>(given);
+  }
+}
+
+template <class Changes>
+[[gnu::always_inline]] inline void applyChanges(BattleFlags& next, Changes&& changes) {
+  take(next.accumulatedDamage, changes.accumulatedDamage);
+  take(next.lastRoll, changes.lastRoll);
+  take(next.safetyNetActive, changes.safetyNetActive);
+  take(next.safetyNetConsumed, changes.safetyNetConsumed);
+  take(next.doublerActive, changes.doublerActive);
+  take(next.limitBreakActive, changes.limitBreakActive);
+  take(next.limitBreakConsumed, changes.limitBreakConsumed);
+  take(next.allInActive, changes.allInActive);
+  take(next.effects, std::forward<Changes>(changes).effects);
+  take(next.foresightNext, changes.foresightNext);
+  take(next.hpBeforeTurn, changes.hpBeforeTurn);
+  take(next.safetySkillActive, changes.safetySkillActive);
+  take(next.littleExtraActive, changes.littleExtraActive);
+  take(next.rollCountThisBattle, changes.rollCountThisBattle);
+  take(next.lifeInsuranceUsed, changes.lifeInsuranceUsed);
+  take(next.boss1FirstHitTaken, changes.boss1FirstHitTaken);
+  take(next.boss3RollIndex, changes.boss3RollIndex);
+  take(next.boss4NextFixed, changes.boss4NextFixed);
+  if (changes.clearLastRoll) {
+    next.lastRoll.reset();
+  }
+  if (changes.clearForesightNext) {
+    next.foresightNext.reset();
+  }
+  if (changes.clearHpBeforeTurn) {
+    next.hpBeforeTurn.reset();
+  }
+}
+
+template <class Changes>
+[[gnu::always_inline]] inline void applyChanges(GameState& next, Changes&& changes) {
+  next.maxFloor = GameState::kMaxFloor;
+  take(next.view, changes.view);
+  take(next.outcome, changes.outcome);
+  take(next.floor, changes.floor);
+  take(next.gold, changes.gold);
+  take(next.player, changes.player);
+  take(next.enemy, changes.enemy);
+  take(next.battle, std::forward<Changes>(changes).battle);
+  take(next.inventory, std::forward<Changes>(changes).inventory);
+  take(next.usedItemThisTurn, changes.usedItemThisTurn);
+  take(next.shopOffers, std::forward<Changes>(changes).shopOffers);
+  take(next.eventState, changes.eventState);
+  take(next.pendingDeath, changes.pendingDeath);
+  take(next.log, std::forward<Changes>(changes).log);
+  take(next.diceState, std::forward<Changes>(changes).diceState);
+  take(next.equippedSkills, std::forward<Changes>(changes).equippedSkills);
+  take(next.ownedSkills, std::forward<Changes>(changes).ownedSkills);
+  take(next.skillCooldowns, std::forward<Changes>(changes).skillCooldowns);
+  take(next.pendingRewardChoices, std::forward<Changes>(changes).pendingRewardChoices);
+  take(next.shopRerollCount, changes.shopRerollCount);
+  if (changes.clearEventState) {
+    next.eventState.reset();
+  }
+  if (changes.clearPendingRewardChoices) {
+    next.pendingRewardChoices.reset();
+  }
+}
+
+}  // namespace copy_rules
+
+[[gnu::always_inline]] inline BattleFlags BattleFlags::copyWith(
+    BattleFlagsChanges&& changes) const {
+  BattleFlags next = *this;
+  copy_rules::applyChanges(next, std::move(changes));
+  return next;
+}
+
+inline BattleFlags BattleFlags::copyWith(const BattleFlagsChanges& changes) const {
+  BattleFlags next = *this;
+  copy_rules::applyChanges(next, changes);
+  return next;
+}
+
+[[gnu::always_inline]] inline GameState GameState::copyWith(GameStateChanges&& changes) const& {
+  GameState next = *this;
+  copy_rules::applyChanges(next, std::move(changes));
+  return next;
+}
+
+[[gnu::always_inline]] inline GameState GameState::copyWith(GameStateChanges&& changes) && {
+  GameState next = std::move(*this);
+  copy_rules::applyChanges(next, std::move(changes));
+  return next;
+}
+
+inline GameState GameState::copyWith(const GameStateChanges& changes) const {
+  GameState next = *this;
+  copy_rules::applyChanges(next, changes);
+  return next;
+}
+
+inline GameState GameState::withLine(std::string line) const& {
+  return copyWith({.log = log.appended(std::move(line))});
+}
+
+inline GameState GameState::withLine(std::string line) && {
+  RunLog longer = log.appended(std::move(line));
+  return std::move(*this).copyWith({.log = std::move(longer)});
+}
+
+template <class First, class... Rest>
+GameState GameState::withLine(fmt::format_string<First, Rest...> format, First&& first,
+                              Rest&&... rest) const& {
+  return copyWith(
+      {.log = log.appended(format, std::forward<First>(first), std::forward<Rest>(rest)...)});
+}
+
+template <class First, class... Rest>
+GameState GameState::withLine(fmt::format_string<First, Rest...> format, First&& first,
+                              Rest&&... rest) && {
+  RunLog longer = log.appended(format, std::forward<First>(first), std::forward<Rest>(rest)...);
+  return std::move(*this).copyWith({.log = std::move(longer)});
+}
 
 }  // namespace saikoro

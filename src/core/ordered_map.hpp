@@ -23,6 +23,9 @@ class OrderedMap {
   OrderedMap() = default;
   OrderedMap(std::initializer_list<Entry> entries)
       : m_entries(SharedValue<const std::vector<Entry>>::make(entries)) {}
+  // The entries in their order; every key at most once.
+  explicit OrderedMap(std::vector<Entry> entries)
+      : m_entries(SharedValue<const std::vector<Entry>>::make(std::move(entries))) {}
 
   std::size_t size() const { return entries().size(); }
   bool empty() const { return entries().empty(); }
@@ -43,7 +46,9 @@ class OrderedMap {
 
   // A new map with `key` set to `value`.
   OrderedMap set(const K& key, V value) const {
-    std::vector<Entry> next = entries();
+    std::vector<Entry> next;
+    next.reserve(size() + 1);
+    next.assign(begin(), end());
     for (Entry& e : next) {
       if (e.first == key) {
         e.second = std::move(value);
@@ -71,9 +76,6 @@ class OrderedMap {
   }
 
  private:
-  explicit OrderedMap(std::vector<Entry> entries)
-      : m_entries(SharedValue<const std::vector<Entry>>::make(std::move(entries))) {}
-
   const std::vector<Entry>& entries() const { return m_entries ? *m_entries : noEntries(); }
 
   static const std::vector<Entry>& noEntries() {

@@ -20,7 +20,7 @@ GameState setInitialSkills(const GameState& s, const std::vector<SkillType>& ski
 }
 
 GameState showEffectDescription(const GameState& s, EventEffectType effect) {
-  return s.withLine(fmt::format("ℹ️ {}", effectDescription(effect).value_or("説明なし")));
+  return s.withLine("ℹ️ {}", effectDescription(effect).value_or("説明なし"));
 }
 
 GameState activateLittleExtra(const GameState& s) {
@@ -28,7 +28,7 @@ GameState activateLittleExtra(const GameState& s) {
   return s
       .copyWith({.battle = s.battle.copyWith({.littleExtraActive = true}),
                  .skillCooldowns = s.skillCooldowns.set(SkillType::littleExtra, cooldown)})
-      .withLine(fmt::format("✨ 少しの追加：発動（CD: {}戦闘）", cooldown));
+      .withLine("✨ 少しの追加：発動（CD: {}戦闘）", cooldown);
 }
 
 // Cooldowns stay as they are: a skill taken off and put back waits as long.
@@ -40,8 +40,7 @@ GameState equipSkills(const GameState& s, const std::vector<SkillType>& skills) 
   const std::string shown =
       names.empty() ? std::string("なし") : fmt::format("{}", fmt::join(names, ", "));
   return s.copyWith({.equippedSkills = SkillList(skills)})
-      .withLine(
-          fmt::format("🔧 スキル装備：{}（装備中: {}/{}）", shown, skills.size(), kSkillSlots));
+      .withLine("🔧 スキル装備：{}（装備中: {}/{}）", shown, skills.size(), kSkillSlots);
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ constexpr int kMaxHpCeiling = 99999;
 // this many.
 constexpr int kSafetyMaxRolls = 3;
 
-void appendOnes(std::vector<int>& faces, int count) {
-  faces.insert(faces.end(), count, 1);
-}
+// The 1s that warp and inconsistency add to the faces of a roll.
+constexpr std::size_t kWarpOnes = 2;
+constexpr std::size_t kInconsistencyOnes = 3;
 
 }  // namespace
 
@@ -31,16 +31,35 @@ bool hasEffect(const GameState& state, EventEffectType effect) {
 }
 
 std::vector<int> facesForRoll(const GameState& state, const DicePreset& preset) {
-  std::vector<int> faces = state.diceState
-                               ? state.diceState->getEffectiveFaces()
-                               : std::vector<int>(preset.faces.begin(), preset.faces.end());
-  if (hasEffect(state, EventEffectType::warp)) {
-    appendOnes(faces, 2);
+  const RollFaces faces(state, preset);
+  std::vector<int> listed;
+  listed.reserve(faces.size());
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    listed.push_back(faces[i]);
   }
-  if (hasEffect(state, EventEffectType::inconsistency)) {
-    appendOnes(faces, 3);
+  return listed;
+}
+
+RollFaces::RollFaces(const GameState& state, const DicePreset& preset)
+    : m_die(state.diceState ? &*state.diceState : nullptr),
+      m_preset(preset),
+      m_dieFaces(m_die != nullptr ? m_die->baseFaces.size() : preset.faces.size()),
+      m_addedOnes((hasEffect(state, EventEffectType::warp) ? kWarpOnes : 0) +
+                  (hasEffect(state, EventEffectType::inconsistency) ? kInconsistencyOnes : 0)) {}
+
+int RollFaces::operator[](std::size_t position) const {
+  if (position >= m_dieFaces) {
+    return 1;
   }
-  return faces;
+  return m_die != nullptr ? m_die->effectiveFace(position) : m_preset.faces[position];
+}
+
+std::size_t RollFaces::ones() const {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < size(); ++i) {
+    count += (*this)[i] == 1 ? 1 : 0;
+  }
+  return count;
 }
 
 int fixedOrderFace(int index) {
@@ -96,12 +115,11 @@ double chanceOfOne(const GameState& state, const DicePreset& preset) {
   if (state.battle.foresightNext) {
     return *state.battle.foresightNext == 1 ? 1.0 : 0.0;
   }
-  const std::vector<int> faces = facesForRoll(state, preset);
-  if (faces.empty()) {
+  const RollFaces faces(state, preset);
+  if (faces.size() == 0) {
     return 0.0;
   }
-  const auto ones = std::count(faces.begin(), faces.end(), 1);
-  return static_cast<double>(ones) / static_cast<double>(faces.size());
+  return static_cast<double>(faces.ones()) / static_cast<double>(faces.size());
 }
 
 std::optional<std::string_view> oneCatcher(const GameState& state, const DicePreset& preset) {
@@ -116,8 +134,8 @@ std::optional<std::string_view> oneCatcher(const GameState& state, const DicePre
     return "限界突破";
   }
   if (state.equippedSkills.contains(SkillType::lifeInsurance) && !f.lifeInsuranceUsed) {
-    const std::vector<int> faces = facesForRoll(state, preset);
-    if (std::any_of(faces.begin(), faces.end(), [](int face) { return face != 1; })) {
+    const RollFaces faces(state, preset);
+    if (faces.ones() < faces.size()) {
       return "生命保険";
     }
   }
@@ -227,7 +245,7 @@ int maxBoostFor(int faceCount) {
 }
 
 DiceState dieOf(const GameState& state, const DicePreset& preset) {
-  return state.diceState.value_or(GameEngine::initialDiceState(preset));
+  return state.diceState ? *state.diceState : GameEngine::initialDiceState(preset);
 }
 
 std::vector<int> facesAddedOnEvolution(const DiceState& die) {

@@ -36,6 +36,25 @@ bool hasEffect(const GameState& state, EventEffectType effect);
 // the die has a state of its own) and the 1s that timed effects add.
 std::vector<int> facesForRoll(const GameState& state, const DicePreset& preset);
 
+// The same faces read in place, for the rules and questions asked at every
+// roll: nothing is copied. It refers to `state` and `preset`, which must
+// outlive it.
+class RollFaces {
+ public:
+  RollFaces(const GameState& state, const DicePreset& preset);
+
+  std::size_t size() const { return m_dieFaces + m_addedOnes; }
+  int operator[](std::size_t position) const;
+  // How many of the faces are 1.
+  std::size_t ones() const;
+
+ private:
+  const DiceState* m_die;  // null before the die has a state of its own
+  const DicePreset& m_preset;
+  std::size_t m_dieFaces;
+  std::size_t m_addedOnes;
+};
+
 // The face the next roll is forced to by the disrupting boss (or the meta
 // boss after its trigger), or absent.
 std::optional<int> fixedNextFace(const GameState& state);

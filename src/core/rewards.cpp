@@ -13,7 +13,7 @@ namespace {
 GameState recoverHp(const GameState& state, int amount) {
   const PlayerState after = withHpChange(state.player, amount);
   return state.copyWith({.player = after})
-      .withLine(fmt::format("💊 HP回復+{}（{} → {}）", amount, state.player.hp, after.hp));
+      .withLine("💊 HP回復+{}（{} → {}）", amount, state.player.hp, after.hp);
 }
 
 // Every evolution costs maximum hit points, even one that adds no faces.
@@ -22,35 +22,37 @@ GameState evolveDie(const GameState& state, const DiceState& die) {
   const int oldMaxHp = state.player.maxHp;
   const PlayerState after = withMaxHpChange(state.player, -kEvolutionMaxHpCost, 0);
   const int maxHp = after.maxHp;
-  return state.copyWith({.player = after, .diceState = evolved})
-      .withLine("━━━ 🎲 サイコロ進化 ━━━")
-      .withLine(fmt::format("▶ 面数：{}面 → {}面", die.faceCount, evolved.faceCount))
-      .withLine(fmt::format("▶ 追加された出目：{}", fmt::join(facesAddedOnEvolution(die), ", ")))
-      .withLine(fmt::format("▶ 最大強化値：+{} → +{}", maxBoostFor(die.faceCount),
-                            maxBoostFor(evolved.faceCount)))
-      .withLine(
-          fmt::format("▶ デメリット：最大HP-{}（{} → {}）", kEvolutionMaxHpCost, oldMaxHp, maxHp))
-      .withLine("━━━━━━━━━━━━━━━");
+  const RunLog log =
+      state.log.appended("━━━ 🎲 サイコロ進化 ━━━")
+          .appended("▶ 面数：{}面 → {}面", die.faceCount, evolved.faceCount)
+          .appended("▶ 追加された出目：{}", fmt::join(facesAddedOnEvolution(die), ", "))
+          .appended("▶ 最大強化値：+{} → +{}", maxBoostFor(die.faceCount),
+                    maxBoostFor(evolved.faceCount))
+          .appended("▶ デメリット：最大HP-{}（{} → {}）", kEvolutionMaxHpCost, oldMaxHp, maxHp)
+          .appended("━━━━━━━━━━━━━━━");
+  return state.copyWith({.player = after, .log = log, .diceState = evolved});
 }
 
-// Names the first face whose boost went up, or says that none did.
-std::string adjustmentDetail(const DiceState& before, const DiceState& after) {
+// The adjustment's line: it names the first face whose boost went up, or
+// says that none did.
+RunLog withAdjustmentLine(const RunLog& log, const DiceState& before, const DiceState& after) {
   for (std::size_t i = 0; i < before.baseFaces.size(); ++i) {
     const int position = static_cast<int>(i);
     const int oldBoost = before.boosts.valueOr(position, 0);
     const int newBoost = after.boosts.valueOr(position, 0);
     if (newBoost > oldBoost) {
       const int base = before.baseFaces[i];
-      return fmt::format("出目 {} が {} → {} に強化", base, base + oldBoost, base + newBoost);
+      return log.appended("⬆️ 出目調整：出目 {} が {} → {} に強化", base,
+                          base + oldBoost, base + newBoost);
     }
   }
-  return "ランダムな出目に+1";
+  return log.appended("⬆️ 出目調整：ランダムな出目に+1");
 }
 
 GameState logSkillGained(const GameState& gained, SkillType skill) {
-  const GameState logged = gained.withLine(fmt::format("✨ スキル獲得：{}", skillOf(skill).name));
+  const GameState logged = gained.withLine("✨ スキル獲得：{}", skillOf(skill).name);
   if (gained.equippedSkills.contains(skill)) {
-    return logged.withLine(fmt::format("🔧 自動装備（装備中: {}/2）", gained.equippedSkills.size()));
+    return logged.withLine("🔧 自動装備（装備中: {}/2）", gained.equippedSkills.size());
   }
   return logged.withLine("📦 所持スキルに追加（装備枠満杯）");
 }
@@ -63,13 +65,12 @@ GameState GameEngine::selectReward(const GameState& state, int index) const {
   }
   const RewardChoice choice = (*state.pendingRewardChoices)[static_cast<std::size_t>(index)];
   const GameState taken = state.copyWith({.clearPendingRewardChoices = true});
-  const DiceState die = state.diceState.value_or(initialDiceState(m_preset));
+  const DiceState die = dieOf(state, m_preset);
   switch (choice.type) {
     case RewardChoiceType::diceAdjustment: {
       const DiceState adjusted = adjustDice(die);
-      return advanceFromReward(
-          taken.copyWith({.diceState = adjusted})
-              .withLine(fmt::format("⬆️ 出目調整：{}", adjustmentDetail(die, adjusted))));
+      return advanceFromReward(taken.copyWith(
+          {.log = withAdjustmentLine(taken.log, die, adjusted), .diceState = adjusted}));
     }
     case RewardChoiceType::diceEvolution:
       return advanceFromReward(evolveDie(taken, die));
@@ -91,7 +92,7 @@ GameState GameEngine::advanceFromReward(const GameState& state) const {
   const int next = clampInt(state.floor + 1, 1, GameState::kMaxFloor);
   if (next == GameState::kMaxFloor) {
     return state.copyWith({.view = ViewState::bossPrep, .floor = next})
-        .withLine(fmt::format("➡️ FLOOR {}（ボス直前）", next));
+        .withLine("➡️ FLOOR {}（ボス直前）", next);
   }
   if (next % 2 == 1) {
     return startEvent(state.copyWith({.floor = next}));
@@ -131,6 +132,7 @@ DiceState GameEngine::adjustDice(const DiceState& dice) const {
   }
   // A face of 1 is never raised, so a 1 always stays a bust.
   std::vector<int> candidates;
+  candidates.reserve(dice.baseFaces.size());
   for (std::size_t i = 0; i < dice.baseFaces.size(); ++i) {
     const int position = static_cast<int>(i);
     if (dice.baseFaces[i] != 1 && dice.boosts.valueOr(position, 0) < ceiling) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <random>
+
 namespace saikoro {
 
 DefaultRng::DefaultRng() : m_engine(std::random_device{}()) {}

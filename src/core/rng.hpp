@@ -4,10 +4,11 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <variant>
+
+#include "mersenne_twister.hpp"
 
 namespace saikoro {
 
@@ -22,8 +23,9 @@ class Rng {
   virtual double nextDouble() = 0;
 };
 
-// The game's source: a 64-bit Mersenne Twister, seeded from the system, or
-// from a given seed for tools that need reproducible runs.
+// The game's source: a 64-bit Mersenne Twister (the numbers of
+// std::mt19937_64) through the standard distributions, seeded from the
+// system, or from a given seed for tools that need reproducible runs.
 class DefaultRng final : public Rng {
  public:
   DefaultRng();
@@ -33,7 +35,7 @@ class DefaultRng final : public Rng {
   double nextDouble() override;
 
  private:
-  std::mt19937_64 m_engine;
+  MersenneTwister64 m_engine;
 };
 
 // Raised by ScriptedRng when the rules ask for a draw that the script does

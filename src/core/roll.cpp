@@ -1,8 +1,6 @@
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <array>
-#include <iterator>
+#include <vector>
 
 #include "engine.hpp"
 #include "offers.hpp"
@@ -13,10 +11,14 @@
 namespace saikoro {
 namespace {
 
-std::vector<int> facesOtherThanOne(const std::vector<int>& faces) {
+std::vector<int> facesOtherThanOne(const RollFaces& faces) {
   std::vector<int> others;
-  std::copy_if(faces.begin(), faces.end(), std::back_inserter(others),
-               [](int face) { return face != 1; });
+  others.reserve(faces.size());
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    if (faces[i] != 1) {
+      others.push_back(faces[i]);
+    }
+  }
   return others;
 }
 
@@ -41,44 +43,43 @@ GameState GameEngine::onRoll(const GameState& s) const {
     face = *f.foresightNext;
     f = f.copyWith({.clearForesightNext = true});
   } else {
-    face = rollFace(facesForRoll(s));
+    face = rollFace(RollFaces(s, m_preset));
   }
 
   // Boss rules replace the face; the draw or foresight face is spent anyway.
   if (s.enemy.id == "boss3") {
     face = fixedOrderFace(f.boss3RollIndex);
     f = f.copyWith({.boss3RollIndex = f.boss3RollIndex + 1});
-    log = log.appended(fmt::format("🎯 妨害型能力：出目固定 → {}", face));
+    log = log.appended("🎯 妨害型能力：出目固定 → {}", face);
   } else if (s.enemy.id == "boss4" && f.boss4NextFixed) {
     face = fixedOrderFace(f.boss3RollIndex);
     f = f.copyWith({.boss3RollIndex = f.boss3RollIndex + 1, .boss4NextFixed = false});
-    log = log.appended(fmt::format("🎯 メタボス能力：出目固定終了 → {}", face));
+    log = log.appended("🎯 メタボス能力：出目固定終了 → {}", face);
   }
 
   // Life insurance turns one 1 per battle into another face of the die; a
   // die of nothing but 1s leaves it unspent.
   if (face == 1 && s.equippedSkills.contains(SkillType::lifeInsurance) && !f.lifeInsuranceUsed) {
-    const std::vector<int> others = facesOtherThanOne(facesForRoll(s));
+    const std::vector<int> others = facesOtherThanOne(RollFaces(s, m_preset));
     if (!others.empty()) {
       face = others[static_cast<std::size_t>(rng().nextInt(static_cast<int>(others.size())))];
       f = f.copyWith({.lifeInsuranceUsed = true});
-      log = log.appended(
-          fmt::format("🛡️ 生命保険：1を回避 → {}（今戦闘残り0回）", face));
+      log = log.appended("🛡️ 生命保険：1を回避 → {}（今戦闘残り0回）", face);
     }
   }
 
   // Little extra comes before the bust test: while it is active no roll busts.
   if (f.littleExtraActive) {
-    log = log.appended(fmt::format("🎲 ROLL: {} ➕ 少しの追加：+1 → {}", face, face + 1));
+    log = log.appended("🎲 ROLL: {} ➕ 少しの追加：+1 → {}", face, face + 1);
     face += 1;
   } else {
-    log = log.appended(fmt::format("🎲 ROLL: {}", face));
+    log = log.appended("🎲 ROLL: {}", face);
   }
   f = f.copyWith({.lastRoll = face});
 
   if (hasEffect(s, EventEffectType::foresight)) {
     f = f.copyWith({.foresightNext = rollForesightNext(s.copyWith({.battle = f}))});
-    log = log.appended(foresightLine(*f.foresightNext));
+    log = log.appended(kForesightLine, *f.foresightNext);
   }
 
   // Recoil can kill before the face reaches the bank.
@@ -119,11 +120,10 @@ GameState GameEngine::onRoll(const GameState& s) const {
     const int nextRoll = saturatingAdd(f.rollCountThisBattle, 1);
     if (nextRoll % 4 == 0 || nextRoll % 5 == 0) {
       if (!f.foresightNext) {
-        f = f.copyWith({.foresightNext = rollFace(facesForRoll(s.copyWith({.battle = f})))});
+        f = f.copyWith({.foresightNext = rollFace(RollFaces(s.copyWith({.battle = f}), m_preset))});
       }
-      log = log.appended(
-          fmt::format("🧮 計算者発動：{}回目のロール → 次の出目は {}",
-                      nextRoll, *f.foresightNext));
+      log = log.appended("🧮 計算者発動：{}回目のロール → 次の出目は {}",
+                         nextRoll, *f.foresightNext);
     }
   }
 

@@ -4,9 +4,21 @@
 
 namespace saikoro {
 
-RunLog::RunLog() : m_buffer(SharedValue<std::deque<std::string>>::make()) {}
+RunLog::RunLog(Text text) {
+  if (text == Text::kept) {
+    m_buffer = SharedValue<std::deque<std::string>>::make();
+  }
+}
+
+const std::string& RunLog::noText() {
+  static const std::string empty;
+  return empty;
+}
 
 RunLog RunLog::appended(std::string line) const {
+  if (!keepsText()) {
+    return RunLog({}, m_size + 1);
+  }
   if (m_size == m_buffer->size()) {
     m_buffer->push_back(std::move(line));
     return RunLog(m_buffer, m_size + 1);
@@ -24,6 +36,9 @@ bool operator==(const RunLog& a, const RunLog& b) {
   }
   if (a.m_buffer == b.m_buffer) {
     return true;
+  }
+  if (!a.keepsText() || !b.keepsText()) {
+    return false;
   }
   return std::equal(a.begin(), a.end(), b.begin());
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <cstddef>
 #include <deque>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "shared_value.hpp"
 
@@ -19,27 +22,49 @@ namespace saikoro {
 // Appending to an older log (a branch) copies its lines into a buffer of its
 // own first. The buffer is a deque, so a line never moves once written and a
 // reference to it stays valid.
+//
+// A run that no one reads (a run of the balance simulator) keeps a log
+// without text: it counts its lines, never formats them, and reads every
+// line as empty.
 class RunLog {
  public:
   class const_iterator;
 
-  RunLog();
+  enum class Text { kept, dropped };
 
+  RunLog() : RunLog(Text::kept) {}
+  explicit RunLog(Text text);
+
+  bool keepsText() const { return static_cast<bool>(m_buffer); }
   std::size_t size() const { return m_size; }
   bool empty() const { return m_size == 0; }
-  const std::string& operator[](std::size_t i) const { return (*m_buffer)[i]; }
-  const std::string& back() const { return (*m_buffer)[m_size - 1]; }
+  const std::string& operator[](std::size_t i) const {
+    return keepsText() ? (*m_buffer)[i] : noText();
+  }
+  const std::string& back() const { return (*this)[m_size - 1]; }
   const_iterator begin() const;
   const_iterator end() const;
 
   // A new log with `line` appended; this log is unchanged.
   RunLog appended(std::string line) const;
 
+  // A new log with the line fmt::format(format, args...) appended, formatted
+  // only when this log keeps text.
+  template <class First, class... Rest>
+  RunLog appended(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) const {
+    if (!keepsText()) {
+      return RunLog({}, m_size + 1);
+    }
+    return appended(fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...));
+  }
+
   friend bool operator==(const RunLog& a, const RunLog& b);
 
  private:
   RunLog(SharedValue<std::deque<std::string>> buffer, std::size_t size)
       : m_buffer(std::move(buffer)), m_size(size) {}
+
+  static const std::string& noText();
 
   SharedValue<std::deque<std::string>> m_buffer;
   std::size_t m_size = 0;

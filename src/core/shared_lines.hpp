@@ -1,15 +1,11 @@
 #pragma once
 
-#include <fmt/format.h>
-
-#include <string>
+#include <string_view>
 
 // Log lines written by more than one rule.
 namespace saikoro {
 
 // The face the next roll will take, announced while foresight lasts.
-inline std::string foresightLine(int face) {
-  return fmt::format("🔮 先読み：次の出目は {}", face);
-}
+inline constexpr std::string_view kForesightLine = "🔮 先読み：次の出目は {}";
 
 }  // namespace saikoro

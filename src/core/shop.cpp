@@ -25,8 +25,9 @@ bool alreadyOffered(const std::vector<ShopOffer>& offers, std::string_view name)
                      [&](const ShopOffer& offer) { return offer.name == name; });
 }
 
-std::string purchaseLine(const ShopOffer& offer, int goldAfter) {
-  return fmt::format("🛒 購入：{} -{}G（残り: {}G）", offer.name, offer.price, goldAfter);
+GameState withPurchaseLine(const GameState& state, const ShopOffer& offer, int goldAfter) {
+  return state.withLine("🛒 購入：{} -{}G（残り: {}G）", offer.name, offer.price,
+                        goldAfter);
 }
 
 }  // namespace
@@ -52,6 +53,7 @@ std::string_view GameEngine::pickWeighted(const Weights& weights) const {
 ShopOffers GameEngine::generateShopOffers(const GameState& state) const {
   const ShopWeights& weights = shopWeights();
   std::vector<ShopOffer> offers;
+  offers.reserve(kMaxOffers + kMaxSkillOffers);
   // Every try draws a category and an item, whether or not it yields an offer.
   for (int tries = 0; tries < kMaxItemTries && offers.size() < kMaxOffers; ++tries) {
     const std::string_view category = pickWeighted(weights.categories);
@@ -92,7 +94,7 @@ GameState GameEngine::startShop(const GameState& state) const {
                  .shopOffers = offers,
                  .shopRerollCount = 0,
                  .clearEventState = true})
-      .withLine(fmt::format("🛒 SHOP（FLOOR {}）: {}枠", state.floor, offers.size()));
+      .withLine("🛒 SHOP（FLOOR {}）: {}枠", state.floor, offers.size());
 }
 
 GameState GameEngine::buy(const GameState& state, int offerIndex) const {
@@ -104,22 +106,22 @@ GameState GameEngine::buy(const GameState& state, int offerIndex) const {
   const ShopOffers remaining = state.shopOffers.without(static_cast<std::size_t>(offerIndex));
   if (offer.itemType) {
     const ItemType item = *offer.itemType;
-    return state
-        .copyWith({.gold = gold,
-                   .inventory = state.inventory.set(item, state.inventory.valueOr(item, 0) + 1),
-                   .shopOffers = remaining})
-        .withLine(purchaseLine(offer, gold));
+    return withPurchaseLine(state.copyWith({.gold = gold,
+                                            .inventory = state.inventory.set(
+                                                item, state.inventory.valueOr(item, 0) + 1),
+                                            .shopOffers = remaining}),
+                            offer, gold);
   }
   if (offer.skillType) {
     const SkillType skill = *offer.skillType;
     const GameState gained = withSkillGained(state, skill);
-    const GameState bought = gained.copyWith({.gold = gold, .shopOffers = remaining})
-                                 .withLine(purchaseLine(offer, gold));
+    const GameState bought =
+        withPurchaseLine(gained.copyWith({.gold = gold, .shopOffers = remaining}), offer, gold);
     if (gained.equippedSkills.contains(skill)) {
-      return bought.withLine(fmt::format("✨ スキル自動装備：{}（装備中: {}/2）", offer.name,
-                                         gained.equippedSkills.size()));
+      return bought.withLine("✨ スキル自動装備：{}（装備中: {}/2）", offer.name,
+                             gained.equippedSkills.size());
     }
-    return bought.withLine(fmt::format("📦 スキル所持：{}（装備枠満杯）", offer.name));
+    return bought.withLine("📦 スキル所持：{}（装備枠満杯）", offer.name);
   }
   return state;
 }
@@ -134,7 +136,7 @@ GameState GameEngine::rerollShop(const GameState& state) const {
       .copyWith({.gold = state.gold - cost,
                  .shopOffers = offers,
                  .shopRerollCount = state.shopRerollCount + 1})
-      .withLine(fmt::format("🔄 ショップをリロール（{}G消費）", cost));
+      .withLine("🔄 ショップをリロール（{}G消費）", cost);
 }
 
 }  // namespace saikoro

@@ -72,7 +72,7 @@ GameState victory(const GameEngine& engine, const GameState& s) {
   const int gold = saturatingAdd(s.gold, pay);
 
   if (s.floor == GameState::kMaxFloor && s.enemy.isBoss) {
-    log = log.appended(fmt::format("💰 報酬 +{} G（所持: {} G）", pay, gold))
+    log = log.appended("💰 報酬 +{} G（所持: {} G）", pay, gold)
               .appended("🏆 全てのフロアを制覇！RUN CLEAR!!");
     return s.copyWith({.view = ViewState::runEnd,
                        .outcome = RunOutcome::win,
@@ -87,13 +87,13 @@ GameState victory(const GameEngine& engine, const GameState& s) {
   if (engine.rng().nextDouble() < dropChance) {
     const ItemType item = engine.randomItemType();
     inventory = inventory.set(item, saturatingAdd(inventory.valueOr(item, 0), 1));
-    log = log.appended(fmt::format("🎁 ボーナスドロップ：{} を獲得！", itemName(item)));
+    log = log.appended("🎁 ボーナスドロップ：{} を獲得！", itemName(item));
   }
 
   const RewardChoices choices =
       s.enemy.isMidBoss ? midBossChoices(engine, s) : battleChoices(engine, s);
-  log = log.appended(fmt::format("💰 報酬：{}G獲得（所持: {}G）", pay, gold))
-            .appended("🎁 報酬を選択してください");
+  log =
+      log.appended("💰 報酬：{}G獲得（所持: {}G）", pay, gold).appended("🎁 報酬を選択してください");
   return s.copyWith({.view = ViewState::reward,
                      .gold = gold,
                      .battle = f,
@@ -141,40 +141,39 @@ GameState GameEngine::onStop(const GameState& s) const {
   const BossAbilities& abilities = balance().bossAbilities;
   if (hit.boss1HalvedTo) {
     f = f.copyWith({.boss1FirstHitTaken = true});
-    log = log.appended(fmt::format("🛡️ 防御型能力：初撃軽減{}% → ダメージ{}",
-                                   roundHalfAwayFromZero((1 - abilities.boss1FirstHit) * 100),
-                                   *hit.boss1HalvedTo));
+    log = log.appended("🛡️ 防御型能力：初撃軽減{}% → ダメージ{}",
+                       roundHalfAwayFromZero((1 - abilities.boss1FirstHit) * 100),
+                       *hit.boss1HalvedTo);
   }
   if (hit.boss1Nullified) {
-    log = log.appended(fmt::format("🛡️ 防御型能力：{}以下のダメージ無効",
-                                   abilities.boss1Threshold));
+    log = log.appended("🛡️ 防御型能力：{}以下のダメージ無効",
+                       abilities.boss1Threshold);
   }
   if (s.enemy.id == "boss2") {
     const double evasion = std::clamp(dealt * abilities.boss2EvasionPerDamage,
                                       abilities.boss2MinEvasion, abilities.boss2MaxEvasion);
     if (rng().nextDouble() < evasion) {
-      log = log.appended(fmt::format("💨 回避型能力：攻撃を回避！（回避率{}%）",
-                                     roundHalfAwayFromZero(evasion * 100)));
+      log = log.appended("💨 回避型能力：攻撃を回避！（回避率{}%）",
+                         roundHalfAwayFromZero(evasion * 100));
       dealt = 0;
     }
   } else if (s.enemy.id == "boss4" && f.rollCountThisBattle > 0 &&
              f.rollCountThisBattle % abilities.boss4TriggerEvery == 0) {
     if (rng().nextDouble() >= abilities.boss4TriggerChance) {
-      log = log.appended(fmt::format("📊 ロール回数：{}回（{}の倍数到達、能力不発）",
-                                     f.rollCountThisBattle, abilities.boss4TriggerEvery));
+      log = log.appended("📊 ロール回数：{}回（{}の倍数到達、能力不発）", f.rollCountThisBattle,
+                         abilities.boss4TriggerEvery);
     } else {
       f = f.copyWith({.boss3RollIndex = 0, .boss4NextFixed = true});
-      log = log.appended(fmt::format(
+      log = log.appended(
           "⚠️ メタボス能力発動：{}回目のロール（{}の倍数！{}%確率）次のターン出目固定",
           f.rollCountThisBattle, abilities.boss4TriggerEvery,
-          roundHalfAwayFromZero(abilities.boss4TriggerChance * 100)));
+          roundHalfAwayFromZero(abilities.boss4TriggerChance * 100));
     }
   }
 
   const EnemyState enemy = s.enemy.copyWith(loweredHp(s.enemy.hp, dealt, s.enemy.maxHp));
-  log = log.appended(fmt::format("🛑 STOP：BANK {} → 確定ダメージ {}",
-                                 f.accumulatedDamage, dealt))
-            .appended(fmt::format("👾 敵HP: {} → {}", s.enemy.hp, enemy.hp));
+  log = log.appended("🛑 STOP：BANK {} → 確定ダメージ {}", f.accumulatedDamage, dealt)
+            .appended("👾 敵HP: {} → {}", s.enemy.hp, enemy.hp);
   f = f.copyWith({.accumulatedDamage = 0,
                   .doublerActive = false,
                   .limitBreakActive = false,

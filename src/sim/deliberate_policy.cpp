@@ -36,34 +36,36 @@ bool slotFree(const GameState& s) {
   return s.equippedSkills.size() < kSkillSlots;
 }
 
+// Each test looks at the battle before the inventory: the battle is at hand,
+// an item count is looked up.
 std::optional<ItemType> itemToUse(const GameState& s) {
   const BattleFlags& f = s.battle;
   const PlayerState& p = s.player;
   const bool turnStart = f.accumulatedDamage == 0;
-  if (held(s, ItemType::healPack) > 0 && p.hp <= p.maxHp - kHealPackPoints &&
-      p.hp <= 2 * s.enemy.attack) {
+  if (p.hp <= p.maxHp - kHealPackPoints && p.hp <= 2 * s.enemy.attack &&
+      held(s, ItemType::healPack) > 0) {
     return ItemType::healPack;
   }
   if (held(s, ItemType::armorPlating) > 0) {
     return ItemType::armorPlating;
   }
-  if (held(s, ItemType::safetyNet) > 0 && !f.safetyNetActive && !f.safetyNetConsumed) {
+  if (!f.safetyNetActive && !f.safetyNetConsumed && held(s, ItemType::safetyNet) > 0) {
     return ItemType::safetyNet;
   }
-  if (turnStart && (s.enemy.isBoss || s.enemy.isMidBoss) && held(s, ItemType::doubler) > 0 &&
-      !f.doublerActive) {
+  if (turnStart && (s.enemy.isBoss || s.enemy.isMidBoss) && !f.doublerActive &&
+      held(s, ItemType::doubler) > 0) {
     return ItemType::doubler;
   }
   if (turnStart && s.enemy.isBoss) {
-    if (held(s, ItemType::limitBreak) > 0 && !f.limitBreakActive && p.maxHp > kBossFloorMinimum) {
+    if (!f.limitBreakActive && p.maxHp > kBossFloorMinimum && held(s, ItemType::limitBreak) > 0) {
       return ItemType::limitBreak;
     }
-    if (held(s, ItemType::allInSwitch) > 0 && !f.allInActive && p.hp > kBossFloorMinimum) {
+    if (!f.allInActive && p.hp > kBossFloorMinimum && held(s, ItemType::allInSwitch) > 0) {
       return ItemType::allInSwitch;
     }
   }
-  if (held(s, ItemType::rerollToken) >= 2 && f.lastRoll == 1 && f.hpBeforeTurn &&
-      *f.hpBeforeTurn > p.hp) {
+  if (f.lastRoll == 1 && f.hpBeforeTurn && *f.hpBeforeTurn > p.hp &&
+      held(s, ItemType::rerollToken) >= 2) {
     return ItemType::rerollToken;
   }
   return std::nullopt;

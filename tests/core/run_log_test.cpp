@@ -1,9 +1,27 @@
 #include "core/run_log.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+namespace {
+
+// A value that counts how often it is formatted.
+struct Counted {
+  int* formatted;
+};
+
+}  // namespace
+
+template <>
+struct fmt::formatter<Counted> : fmt::formatter<int> {
+  auto format(const Counted& counted, fmt::format_context& context) const {
+    ++*counted.formatted;
+    return fmt::formatter<int>::format(*counted.formatted, context);
+  }
+};
 
 namespace saikoro {
 namespace {
@@ -51,6 +69,36 @@ TEST(RunLog, EqualityComparesLines) {
   EXPECT_EQ(a, b);
   EXPECT_NE(a, b.appended("z"));
   EXPECT_NE(a, RunLog().appended("x").appended("z"));
+}
+
+TEST(RunLog, FormatsALineOnlyWhenItKeepsText) {
+  int formatted = 0;
+  const RunLog kept = RunLog().appended("line {}", Counted{&formatted});
+  EXPECT_EQ(formatted, 1);
+  EXPECT_EQ(kept.back(), "line 1");
+
+  const RunLog dropped = RunLog(RunLog::Text::dropped).appended("line {}", Counted{&formatted});
+  EXPECT_EQ(formatted, 1);
+  EXPECT_EQ(dropped.size(), 1u);
+}
+
+TEST(RunLog, ALogWithoutTextCountsItsLinesAndReadsThemEmpty) {
+  const RunLog empty(RunLog::Text::dropped);
+  const RunLog log = empty.appended("a").appended("{} {}", 1, "b").appended(std::string("c"));
+  EXPECT_FALSE(log.keepsText());
+  EXPECT_TRUE(RunLog().keepsText());
+  EXPECT_TRUE(empty.empty());
+  EXPECT_EQ(log.size(), 3u);
+  EXPECT_EQ(linesOf(log), (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(log.back(), "");
+}
+
+TEST(RunLog, LogsWithoutTextAreEqualByLength) {
+  const RunLog dropped = RunLog(RunLog::Text::dropped).appended("x");
+  EXPECT_EQ(dropped, RunLog(RunLog::Text::dropped).appended("y"));
+  EXPECT_NE(dropped, dropped.appended("z"));
+  // A log that keeps its text never equals one that dropped it.
+  EXPECT_NE(dropped, RunLog().appended(""));
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace saikoro {
+
+// The 64-bit Mersenne Twister: the very numbers of std::mt19937_64 for the
+// same seed, so that a seed replays the same run on any build. The standard
+// engine works out all 312 words of its state when seeded and again at the
+// first draw; this one works out each word when a draw first needs it. A
+// run draws a few hundred numbers at most, and the balance simulator seeds
+// a fresh engine for every run, so most of that work is never done.
+class MersenneTwister64 {
+ public:
+  using result_type = std::uint64_t;
+
+  static constexpr result_type min() { return 0; }
+  static constexpr result_type max() { return ~result_type{0}; }
+
+  explicit MersenneTwister64(result_type seed) { m_words[0] = seed; }
+
+  result_type operator()() {
+    // Until the first round of the state is done, the seed words that this
+    // draw reads may not exist yet.
+    if (m_seeded < kWords) {
+      seedUpTo(m_next + kShift + 1 < kWords ? m_next + kShift + 1 : kWords);
+    }
+    const std::size_t k = m_next;
+    const std::size_t after = k + 1 == kWords ? 0 : k + 1;
+    const std::size_t shifted = k + kShift < kWords ? k + kShift : k + kShift - kWords;
+    const result_type mixed = (m_words[k] & kUpperMask) | (m_words[after] & kLowerMask);
+    m_words[k] = m_words[shifted] ^ (mixed >> 1) ^ ((mixed & 1) != 0 ? kTwist : 0);
+    m_next = after;
+    return tempered(m_words[k]);
+  }
+
+ private:
+  static constexpr std::size_t kWords = 312;
+  static constexpr std::size_t kShift = 156;
+  static constexpr result_type kUpperMask = ~result_type{0} << 31;
+  static constexpr result_type kLowerMask = ~kUpperMask;
+  static constexpr result_type kTwist = 0xb5026f5aa96619e9;
+  static constexpr result_type kSeedFactor = 6364136223846793005;
+
+  // Works out the seed words up to (not including) `count`.
+  void seedUpTo(std::size_t count) {
+    for (; m_seeded < count; ++m_seeded) {
+      const result_type previous = m_words[m_seeded - 1];
+      m_words[m_seeded] = kSeedFactor * (previous ^ (previous >> 62)) + m_seeded;
+    }
+  }
+
+  static result_type tempered(result_type word) {
+    word ^= (word >> 29) & 0x5555555555555555;
+    word ^= (word << 17) & 0x71d67fffeda60000;
+    word ^= (word << 37) & 0xfff7eee000000000;
+    return word ^ (word >> 43);
+  }
+
+  std::array<result_type, kWords> m_words;
+  std::size_t m_seeded = 1;  // seed words worked out so far
+  std::size_t m_next = 0;    // the word the next draw renews
+};
+
+}  // namespace saikoro
