@@ -13,6 +13,12 @@ export XDG_RUNTIME_DIR=$scratch/runtime SDL_AUDIODRIVER=dummy
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 save=$XDG_DATA_HOME/saikoro/run.json
 
+# At instant speed a ROLL is made as its key is pressed: with the battle's
+# pauses a slow machine could still be in one when the next key came, and
+# the key would be ignored.
+mkdir -p "$XDG_CONFIG_HOME/saikoro"
+printf '[display]\nanimationSpeed=instant\n' >"$XDG_CONFIG_HOME/saikoro/settings.conf"
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -48,14 +54,15 @@ while [ $# -gt 0 ]; do
     sleep 0.1
   done
   [ "$(actions)" = "$count" ] || { echo "after $key the save holds $(actions) actions, not $count" >&2; kill -9 $pid; exit 1; }
-  sleep 1  # the battle's pause after a move, when keys are ignored
 done
 kill -9 $pid
 PLAY
 }
 
-# The first preset and skill, start, ROLL, ROLL, STOP: killed after the STOP.
-session "$scratch/first.log" 1 - 1 - Return 0 space 1 space 2 Return 3 ||
+# The first preset and skill, start, then three ROLLs: killed after the
+# third. Only ROLLs: the run's seed is drawn anew at each start, and a STOP
+# is not offered while the bank is empty (after a bust).
+session "$scratch/first.log" 1 - 1 - Return 0 space 1 space 2 space 3 ||
   fail "the first session: $(cat "$scratch/first.log")"
 first=$(cat "$save")
 grep -q '"skills": \["' <<<"$first" || fail "no starting skill saved: $first"
