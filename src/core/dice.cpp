@@ -6,20 +6,10 @@ namespace {
 // A foresight face is redrawn while it comes up 1, at most this many times.
 constexpr int kForesightTries = 12;
 
-// One face of `faces`, every position equally likely.
-template <class Faces>
-int drawnFace(Rng& rng, const Faces& faces) {
-  return faces[static_cast<std::size_t>(rng.nextInt(static_cast<int>(faces.size())))];
-}
-
 }  // namespace
 
-int GameEngine::rollFace(const std::vector<int>& faces) const {
-  return drawnFace(rng(), faces);
-}
-
 int GameEngine::rollFace(const RollFaces& faces) const {
-  return drawnFace(rng(), faces);
+  return faces[static_cast<std::size_t>(rng().nextInt(static_cast<int>(faces.size())))];
 }
 
 int GameEngine::rollForesightNext(const GameState& state) const {

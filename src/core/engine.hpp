@@ -33,7 +33,7 @@ class GameEngine {
   std::vector<int> facesForRoll(const GameState& state) const {
     return saikoro::facesForRoll(state, m_preset);
   }
-  int rollFace(const std::vector<int>& faces) const;
+  // One of `faces`, every position equally likely.
   int rollFace(const RollFaces& faces) const;
   int rollForesightNext(const GameState& state) const;
 

@@ -50,9 +50,16 @@ TEST_F(DiceTest, HasEffectNeedsACountAboveZero) {
 
 TEST_F(DiceTest, RollFaceTakesTheDrawnPosition) {
   draws({10, 0});
-  const std::vector<int> faces{6, 6, 6, 6, 6, 6, 1, 1, 1, 1, 1};
-  EXPECT_EQ(engine().rollFace(faces), 1);
-  EXPECT_EQ(engine().rollFace({4, 9}), 4);
+  // Six 6s, then the five 1s that warp and inconsistency add.
+  const DiceState sixes{6, ImmutableList<int>{6, 6, 6, 6, 6, 6}, {}, "normal"};
+  const GameState warped = withFlags(
+      freshRun().copyWith({.diceState = sixes}),
+      {.effects = Effects{{EventEffectType::warp, 1}, {EventEffectType::inconsistency, 1}}});
+  EXPECT_EQ(engine().rollFace(RollFaces(warped, engine().preset())), 1);
+  const DiceState twoFaces{2, ImmutableList<int>{4, 9}, {}, "normal"};
+  EXPECT_EQ(
+      engine().rollFace(RollFaces(freshRun().copyWith({.diceState = twoFaces}), engine().preset())),
+      4);
 }
 
 TEST_F(DiceTest, ForesightStopsAtTheFirstFaceOtherThanOne) {
