@@ -8,37 +8,50 @@
 namespace saikoro {
 namespace {
 
-bool battleStarted(const GameState& previous, const GameState& next, const Action& action) {
+bool battleStarted(const StepStart& start, const GameState& next, const Action& action) {
   if (next.view != ViewState::battle) {
     return false;
   }
-  return previous.view != ViewState::battle || std::holds_alternative<SetInitialSkills>(action);
+  return start.view != ViewState::battle || std::holds_alternative<SetInitialSkills>(action);
 }
 
 // A rolled 1 that no safety net or limit break caught: the turn ended.
-bool busted(const BattleFlags& before, const BattleFlags& after) {
-  const bool caught = (after.safetyNetConsumed && !before.safetyNetConsumed) ||
-                      (after.limitBreakConsumed && !before.limitBreakConsumed);
+bool busted(const StepStart& start, const BattleFlags& after) {
+  const bool caught = (after.safetyNetConsumed && !start.safetyNetConsumed) ||
+                      (after.limitBreakConsumed && !start.limitBreakConsumed);
   return after.lastRoll == 1 && !caught;
 }
 
 }  // namespace
 
-RunTally tallyStep(RunTally tally, const GameState& previous, const GameState& next,
+StepStart stepStart(const GameState& previous, const Action& action) {
+  return StepStart{
+      .view = previous.view,
+      .rollCarriedOut = std::holds_alternative<Roll>(action) && !refusalOf(previous, action),
+      .safetyNetConsumed = previous.battle.safetyNetConsumed,
+      .limitBreakConsumed = previous.battle.limitBreakConsumed};
+}
+
+RunTally tallyStep(RunTally tally, const StepStart& start, const GameState& next,
                    const Action& action) {
-  if (std::holds_alternative<Roll>(action) && !refusalOf(previous, action)) {
+  if (start.rollCarriedOut) {
     ++tally.rolls;
-    if (busted(previous.battle, next.battle)) {
+    if (busted(start, next.battle)) {
       ++tally.busts;
     }
   }
-  if (battleStarted(previous, next, action)) {
+  if (battleStarted(start, next, action)) {
     ++tally.battles;
     if (next.enemy.isBoss) {
       tally.boss = bossIndex(next.enemy.id);
     }
   }
   return tally;
+}
+
+RunTally tallyStep(RunTally tally, const GameState& previous, const GameState& next,
+                   const Action& action) {
+  return tallyStep(tally, stepStart(previous, action), next, action);
 }
 
 }  // namespace saikoro

@@ -18,9 +18,24 @@ struct RunTally {
   bool operator==(const RunTally&) const = default;
 };
 
+// What the tally reads of the state a step starts from, taken before the
+// action replaces that state: a player who counts as he plays keeps this
+// instead of a copy of the whole state.
+struct StepStart {
+  ViewState view = ViewState::battle;
+  bool rollCarriedOut = false;  // the action is a ROLL the rules accept
+  bool safetyNetConsumed = false;
+  bool limitBreakConsumed = false;
+};
+
+StepStart stepStart(const GameState& previous, const Action& action);
+
 // `tally` after one step of the run: `action` took the run from `previous`
-// to `next`. The starting skills' step counts the run's first battle, which
-// is already under way when the run begins.
+// (or the step's start, taken from it) to `next`. The starting skills' step
+// counts the run's first battle, which is already under way when the run
+// begins.
+RunTally tallyStep(RunTally tally, const StepStart& start, const GameState& next,
+                   const Action& action);
 RunTally tallyStep(RunTally tally, const GameState& previous, const GameState& next,
                    const Action& action);
 

@@ -27,20 +27,21 @@ RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, Skil
   RunRecord record;
   record.startingSkill = startingSkill;
   RunTally tally;
-  const GameState first = controls.state();
+  const SetInitialSkills starting{{startingSkill}};
+  const StepStart first = stepStart(controls.state(), starting);
   controls.startWith(startingSkill);
-  tally = tallyStep(tally, first, controls.state(), SetInitialSkills{{startingSkill}});
+  tally = tallyStep(tally, first, controls.state(), starting);
 
   while (controls.state().view != ViewState::runEnd) {
     if (record.actions >= maxActions) {
       throw RunDidNotEnd(fmt::format("the run was still going after {} actions (floor {})",
                                      maxActions, controls.state().floor));
     }
-    const GameState before = controls.state();
-    const Action action = policy.decide(before, controls.engine(), playerRng);
+    const Action action = policy.decide(controls.state(), controls.engine(), playerRng);
+    const StepStart start = stepStart(controls.state(), action);
     controls.perform(action);
     ++record.actions;
-    tally = tallyStep(tally, before, controls.state(), action);
+    tally = tallyStep(tally, start, controls.state(), action);
   }
 
   const GameState& end = controls.state();
