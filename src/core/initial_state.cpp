@@ -2,21 +2,16 @@
 
 #include <fmt/format.h>
 
-#include <vector>
-
 #include "balance.hpp"
 #include "engine.hpp"
 
 namespace saikoro {
 
 GameState initialState(const DicePreset& preset, RunLog::Text logText) {
-  constexpr auto items = allValues<ItemType>();
-  std::vector<Inventory::Entry> held;
-  held.reserve(items.size());
-  for (ItemType item : items) {
-    held.emplace_back(item, 0);
+  Inventory inventory;
+  for (const ItemType item : allValues<ItemType>()) {
+    inventory = inventory.set(item, 0);
   }
-  const Inventory inventory(std::move(held));
 
   GameState state;
   state.view = ViewState::battle;

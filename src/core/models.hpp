@@ -8,19 +8,29 @@
 
 #include "enums.hpp"
 #include "immutable_list.hpp"
+#include "inline_list.hpp"
 #include "ordered_map.hpp"
 #include "run_log.hpp"
 
 namespace saikoro {
 
 // The records of one run. Every record is an immutable value: a change makes
-// a new record through copyWith, which shares every list and map it keeps.
-// Texts held as string_view point into the game's constant tables.
+// a new record through copyWith. The maps and the short lists are held in
+// place and copied as bytes; the shop's offers, the reward choices and the
+// log are shared by the copies that keep them. Texts held as string_view
+// point into the game's constant tables.
 
 using Inventory = OrderedMap<ItemType, int>;
 using Effects = OrderedMap<EventEffectType, int>;
 using SkillCooldowns = OrderedMap<SkillType, int>;
-using SkillList = ImmutableList<SkillType>;
+// A run holds each skill at most twice: the shop's two skill offers may be
+// the same skill and both may be bought, while the starting skills repeat
+// none (the rules refuse that) and a reward or a later shop offers only
+// skills not owned.
+inline constexpr std::size_t kMaxSkillEntries = 2 * EnumNames<SkillType>::names.size();
+using SkillList = InlineList<SkillType, kMaxSkillEntries>;
+// The faces of a die, which has twelve at most.
+using DieFaces = InlineList<int, 12>;
 using Boosts = OrderedMap<int, int>;  // face position -> boost
 
 struct PlayerState {
@@ -113,7 +123,7 @@ struct BattleFlagsChanges {
 
 struct DiceState {
   int faceCount = 6;
-  ImmutableList<int> baseFaces;
+  DieFaces baseFaces;
   Boosts boosts;
   std::string_view presetId;
 
@@ -122,7 +132,7 @@ struct DiceState {
   // The base face at `position` plus its boost.
   int effectiveFace(std::size_t position) const;
 
-  DiceState copyWith(std::optional<ImmutableList<int>> newBaseFaces,
+  DiceState copyWith(std::optional<DieFaces> newBaseFaces,
                      std::optional<Boosts> newBoosts = std::nullopt) const {
     return DiceState{faceCount, newBaseFaces.value_or(baseFaces), newBoosts.value_or(boosts),
                      presetId};

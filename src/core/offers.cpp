@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "game_data.hpp"
 #include "items.hpp"
 #include "queries.hpp"
@@ -200,6 +202,11 @@ struct Refused {
   std::optional<Refusal> operator()(const SetInitialSkills& set) const {
     if (set.skills.empty()) {
       return silent("no skill given");
+    }
+    for (auto skill = set.skills.begin(); skill != set.skills.end(); ++skill) {
+      if (std::find(set.skills.begin(), skill, *skill) != skill) {
+        return silent(fmt::format("{} given twice", toString(*skill)));
+      }
     }
     return std::nullopt;
   }

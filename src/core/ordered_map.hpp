@@ -1,39 +1,59 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
+#include <type_traits>
 #include <utility>
-#include <vector>
 
-#include "shared_value.hpp"
+#include "enums.hpp"
 
 namespace saikoro {
 
+// How many keys a map of K may hold: every value of an enumeration, or the
+// faces of the largest die for a face position.
+template <class K>
+constexpr std::size_t orderedMapCapacity() {
+  if constexpr (std::is_enum_v<K>) {
+    return EnumNames<K>::names.size();
+  } else {
+    return 12;
+  }
+}
+
 // An immutable map that keeps insertion order: a running entry keeps its
 // place when its value changes, and a new entry goes last. The game's maps
-// are tiny (at most eight keys), so a shared vector of pairs serves best. A
-// default-made map holds no entries at all (no shared count to touch).
+// are tiny (at most eight keys) and held in place, so copying a state
+// copies them as plain values: no count to touch, nothing to free.
 template <class K, class V>
 class OrderedMap {
  public:
-  using Entry = std::pair<K, V>;
-  using const_iterator = typename std::vector<Entry>::const_iterator;
+  // A plain pair (std::pair assigns member by member), so that a map copies
+  // as its bytes.
+  struct Entry {
+    K first;
+    V second;
+    bool operator==(const Entry&) const = default;
+  };
+  using const_iterator = const Entry*;
+  static constexpr std::size_t kCapacity = orderedMapCapacity<K>();
 
   OrderedMap() = default;
-  OrderedMap(std::initializer_list<Entry> entries)
-      : m_entries(SharedValue<const std::vector<Entry>>::make(entries)) {}
-  // The entries in their order; every key at most once.
-  explicit OrderedMap(std::vector<Entry> entries)
-      : m_entries(SharedValue<const std::vector<Entry>>::make(std::move(entries))) {}
+  OrderedMap(std::initializer_list<Entry> entries) {
+    for (const Entry& e : entries) {
+      append(e);
+    }
+  }
 
-  std::size_t size() const { return entries().size(); }
-  bool empty() const { return entries().empty(); }
-  const_iterator begin() const { return entries().begin(); }
-  const_iterator end() const { return entries().end(); }
+  std::size_t size() const { return m_size; }
+  bool empty() const { return m_size == 0; }
+  const_iterator begin() const { return m_entries.data(); }
+  const_iterator end() const { return m_entries.data() + m_size; }
 
   std::optional<V> get(const K& key) const {
-    for (const Entry& e : entries()) {
+    for (const Entry& e : *this) {
       if (e.first == key) {
         return e.second;
       }
@@ -46,44 +66,50 @@ class OrderedMap {
 
   // A new map with `key` set to `value`.
   OrderedMap set(const K& key, V value) const {
-    std::vector<Entry> next;
-    next.reserve(size() + 1);
-    next.assign(begin(), end());
-    for (Entry& e : next) {
-      if (e.first == key) {
-        e.second = std::move(value);
-        return OrderedMap(std::move(next));
+    OrderedMap next = *this;
+    for (std::size_t i = 0; i < next.m_size; ++i) {
+      if (next.m_entries[i].first == key) {
+        next.m_entries[i].second = std::move(value);
+        return next;
       }
     }
-    next.emplace_back(key, std::move(value));
-    return OrderedMap(std::move(next));
+    next.append(Entry{key, std::move(value)});
+    return next;
   }
 
   // A new map without `key`.
   OrderedMap erased(const K& key) const {
-    std::vector<Entry> next;
-    next.reserve(size());
-    for (const Entry& e : entries()) {
+    OrderedMap next;
+    for (const Entry& e : *this) {
       if (!(e.first == key)) {
-        next.push_back(e);
+        next.append(e);
       }
     }
-    return OrderedMap(std::move(next));
+    return next;
   }
 
   friend bool operator==(const OrderedMap& a, const OrderedMap& b) {
-    return a.m_entries == b.m_entries || a.entries() == b.entries();
+    if (a.m_size != b.m_size) {
+      return false;
+    }
+    for (std::size_t i = 0; i < a.m_size; ++i) {
+      if (!(a.m_entries[i] == b.m_entries[i])) {
+        return false;
+      }
+    }
+    return true;
   }
 
  private:
-  const std::vector<Entry>& entries() const { return m_entries ? *m_entries : noEntries(); }
-
-  static const std::vector<Entry>& noEntries() {
-    static const std::vector<Entry> none;
-    return none;
+  void append(const Entry& e) {
+    if (m_size == kCapacity) {
+      throw std::length_error("a map of the game holds more keys than it can");
+    }
+    m_entries[m_size++] = e;
   }
 
-  SharedValue<const std::vector<Entry>> m_entries;
+  std::array<Entry, kCapacity> m_entries{};
+  std::size_t m_size = 0;
 };
 
 }  // namespace saikoro

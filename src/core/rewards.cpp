@@ -101,8 +101,7 @@ GameState GameEngine::advanceFromReward(const GameState& state) const {
 }
 
 DiceState GameEngine::initialDiceState(const DicePreset& preset) {
-  return DiceState{6,
-                   ImmutableList<int>(std::vector<int>(preset.faces.begin(), preset.faces.end())),
+  return DiceState{6, DieFaces(std::vector<int>(preset.faces.begin(), preset.faces.end())),
                    Boosts{}, preset.id};
 }
 
@@ -122,7 +121,7 @@ DiceState GameEngine::evolveDice(const DiceState& dice) {
   for (const auto& [position, boost] : dice.boosts) {
     boosts = boosts.set(position, std::min(boost, cap));
   }
-  return DiceState{dice.faceCount + 2, ImmutableList<int>(std::move(faces)), boosts, dice.presetId};
+  return DiceState{dice.faceCount + 2, DieFaces(std::move(faces)), boosts, dice.presetId};
 }
 
 DiceState GameEngine::adjustDice(const DiceState& dice) const {

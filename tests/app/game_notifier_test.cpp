@@ -17,12 +17,15 @@ TEST_F(GameNotifierTest, NewRunHasTheOpeningLinesEveryItemAtZeroAndNoDie) {
   EXPECT_THAT(std::vector<std::string>(s.log.begin(), s.log.end()),
               ElementsAre("🧾 RUN開始：プリセット「ノーマル」",
                           "⚔️ BATTLE START：敵「序盤A」"));
-  std::vector<std::pair<ItemType, int>> inventory(s.inventory.begin(), s.inventory.end());
-  EXPECT_THAT(inventory,
-              ElementsAre(std::pair(ItemType::rerollToken, 0), std::pair(ItemType::safetyNet, 0),
-                          std::pair(ItemType::doubler, 0), std::pair(ItemType::limitBreak, 0),
-                          std::pair(ItemType::allInSwitch, 0), std::pair(ItemType::healPack, 0),
-                          std::pair(ItemType::armorPlating, 0), std::pair(ItemType::purifier, 0)));
+  // In this order: a map's equality compares its order too.
+  EXPECT_EQ(s.inventory, (Inventory{{ItemType::rerollToken, 0},
+                                    {ItemType::safetyNet, 0},
+                                    {ItemType::doubler, 0},
+                                    {ItemType::limitBreak, 0},
+                                    {ItemType::allInSwitch, 0},
+                                    {ItemType::healPack, 0},
+                                    {ItemType::armorPlating, 0},
+                                    {ItemType::purifier, 0}}));
   EXPECT_EQ(s.view, ViewState::battle);
   EXPECT_FALSE(s.diceState.has_value());
   EXPECT_FALSE(s.battle.safetyNetActive);

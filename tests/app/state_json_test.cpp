@@ -53,7 +53,7 @@ TEST(StateJson, MapsKeepTheirOwnOrderAndBoostsAreKeyedByPosition) {
   state.battle.effects =
       Effects{}.set(EventEffectType::vulnerable, 2).set(EventEffectType::warp, 3);
   state.diceState =
-      DiceState{6, ImmutableList<int>{1, 2, 3, 4, 5, 6}, Boosts{}.set(4, 1).set(1, 2), "normal"};
+      DiceState{6, DieFaces{1, 2, 3, 4, 5, 6}, Boosts{}.set(4, 1).set(1, 2), "normal"};
   state.pendingRewardChoices =
       RewardChoices{RewardChoice{RewardChoiceType::hpRecover, "💊 HP回復+15", 15, std::nullopt}};
   EXPECT_EQ(at(state, "battle.effects"), R"({"vulnerable":2,"warp":3})");

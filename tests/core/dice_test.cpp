@@ -16,7 +16,7 @@ TEST_F(DiceTest, FacesForRollStartFromThePresetOrTheBoostedDie) {
   const GameState fresh = freshRun();
   EXPECT_THAT(engine().facesForRoll(fresh), ElementsAre(1, 2, 3, 4, 5, 6));
 
-  const DiceState die{6, ImmutableList<int>{1, 3, 3, 4, 5, 5}, Boosts{{1, 2}, {5, 1}}, "stable"};
+  const DiceState die{6, DieFaces{1, 3, 3, 4, 5, 5}, Boosts{{1, 2}, {5, 1}}, "stable"};
   EXPECT_THAT(die.getEffectiveFaces(), ElementsAre(1, 5, 3, 4, 5, 6));
   EXPECT_THAT(engine().facesForRoll(fresh.copyWith({.diceState = die})),
               ElementsAre(1, 5, 3, 4, 5, 6));
@@ -51,12 +51,12 @@ TEST_F(DiceTest, HasEffectNeedsACountAboveZero) {
 TEST_F(DiceTest, RollFaceTakesTheDrawnPosition) {
   draws({10, 0});
   // Six 6s, then the five 1s that warp and inconsistency add.
-  const DiceState sixes{6, ImmutableList<int>{6, 6, 6, 6, 6, 6}, {}, "normal"};
+  const DiceState sixes{6, DieFaces{6, 6, 6, 6, 6, 6}, {}, "normal"};
   const GameState warped = withFlags(
       freshRun().copyWith({.diceState = sixes}),
       {.effects = Effects{{EventEffectType::warp, 1}, {EventEffectType::inconsistency, 1}}});
   EXPECT_EQ(engine().rollFace(RollFaces(warped, engine().preset())), 1);
-  const DiceState twoFaces{2, ImmutableList<int>{4, 9}, {}, "normal"};
+  const DiceState twoFaces{2, DieFaces{4, 9}, {}, "normal"};
   EXPECT_EQ(
       engine().rollFace(RollFaces(freshRun().copyWith({.diceState = twoFaces}), engine().preset())),
       4);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <vector>
+
 #include "core/game_data.hpp"
 #include "core/initial_state.hpp"
 
@@ -35,9 +38,9 @@ TEST(GameStateCopy, PendingRewardChoicesAreClearedOnlyByTheirFlag) {
 }
 
 TEST(GameStateCopy, OutcomeAndDiceStateCannotBeCleared) {
-  const GameState ended = freshRun().copyWith(
-      {.outcome = RunOutcome::lose,
-       .diceState = DiceState{6, ImmutableList<int>{1, 2, 3, 4, 5, 6}, {}, "normal"}});
+  const GameState ended =
+      freshRun().copyWith({.outcome = RunOutcome::lose,
+                           .diceState = DiceState{6, DieFaces{1, 2, 3, 4, 5, 6}, {}, "normal"}});
   const GameState copy = ended.copyWith({.view = ViewState::runEnd});
   EXPECT_EQ(copy.outcome, RunOutcome::lose);
   EXPECT_TRUE(copy.diceState.has_value());
@@ -97,7 +100,7 @@ TEST(BattleFlagsInitial, StartsFreshAndCarriesOnlyWhatIsPassed) {
 }
 
 TEST(DiceStateFaces, BoostsApplyByPosition) {
-  const DiceState dice{6, ImmutableList<int>{1, 3, 3}, Boosts{{1, 2}}, "stable"};
+  const DiceState dice{6, DieFaces{1, 3, 3}, Boosts{{1, 2}}, "stable"};
   EXPECT_EQ(dice.getEffectiveFaces(), (std::vector<int>{1, 5, 3}));
 }
 
@@ -124,10 +127,39 @@ TEST(StructuralSharing, ANewStateLeavesTheOldOneUnchanged) {
 }
 
 TEST(StructuralSharing, CopiesShareListsInsteadOfCopyingThem) {
-  const GameState old = freshRun();
+  const GameState old = freshRun().copyWith(
+      {.shopOffers = ShopOffers{ShopOffer{ItemType::healPack, std::nullopt, "回復パック", 10}}});
   const GameState next = old.copyWith({.gold = 5});
-  EXPECT_TRUE(next.equippedSkills.sharesItemsWith(old.equippedSkills));
+  EXPECT_TRUE(next.shopOffers.sharesItemsWith(old.shopOffers));
   EXPECT_EQ(&next.log[0], &old.log[0]);
+}
+
+// The short lists and the maps are held in place: a change builds a new one
+// and leaves the old one as it was.
+TEST(HeldInPlace, AChangeLeavesTheOldListAsItWas) {
+  const SkillList two{SkillType::safety, SkillType::calculator};
+  const SkillList three = two.pushed(SkillType::lastStand);
+  const SkillList lastTwo = three.without(0);
+  EXPECT_EQ(two, (SkillList{SkillType::safety, SkillType::calculator}));
+  EXPECT_EQ(three, (SkillList{SkillType::safety, SkillType::calculator, SkillType::lastStand}));
+  EXPECT_EQ(lastTwo, (SkillList{SkillType::calculator, SkillType::lastStand}));
+  EXPECT_EQ(three.without(3), three);
+  EXPECT_FALSE(two == lastTwo);
+  EXPECT_EQ(three.items(),
+            (std::vector{SkillType::safety, SkillType::calculator, SkillType::lastStand}));
+}
+
+// What would outgrow its room is refused loudly rather than cut short.
+TEST(HeldInPlace, NothingGrowsPastItsRoom) {
+  const DieFaces twelve(std::vector<int>(12, 3));
+  EXPECT_THROW(static_cast<void>(twelve.pushed(4)), std::length_error);
+
+  Boosts boosts;
+  for (int position = 0; position < 12; ++position) {
+    boosts = boosts.set(position, 1);
+  }
+  EXPECT_EQ(boosts.set(11, 2).valueOr(11, 0), 2);  // a running entry takes no more room
+  EXPECT_THROW(static_cast<void>(boosts.set(12, 1)), std::length_error);
 }
 
 TEST(OrderedMapOrder, RunningEntriesKeepTheirPlaceAndNewOnesGoLast) {

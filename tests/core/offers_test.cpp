@@ -106,6 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"anItemNotHeld", freshRun, UseItem{ItemType::healPack}, std::nullopt},
         RefusalCase{"noDeathPending", freshRun, AcceptDeath{}, std::nullopt},
         RefusalCase{"noSkills", freshRun, SetInitialSkills{}, std::nullopt},
+        RefusalCase{"aStartingSkillTwice", freshRun,
+                    SetInitialSkills{{SkillType::safety, SkillType::calculator, SkillType::safety}},
+                    std::nullopt},
         RefusalCase{"aRewardNotOffered", freshRun, SelectReward{0}, std::nullopt},
         RefusalCase{"anEventChoiceOutsideAnEvent", freshRun, PickEvent{0}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -11,7 +11,7 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 DiceState die(int faceCount, std::vector<int> faces, Boosts boosts, std::string_view presetId) {
-  return DiceState{faceCount, ImmutableList<int>(std::move(faces)), std::move(boosts), presetId};
+  return DiceState{faceCount, DieFaces(std::move(faces)), std::move(boosts), presetId};
 }
 
 // The rewards are taken after the floor-5 battle: the move to floor 6 that

@@ -131,7 +131,7 @@ TEST_F(RollTest, LifeInsuranceReplacesOnlyTheFirstOneOfABattle) {
 }
 
 TEST_F(RollTest, LifeInsuranceStaysUnspentOnADieOfOnlyOnes) {
-  const DiceState ones{6, ImmutableList<int>{1, 1, 1, 1, 1, 1}, {}, "gamble"};
+  const DiceState ones{6, DieFaces{1, 1, 1, 1, 1, 1}, {}, "gamble"};
   const GameState s =
       withSkills(freshRun(), {SkillType::lifeInsurance}).copyWith({.diceState = ones});
   draws({5});

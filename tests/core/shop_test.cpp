@@ -161,6 +161,23 @@ TEST_F(ShopTest, ABoughtSkillIsEquippedWhileASlotIsFree) {
                                                  "📦 スキル所持：計算者（装備枠満杯）"));
 }
 
+// The most skills a run can hold: the two skill offers of one shop may be
+// the same skill, and a player may buy both, for every skill.
+TEST_F(ShopTest, EverySkillCanBeBoughtTwice) {
+  SkillList owned;
+  for (const Skill& skill : skills) {
+    if (skill.type != SkillType::calculator) {
+      owned = owned.pushed(skill.type).pushed(skill.type);
+    }
+  }
+  const GameState before =
+      shop(100, ShopOffers{skillOffer(SkillType::calculator), skillOffer(SkillType::calculator)})
+          .copyWith({.ownedSkills = owned});
+  const GameState bought = engine().buy(engine().buy(before, 0), 0);
+  EXPECT_EQ(bought.ownedSkills, owned.pushed(SkillType::calculator).pushed(SkillType::calculator));
+  EXPECT_EQ(bought.ownedSkills.size(), kMaxSkillEntries);
+}
+
 TEST_F(ShopTest, APurchaseWithoutEnoughGoldOnlyLogsTheRefusal) {
   const GameState before = shop(2, ShopOffers{itemOffer(ItemType::healPack)});
   EXPECT_EQ(engine().buy(before, 0), before.withLine("💸 お金が足りない（8G）"));

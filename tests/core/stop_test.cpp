@@ -320,7 +320,7 @@ TEST_F(StopTest, ABonusItemDropsBelowTheDrawnChance) {
 
 TEST_F(StopTest, EvolutionIsOfferedOnlyToADieBelowTwelveFaces) {
   const auto die = [](int faces) {
-    return DiceState{faces, ImmutableList<int>(std::vector<int>(faces, 2)), {}, "normal"};
+    return DiceState{faces, DieFaces(std::vector<int>(faces, 2)), {}, "normal"};
   };
   struct Case {
     std::optional<DiceState> dice;

@@ -345,7 +345,7 @@ class BattleDialogsTest : public QObject {
   }
 
   void diceDialogListsBoosts() {
-    battle().setUp({.diceState = DiceState{8, ImmutableList<int>{1, 2, 3, 4, 5, 6, 7, 8},
+    battle().setUp({.diceState = DiceState{8, DieFaces{1, 2, 3, 4, 5, 6, 7, 8},
                                            Boosts{{5, 2}, {0, 1}}, "normal"}});
     battle().open();
     DiceDialog* dice = openDice();

@@ -263,8 +263,8 @@ bool takeBattleScenes(Photographer& camera, GameNotifier& game, ScriptedRng& fac
   setUp({.battle = game.state().battle.copyWith(
              {.effects = Effects{{EventEffectType::warp, 1}, {EventEffectType::focus, 2}}}),
          .pendingDeath = false,
-         .diceState = DiceState{8, ImmutableList<int>{1, 2, 3, 4, 5, 6, 7, 8},
-                                Boosts{{1, 1}, {4, 2}}, "normal"}});
+         .diceState =
+             DiceState{8, DieFaces{1, 2, 3, 4, 5, 6, 7, 8}, Boosts{{1, 1}, {4, 2}}, "normal"}});
   if (auto* view = camera.find<BattleView>()) {
     view->showDiceInfo();
   }

@@ -60,6 +60,11 @@ JsonValue json(const ImmutableList<T>& list) {
   return jsonList(list);
 }
 
+template <class T, std::size_t N>
+JsonValue json(const InlineList<T, N>& list) {
+  return jsonList(list);
+}
+
 JsonValue json(const RunLog& log) {
   return jsonList(log);
 }
