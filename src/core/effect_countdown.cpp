@@ -25,7 +25,7 @@ RunLog withTickLines(const RunLog& log, std::string_view heading,
   if (tickLines.empty()) {
     return log;
   }
-  RunLog next = log.appended(std::string(heading));
+  RunLog next = log.appended(heading);
   for (const std::string& line : tickLines) {
     next = next.appended(line);
   }

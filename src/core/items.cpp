@@ -45,8 +45,7 @@ GameState useDoubler(const GameState& s) {
   // clang-format off
   constexpr std::string_view line = "🧰 倍化装置：次に止めた時のダメージ×2（次の敵ターン被ダメ+50%）";
   // clang-format on
-  return s.copyWith({.battle = s.battle.copyWith({.doublerActive = true})})
-      .withLine(std::string(line));
+  return s.copyWith({.battle = s.battle.copyWith({.doublerActive = true})}).withLine(line);
 }
 
 GameState useLimitBreak(const GameState& s) {
@@ -78,7 +77,7 @@ GameState useArmorPlating(const GameState& s) {
 GameState usePurifier(const GameState& s) {
   const std::optional<EventEffectType> debuff = debuffToPurify(s);
   if (!debuff) {
-    return s.withLine(std::string(kNothingToPurifyLine));
+    return s.withLine(kNothingToPurifyLine);
   }
   return s.copyWith({.battle = s.battle.copyWith({.effects = s.battle.effects.erased(*debuff)})})
       .withLine("🧼 浄化装置：{}を解除", effectName(*debuff));

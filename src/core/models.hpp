@@ -152,7 +152,7 @@ struct EventState {
 struct ShopOffer {
   std::optional<ItemType> itemType;
   std::optional<SkillType> skillType;
-  std::string name;
+  std::string_view name;
   int price = 0;
 
   bool operator==(const ShopOffer&) const = default;
@@ -160,7 +160,7 @@ struct ShopOffer {
 
 struct RewardChoice {
   RewardChoiceType type = RewardChoiceType::skipReward;
-  std::string label;
+  std::string_view label;
   std::optional<int> amount;
   std::optional<SkillType> skillType;
 
@@ -207,8 +207,8 @@ struct GameState {
   GameState copyWith(const GameStateChanges& changes) const;
 
   // A copy with `line` appended to the log.
-  GameState withLine(std::string line) const&;
-  GameState withLine(std::string line) &&;
+  GameState withLine(std::string_view line) const&;
+  GameState withLine(std::string_view line) &&;
   // A copy with the line fmt::format(format, args...) appended to the log,
   // formatted only when the log keeps text.
   template <class First, class... Rest>
@@ -357,12 +357,12 @@ inline GameState GameState::copyWith(const GameStateChanges& changes) const {
   return next;
 }
 
-inline GameState GameState::withLine(std::string line) const& {
-  return copyWith({.log = log.appended(std::move(line))});
+inline GameState GameState::withLine(std::string_view line) const& {
+  return copyWith({.log = log.appended(line)});
 }
 
-inline GameState GameState::withLine(std::string line) && {
-  RunLog longer = log.appended(std::move(line));
+inline GameState GameState::withLine(std::string_view line) && {
+  RunLog longer = log.appended(line);
   return std::move(*this).copyWith({.log = std::move(longer)});
 }
 

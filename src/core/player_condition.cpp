@@ -20,7 +20,7 @@ GameState playerDown(const GameState& state, std::string_view defeatLine) {
   if (state.inventory.valueOr(ItemType::rerollToken, 0) < 1) {
     return state.copyWith({.view = ViewState::runEnd,
                            .outcome = RunOutcome::lose,
-                           .log = state.log.appended(std::string(defeatLine))});
+                           .log = state.log.appended(defeatLine)});
   }
   return state.copyWith({.usedItemThisTurn = false,
                          .pendingDeath = true,

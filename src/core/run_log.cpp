@@ -15,10 +15,14 @@ const std::string& RunLog::noText() {
   return empty;
 }
 
-RunLog RunLog::appended(std::string line) const {
+RunLog RunLog::appended(std::string_view line) const {
   if (!keepsText()) {
     return RunLog({}, m_size + 1);
   }
+  return withText(std::string(line));
+}
+
+RunLog RunLog::withText(std::string line) const {
   if (m_size == m_buffer->size()) {
     m_buffer->push_back(std::move(line));
     return RunLog(m_buffer, m_size + 1);

@@ -45,8 +45,9 @@ class RunLog {
   const_iterator begin() const;
   const_iterator end() const;
 
-  // A new log with `line` appended; this log is unchanged.
-  RunLog appended(std::string line) const;
+  // A new log with `line` appended; this log is unchanged. A log without
+  // text copies nothing.
+  RunLog appended(std::string_view line) const;
 
   // A new log with the line fmt::format(format, args...) appended, formatted
   // only when this log keeps text.
@@ -55,7 +56,7 @@ class RunLog {
     if (!keepsText()) {
       return RunLog({}, m_size + 1);
     }
-    return appended(fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...));
+    return withText(fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...));
   }
 
   friend bool operator==(const RunLog& a, const RunLog& b);
@@ -65,6 +66,8 @@ class RunLog {
       : m_buffer(std::move(buffer)), m_size(size) {}
 
   static const std::string& noText();
+  // `line` appended to a log that keeps text.
+  RunLog withText(std::string line) const;
 
   SharedValue<std::deque<std::string>> m_buffer;
   std::size_t m_size = 0;

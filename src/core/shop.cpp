@@ -68,10 +68,10 @@ ShopOffers GameEngine::generateShopOffers(const GameState& state) const {
     if (!item) {
       continue;
     }
-    offers.push_back(ShopOffer{item, std::nullopt, std::string(name), balance().itemPrice(*item)});
+    offers.push_back(ShopOffer{item, std::nullopt, itemName(*item), balance().itemPrice(*item)});
   }
 
-  const std::vector<SkillType> candidates = skillsNotOwned(state);
+  const SkillCandidates candidates = skillsNotOwned(state);
   if (candidates.empty()) {
     return ShopOffers(std::move(offers));
   }
@@ -80,8 +80,7 @@ ShopOffers GameEngine::generateShopOffers(const GameState& state) const {
     if (m_rng->nextDouble() < kSkillOfferChance) {
       const SkillType skill =
           candidates[static_cast<std::size_t>(m_rng->nextInt(static_cast<int>(candidates.size())))];
-      offers.push_back(
-          ShopOffer{std::nullopt, skill, std::string(skillOf(skill).name), kSkillPrice});
+      offers.push_back(ShopOffer{std::nullopt, skill, skillOf(skill).name, kSkillPrice});
     }
   }
   return ShopOffers(std::move(offers));

@@ -1,15 +1,12 @@
 #include "skill_candidates.hpp"
 
-#include "game_data.hpp"
-
 namespace saikoro {
 
-std::vector<SkillType> skillsNotOwned(const GameState& state) {
-  std::vector<SkillType> candidates;
-  candidates.reserve(skills.size());
+SkillCandidates skillsNotOwned(const GameState& state) {
+  SkillCandidates candidates;
   for (const Skill& skill : skills) {
     if (!state.ownedSkills.contains(skill.type)) {
-      candidates.push_back(skill.type);
+      candidates = candidates.pushed(skill.type);
     }
   }
   return candidates;

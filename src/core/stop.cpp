@@ -38,7 +38,7 @@ bool canEvolve(const GameState& s) {
 // Two skills the player does not own yet after a mid-boss, drawn by index
 // and redrawn until they differ; with fewer than two left, the die or a heal.
 RewardChoices midBossChoices(const GameEngine& engine, const GameState& s) {
-  const std::vector<SkillType> candidates = skillsNotOwned(s);
+  const SkillCandidates candidates = skillsNotOwned(s);
   if (candidates.size() < 2) {
     return {diceAdjustmentChoice, hpRecoverChoice};
   }

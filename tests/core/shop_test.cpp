@@ -9,12 +9,11 @@ namespace {
 using ::testing::ElementsAre;
 
 ShopOffer itemOffer(ItemType item) {
-  return ShopOffer{item, std::nullopt, std::string(itemName(item)),
-                   findItemSpec(itemName(item))->price};
+  return ShopOffer{item, std::nullopt, itemName(item), findItemSpec(itemName(item))->price};
 }
 
 ShopOffer skillOffer(SkillType skill) {
-  return ShopOffer{std::nullopt, skill, std::string(skillOf(skill).name), 35};
+  return ShopOffer{std::nullopt, skill, skillOf(skill).name, 35};
 }
 
 class ShopTest : public ProgressTest {

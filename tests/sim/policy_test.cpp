@@ -165,7 +165,7 @@ TEST_F(DecisionTest, RewardsPreferANewSkillThenTheDieUnlessHurt) {
 }
 
 ShopOffer item(ItemType type, int price) {
-  return ShopOffer{type, std::nullopt, std::string(itemName(type)), price};
+  return ShopOffer{type, std::nullopt, itemName(type), price};
 }
 
 GameState inShop(const GameState& s, int gold, ShopOffers offers) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game_data.hpp"
+#include "core/reward_choices.hpp"
 #include "game_window_fixture.hpp"
 #include "ui/screens/skill_management_dialog.hpp"
 #include "ui/theme.hpp"
@@ -26,14 +27,6 @@ Q_DECLARE_METATYPE(saikoro::RewardChoice)
 namespace saikoro {
 
 namespace {
-
-RewardChoice skillChoice(SkillType skill) {
-  return RewardChoice{RewardChoiceType::skill, "✨ " + std::string(skillOf(skill).name),
-                      std::nullopt, skill};
-}
-
-const RewardChoice kSkip{RewardChoiceType::skipReward, "❌ 受け取らない", std::nullopt,
-                         std::nullopt};
 
 RunLog logOf(std::initializer_list<std::string> lines) {
   RunLog log;
@@ -127,7 +120,7 @@ class BetweenBattlesViewsTest : public QObject {
     QFETCH(int, position);
     QFETCH(QStringList, ownedAfter);
     showReward(2, RewardChoices{skillChoice(SkillType::calculator),
-                                skillChoice(SkillType::lastStand), kSkip});
+                                skillChoice(SkillType::lastStand), skipRewardChoice});
     QVERIFY(!app().shown(QStringLiteral("rewardChoice3")));
     app().drawInts({0});  // the event of floor 3
     app().press(QStringLiteral("rewardChoice%1").arg(position));
@@ -140,7 +133,7 @@ class BetweenBattlesViewsTest : public QObject {
   // double-click on the reward must not take the choice there unseen.
   void doubleClickOnARewardChoosesNothingInTheEventItOpens() {
     showReward(2, RewardChoices{skillChoice(SkillType::calculator),
-                                skillChoice(SkillType::lastStand), kSkip});
+                                skillChoice(SkillType::lastStand), skipRewardChoice});
     QWidget* reward = control(QStringLiteral("rewardChoice1"));
     const QPoint pointer = reward->mapTo(app().window.get(), reward->rect().center());
     app().drawInts({0});  // the event of floor 3
@@ -168,7 +161,7 @@ class BetweenBattlesViewsTest : public QObject {
   }
 
   void skillRewardShowsTheSkillsDescriptionUnderItsLabel() {
-    showReward(3, RewardChoices{skillChoice(SkillType::calculator), kSkip});
+    showReward(3, RewardChoices{skillChoice(SkillType::calculator), skipRewardChoice});
     auto* skill = control(QStringLiteral("rewardChoice0"));
     QCOMPARE(texts(skill), (QStringList{"✨ 計算者", "ロール回数4・5の倍数時、次の出目を表示"}));
     const QList<EmojiLabel*> lines = skill->findChildren<EmojiLabel*>();
@@ -193,7 +186,7 @@ class BetweenBattlesViewsTest : public QObject {
   }
 
   void rewardViewShowsGoldAndTheNewestLogLineFirst() {
-    showReward(2, RewardChoices{kSkip});
+    showReward(2, RewardChoices{skipRewardChoice});
     app().publish({.log = logOf({"一", "二", "三"})});
     QCOMPARE(texts(control(QStringLiteral("rewardView"))).mid(0, 2),
              (QStringList{"✅ 敵撃破！", "所持金：30G"}));
@@ -224,7 +217,7 @@ class BetweenBattlesViewsTest : public QObject {
     QFETCH(RewardChoice, choice);
     QFETCH(QString, detail);
     app().publish({.player = PlayerState{23, 35}});
-    showReward(1, RewardChoices{choice, kSkip});
+    showReward(1, RewardChoices{choice, skipRewardChoice});
     auto* button = control<TwoLineButton>(QStringLiteral("rewardChoice0"));
     QVERIFY(button->detailLabel() != nullptr);
     QCOMPARE(button->detailLabel()->plainText(), detail);
@@ -251,7 +244,7 @@ class BetweenBattlesViewsTest : public QObject {
                    .gold = 17,
                    .player = PlayerState{23, 35},
                    .eventState = EventState{0, false},
-                   .pendingRewardChoices = RewardChoices{kSkip}});
+                   .pendingRewardChoices = RewardChoices{skipRewardChoice}});
     QCOMPARE(control<EmojiLabel>(prefix + QStringLiteral("Gold"))->plainText(),
              QStringLiteral("所持金：17G"));
     QCOMPARE(control<EmojiLabel>(prefix + QStringLiteral("Hp"))->plainText(),
@@ -270,7 +263,7 @@ class BetweenBattlesViewsTest : public QObject {
                    .ownedSkills = SkillList{SkillType::lifeInsurance, SkillType::safety,
                                             SkillType::littleExtra},
                    .skillCooldowns = SkillCooldowns{{SkillType::littleExtra, 1}},
-                   .pendingRewardChoices = RewardChoices{kSkip}});
+                   .pendingRewardChoices = RewardChoices{skipRewardChoice}});
     app().press(QStringLiteral("skillManagementButton"));
     auto* dialog = app().window->findChild<SkillManagementDialog*>();
     QVERIFY(dialog != nullptr && dialog->isVisible());

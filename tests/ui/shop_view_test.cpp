@@ -22,11 +22,11 @@ namespace {
 
 ShopOffer itemOffer(ItemType item) {
   const std::string_view name = itemName(item);
-  return ShopOffer{item, std::nullopt, std::string(name), findItemSpec(name)->price};
+  return ShopOffer{item, std::nullopt, name, findItemSpec(name)->price};
 }
 
 ShopOffer skillOffer(SkillType skill) {
-  return ShopOffer{std::nullopt, skill, std::string(skillOf(skill).name), 35};
+  return ShopOffer{std::nullopt, skill, skillOf(skill).name, 35};
 }
 
 // The two shop draws (category, then item) that pick `item`.
