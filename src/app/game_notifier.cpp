@@ -75,7 +75,7 @@ void GameNotifier::dispatch(const Action& action) {
     publish(applyItem(m_state, use->item), action);
     return;
   }
-  GameState next = m_engine->perform(m_state, action);
+  GameState next = m_engine->carryOut(m_state, action);
   // A STOP that lands is heard as a hit, unless it ends the run: then the
   // run's own verdict, played by the screens as they show it, is the last
   // sound.

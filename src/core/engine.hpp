@@ -27,7 +27,13 @@ class GameEngine {
   const DicePreset& preset() const { return m_preset; }
 
   // Any player action (perform.cpp): its rule, or what its refusal leaves.
+  // The player's actions below (ROLL, STOP, the shop's purchase and reroll,
+  // the reward and the event choice) are the same as perform with that
+  // action.
   GameState perform(const GameState& state, const Action& action) const;
+  // The rule of an action that the rules take (refusalOf answers none), for
+  // a caller that has asked already: the controller asks once per action.
+  GameState carryOut(const GameState& state, const Action& action) const;
 
   // Dice faces and rolls (dice.cpp).
   std::vector<int> facesForRoll(const GameState& state) const {
@@ -71,6 +77,16 @@ class GameEngine {
   GameState chooseEvent(const GameState& state, int index) const;
 
  private:
+  // The rules of the player's actions above, once taken (perform.cpp
+  // dispatches to them): ROLL, STOP, a purchase, a reroll of the offers, a
+  // reward and an event choice.
+  GameState roll(const GameState& state) const;
+  GameState stop(const GameState& state) const;
+  GameState buyOffer(const GameState& state, int offerIndex) const;
+  GameState rerollOffers(const GameState& state) const;
+  GameState takeReward(const GameState& state, int index) const;
+  GameState takeEventChoice(const GameState& state, int index) const;
+
   // The enemy's attack after a bust or a STOP that leaves it alive
   // (enemy_turn.cpp). `reason` is shown in the turn's heading line.
   GameState enemyTurn(const GameState& state, std::string_view reason) const;

@@ -8,7 +8,6 @@
 #include "balance.hpp"
 #include "engine.hpp"
 #include "event_amounts.hpp"
-#include "offers.hpp"
 #include "rule_math.hpp"
 #include "text_numbers.hpp"
 
@@ -184,10 +183,7 @@ GameState GameEngine::startEvent(const GameState& state) const {
       .withLine("❓ EVENT「{}」（FLOOR {}）", event.title, state.floor);
 }
 
-GameState GameEngine::chooseEvent(const GameState& state, int index) const {
-  if (const auto refusal = refusalOf(state, PickEvent{index})) {
-    return refused(state, *refusal);
-  }
+GameState GameEngine::takeEventChoice(const GameState& state, int index) const {
   const EventSpec& event = balance().events[static_cast<std::size_t>(state.eventState->eventIndex)];
   const EventChoice& choice = event.choices[static_cast<std::size_t>(index)];
   GameState next = state.withLine("👉 選択{}：{}", choice.key, choice.label)

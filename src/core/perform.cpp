@@ -49,20 +49,24 @@ GameState GameEngine::perform(const GameState& s, const Action& action) const {
   if (const auto refusal = refusalOf(s, action)) {
     return refused(s, *refusal);
   }
+  return carryOut(s, action);
+}
+
+GameState GameEngine::carryOut(const GameState& s, const Action& action) const {
   struct Rule {
     const GameEngine& engine;
     const GameState& s;
 
     GameState operator()(const SetInitialSkills& a) const { return setInitialSkills(s, a.skills); }
-    GameState operator()(const Roll&) const { return engine.onRoll(s); }
-    GameState operator()(const Stop&) const { return engine.onStop(s); }
+    GameState operator()(const Roll&) const { return engine.roll(s); }
+    GameState operator()(const Stop&) const { return engine.stop(s); }
     GameState operator()(const AcceptDeath&) const { return acceptDeath(s); }
     GameState operator()(const LeaveShop&) const { return engine.leaveShop(s); }
-    GameState operator()(const Buy& a) const { return engine.buy(s, a.position); }
-    GameState operator()(const RerollShop&) const { return engine.rerollShop(s); }
+    GameState operator()(const Buy& a) const { return engine.buyOffer(s, a.position); }
+    GameState operator()(const RerollShop&) const { return engine.rerollOffers(s); }
     GameState operator()(const NextFromReward&) const { return engine.advanceFromReward(s); }
-    GameState operator()(const SelectReward& a) const { return engine.selectReward(s, a.index); }
-    GameState operator()(const PickEvent& a) const { return engine.chooseEvent(s, a.index); }
+    GameState operator()(const SelectReward& a) const { return engine.takeReward(s, a.index); }
+    GameState operator()(const PickEvent& a) const { return engine.takeEventChoice(s, a.index); }
     GameState operator()(const BossShop&) const { return engine.startShop(s); }
     GameState operator()(const BossHeal&) const { return engine.bossPrepHeal(s); }
     GameState operator()(const ShowEffectDescription& a) const {
@@ -73,6 +77,30 @@ GameState GameEngine::perform(const GameState& s, const Action& action) const {
     GameState operator()(const EquipSkills& a) const { return equipSkills(s, a.skills); }
   };
   return std::visit(Rule{*this, s}, action);
+}
+
+GameState GameEngine::onRoll(const GameState& state) const {
+  return perform(state, Roll{});
+}
+
+GameState GameEngine::onStop(const GameState& state) const {
+  return perform(state, Stop{});
+}
+
+GameState GameEngine::buy(const GameState& state, int offerIndex) const {
+  return perform(state, Buy{offerIndex});
+}
+
+GameState GameEngine::rerollShop(const GameState& state) const {
+  return perform(state, RerollShop{});
+}
+
+GameState GameEngine::selectReward(const GameState& state, int index) const {
+  return perform(state, SelectReward{index});
+}
+
+GameState GameEngine::chooseEvent(const GameState& state, int index) const {
+  return perform(state, PickEvent{index});
 }
 
 }  // namespace saikoro

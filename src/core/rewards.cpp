@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine.hpp"
-#include "offers.hpp"
 #include "rule_math.hpp"
 
 namespace saikoro {
@@ -59,10 +58,7 @@ GameState logSkillGained(const GameState& gained, SkillType skill) {
 
 }  // namespace
 
-GameState GameEngine::selectReward(const GameState& state, int index) const {
-  if (const auto refusal = refusalOf(state, SelectReward{index})) {
-    return refused(state, *refusal);
-  }
+GameState GameEngine::takeReward(const GameState& state, int index) const {
   const RewardChoice choice = (*state.pendingRewardChoices)[static_cast<std::size_t>(index)];
   const GameState taken = state.copyWith({.clearPendingRewardChoices = true});
   const DiceState die = dieOf(state, m_preset);

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine.hpp"
-#include "offers.hpp"
 #include "player_condition.hpp"
 #include "rule_math.hpp"
 #include "shared_lines.hpp"
@@ -24,11 +23,7 @@ std::vector<int> facesOtherThanOne(const RollFaces& faces) {
 
 }  // namespace
 
-GameState GameEngine::onRoll(const GameState& s) const {
-  if (const auto refusal = refusalOf(s, Roll{})) {
-    return refused(s, *refusal);
-  }
-
+GameState GameEngine::roll(const GameState& s) const {
   BattleFlags f =
       s.battle.copyWith({.hpBeforeTurn = s.player.hp,
                          .rollCountThisBattle = saturatingAdd(s.battle.rollCountThisBattle, 1)});

@@ -5,7 +5,6 @@
 
 #include "balance.hpp"
 #include "engine.hpp"
-#include "offers.hpp"
 #include "rule_math.hpp"
 #include "skill_candidates.hpp"
 
@@ -96,10 +95,7 @@ GameState GameEngine::startShop(const GameState& state) const {
       .withLine("🛒 SHOP（FLOOR {}）: {}枠", state.floor, offers.size());
 }
 
-GameState GameEngine::buy(const GameState& state, int offerIndex) const {
-  if (const auto refusal = refusalOf(state, Buy{offerIndex})) {
-    return refused(state, *refusal);
-  }
+GameState GameEngine::buyOffer(const GameState& state, int offerIndex) const {
   const ShopOffer& offer = state.shopOffers[static_cast<std::size_t>(offerIndex)];
   const int gold = state.gold - offer.price;
   const ShopOffers remaining = state.shopOffers.without(static_cast<std::size_t>(offerIndex));
@@ -125,10 +121,7 @@ GameState GameEngine::buy(const GameState& state, int offerIndex) const {
   return state;
 }
 
-GameState GameEngine::rerollShop(const GameState& state) const {
-  if (const auto refusal = refusalOf(state, RerollShop{})) {
-    return refused(state, *refusal);
-  }
+GameState GameEngine::rerollOffers(const GameState& state) const {
   const int cost = rerollCost(state);
   const ShopOffers offers = generateShopOffers(state);
   return state

@@ -8,7 +8,6 @@
 #include "effect_countdown.hpp"
 #include "engine.hpp"
 #include "game_data.hpp"
-#include "offers.hpp"
 #include "player_condition.hpp"
 #include "reward_choices.hpp"
 #include "rule_math.hpp"
@@ -110,11 +109,7 @@ ItemType GameEngine::randomItemType() const {
   return items[static_cast<std::size_t>(rng().nextInt(static_cast<int>(items.size())))];
 }
 
-GameState GameEngine::onStop(const GameState& s) const {
-  if (const auto refusal = refusalOf(s, Stop{})) {
-    return refused(s, *refusal);
-  }
-
+GameState GameEngine::stop(const GameState& s) const {
   BattleFlags f = s.battle;
   PlayerState p = s.player;
   RunLog log = s.log;
