@@ -32,7 +32,7 @@ GameState GameEngine::enemyTurn(const GameState& s, std::string_view reason) con
 
   log = log.appended("💢 敵の攻撃: {}", dealt)
             .appended("❤️ プレイヤーHP: {} → {}", s.player.hp, p.hp);
-  log = withTickLines(log, "⏳ ターン経過：バフ・デバフ更新", countdown.tickLines);
+  log = withTickLines(log, "⏳ ターン経過：バフ・デバフ更新", countdown);
 
   const GameState after = s.copyWith({.player = p, .battle = f, .log = log});
   if (p.hp > 0) {

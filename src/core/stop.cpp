@@ -64,7 +64,7 @@ RewardChoices battleChoices(const GameEngine& engine, const GameState& s) {
 GameState victory(const GameEngine& engine, const GameState& s) {
   const EffectCountdown countdown = countDownEffects(s.battle.effects);
   const BattleFlags f = s.battle.copyWith({.effects = countdown.remaining});
-  RunLog log = withTickLines(s.log, "⏳ 戦闘終了：バフ・デバフ更新", countdown.tickLines);
+  RunLog log = withTickLines(s.log, "⏳ 戦闘終了：バフ・デバフ更新", countdown);
   const SkillCooldowns cooldowns = countDownCooldowns(s.skillCooldowns);
   const BattleRewards& rewards = balance().rewards;
   const int pay = s.enemy.isBoss || s.enemy.isMidBoss ? rewards.bossGold : rewards.enemyGold;
