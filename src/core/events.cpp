@@ -75,99 +75,103 @@ class NewEffects {
   Effects m_effects;
 };
 
-GameState gainGold(const GameState& state, std::string_view benefit) {
+// What an event choice changes, gathered by its rules in their order; the
+// next state is built from it once.
+struct EventOutcome {
+  int gold = 0;
+  Inventory inventory;
+  PlayerState player;
+  RunLog log;
+  NewEffects added;
+};
+
+void gainGold(EventOutcome& outcome, std::string_view benefit) {
   const std::optional<int> amount = amountIn(benefit, EventAmount::gold);
   if (!amount) {
-    return state;
+    return;
   }
-  const int gold = saturatingAdd(state.gold, *amount);
-  return state.copyWith({.gold = gold}).withLine("💰 +{} G（所持: {} G）", *amount, gold);
+  outcome.gold = saturatingAdd(outcome.gold, *amount);
+  outcome.log = outcome.log.appended("💰 +{} G（所持: {} G）", *amount, outcome.gold);
 }
 
-GameState gainItem(const GameState& state, std::string_view benefit) {
+void gainItem(EventOutcome& outcome, std::string_view benefit) {
   const std::optional<std::string_view> name = nameBeforeGain(benefit);
   const std::optional<ItemType> item = name ? itemTypeFromName(*name) : std::nullopt;
   if (!item) {
-    return state;
+    return;
   }
-  return state
-      .copyWith({.inventory = state.inventory.set(*item, state.inventory.valueOr(*item, 0) + 1)})
-      .withLine("🎁 アイテム獲得：{}", *name);
+  outcome.inventory = outcome.inventory.set(*item, outcome.inventory.valueOr(*item, 0) + 1);
+  outcome.log = outcome.log.appended("🎁 アイテム獲得：{}", *name);
 }
 
-GameState healHp(const GameState& state, std::string_view benefit) {
+void healHp(EventOutcome& outcome, std::string_view benefit) {
   const std::optional<int> amount = amountIn(benefit, EventAmount::heal);
   if (!amount) {
-    return state;
+    return;
   }
-  const PlayerState after = withHpChange(state.player, *amount);
-  return state.copyWith({.player = after})
-      .withLine("💊 HP+{}（{} → {}）", *amount, state.player.hp, after.hp);
+  const PlayerState after = withHpChange(outcome.player, *amount);
+  outcome.log = outcome.log.appended("💊 HP+{}（{} → {}）", *amount, outcome.player.hp, after.hp);
+  outcome.player = after;
 }
 
-GameState payHp(const GameState& state, std::string_view cost) {
+void payHp(EventOutcome& outcome, std::string_view cost) {
   const std::optional<int> amount = amountIn(cost, EventAmount::hpCost);
   if (!amount) {
-    return state;
+    return;
   }
-  const PlayerState after = withHpChange(state.player, -*amount);
-  return state.copyWith({.player = after})
-      .withLine("🩸 代償：HP-{}（{}/{}）", *amount, after.hp, after.maxHp);
+  outcome.player = withHpChange(outcome.player, -*amount);
+  outcome.log = outcome.log.appended("🩸 代償：HP-{}（{}/{}）", *amount, outcome.player.hp,
+                                     outcome.player.maxHp);
 }
 
-GameState payMaxHp(const GameState& state, std::string_view cost) {
+void payMaxHp(EventOutcome& outcome, std::string_view cost) {
   const std::optional<int> amount = amountIn(cost, EventAmount::maxHpCost);
   if (!amount) {
-    return state;
+    return;
   }
-  const PlayerState after = withMaxHpChange(state.player, -*amount, 0);
-  return state.copyWith({.player = after})
-      .withLine("🧬 代償：最大HP-{}（Max {}）", *amount, after.maxHp);
+  outcome.player = withMaxHpChange(outcome.player, -*amount, 0);
+  outcome.log =
+      outcome.log.appended("🧬 代償：最大HP-{}（Max {}）", *amount, outcome.player.maxHp);
 }
 
-GameState addEffect(const GameState& state, NewEffects& added, std::string_view keyword,
-                    EventEffectType effect, int turns) {
-  added.add(effect, turns);
-  return state.withLine("✨ 効果付与：{}（{}T）", keyword, turns);
+void addEffect(EventOutcome& outcome, std::string_view keyword, EventEffectType effect, int turns) {
+  outcome.added.add(effect, turns);
+  outcome.log = outcome.log.appended("✨ 効果付与：{}（{}T）", keyword, turns);
 }
 
-GameState addCostEffects(const GameState& state, NewEffects& added, std::string_view cost) {
-  GameState next = state;
+void addCostEffects(EventOutcome& outcome, std::string_view cost) {
   for (const auto& [keyword, effect] : costKeywords) {
     if (contains(cost, keyword)) {
-      next = addEffect(next, added, keyword, effect, turnsFromText(cost, kDefaultTurns));
+      addEffect(outcome, keyword, effect, turnsFromText(cost, kDefaultTurns));
     }
   }
-  return next;
 }
 
 // A benefit naming foresight grants it, unless it is already in effect.
-GameState addForesight(const GameState& state, NewEffects& added, std::string_view benefit) {
+void addForesight(EventOutcome& outcome, const GameState& state, std::string_view benefit) {
   const std::string_view keyword = effectName(EventEffectType::foresight);
   if (!contains(benefit, keyword) || hasEffect(state, EventEffectType::foresight)) {
-    return state;
+    return;
   }
-  return addEffect(state, added, keyword, EventEffectType::foresight,
-                   turnsFromText(benefit, kDefaultTurns));
+  addEffect(outcome, keyword, EventEffectType::foresight, turnsFromText(benefit, kDefaultTurns));
 }
 
-GameState addFocus(const GameState& state, NewEffects& added, std::string_view benefit,
-                   std::string_view cost) {
+void addFocus(EventOutcome& outcome, std::string_view benefit, std::string_view cost) {
   constexpr std::string_view keyword = "集中";
   if (!contains(benefit, keyword) && !contains(cost, keyword)) {
-    return state;
+    return;
   }
   const int turns = turnsFromText(contains(benefit, keyword) ? benefit : cost, kDefaultTurns);
-  added.add(EventEffectType::focus, turns);
-  return state.withLine("✨ 集中を獲得：与ダメージ+20%（{}T）", turns);
+  outcome.added.add(EventEffectType::focus, turns);
+  outcome.log = outcome.log.appended("✨ 集中を獲得：与ダメージ+20%（{}T）", turns);
 }
 
-GameState addBlessing(const GameState& state, NewEffects& added, std::string_view benefit) {
+void addBlessing(EventOutcome& outcome, std::string_view benefit) {
   if (!contains(benefit, "加護")) {
-    return state;
+    return;
   }
-  added.add(EventEffectType::blessing, 1);
-  return state.withLine("✨ 加護を獲得：次の敵攻撃を無効化");
+  outcome.added.add(EventEffectType::blessing, 1);
+  outcome.log = outcome.log.appended("✨ 加護を獲得：次の敵攻撃を無効化");
 }
 
 }  // namespace
@@ -186,30 +190,37 @@ GameState GameEngine::startEvent(const GameState& state) const {
 GameState GameEngine::takeEventChoice(const GameState& state, int index) const {
   const EventSpec& event = balance().events[static_cast<std::size_t>(state.eventState->eventIndex)];
   const EventChoice& choice = event.choices[static_cast<std::size_t>(index)];
-  GameState next = state.withLine("👉 選択{}：{}", choice.key, choice.label)
-                       .withLine("✨ 効果：{}", choice.benefit);
+  EventOutcome outcome{.gold = state.gold,
+                       .inventory = state.inventory,
+                       .player = state.player,
+                       .log = state.log.appended("👉 選択{}：{}", choice.key, choice.label)
+                                  .appended("✨ 効果：{}", choice.benefit),
+                       .added = {}};
 
-  next = gainGold(next, choice.benefit);
-  next = gainItem(next, choice.benefit);
-  next = healHp(next, choice.benefit);
-  next = payHp(next, choice.cost);
-  next = payMaxHp(next, choice.cost);
+  gainGold(outcome, choice.benefit);
+  gainItem(outcome, choice.benefit);
+  healHp(outcome, choice.benefit);
+  payHp(outcome, choice.cost);
+  payMaxHp(outcome, choice.cost);
 
-  NewEffects added;
-  next = addCostEffects(next, added, choice.cost);
-  next = addForesight(next, added, choice.benefit);
-  next = addFocus(next, added, choice.benefit, choice.cost);
-  next = addBlessing(next, added, choice.benefit);
-  if (!added.empty()) {
-    next = next.copyWith(
-        {.battle = next.battle.copyWith({.effects = added.addedTo(next.battle.effects)})});
-    next = foreseeIfDue(next);
+  addCostEffects(outcome, choice.cost);
+  addForesight(outcome, state, choice.benefit);
+  addFocus(outcome, choice.benefit, choice.cost);
+  addBlessing(outcome, choice.benefit);
+
+  GameState next = state.copyWith({.gold = outcome.gold,
+                                   .player = outcome.player,
+                                   .inventory = outcome.inventory,
+                                   .eventState = state.eventState->copyWith(),
+                                   .log = outcome.log});
+  if (!outcome.added.empty()) {
+    next = foreseeIfDue(std::move(next).copyWith(
+        {.battle = next.battle.copyWith({.effects = outcome.added.addedTo(next.battle.effects)})}));
   }
-
   if (!choice.cost.empty() && choice.cost != "-") {
-    next = next.withLine("⚠️ 付与/代償：{}", choice.cost);
+    next = std::move(next).withLine("⚠️ 付与/代償：{}", choice.cost);
   }
-  return startBattle(next.copyWith({.eventState = state.eventState->copyWith()}));
+  return startBattle(next);
 }
 
 }  // namespace saikoro
