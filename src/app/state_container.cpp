@@ -114,14 +114,14 @@ void StateContainer::step(const GameState& previous, const GameState& next, cons
 
 void StateContainer::tellRunEnd(RunEnd end) {
   const GameState& state = m_game->state();
-  const std::vector<SkillType> skills = record()->skills;
+  const SkillList skills = record()->skills;
   const std::int64_t started = m_started.value_or(m_clock());
   m_runEndListeners.notify(
       PastRun{.started = started,
               .ended = m_clock(),
               .preset = m_gamePreset,
               .seed = m_seed,
-              .skill = skills.empty() ? std::nullopt : std::optional(skills.front()),
+              .skill = skills.empty() ? std::nullopt : std::optional(skills[0]),
               .end = end,
               .floor = state.floor,
               .gold = state.gold,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "enums.hpp"
+#include "skill_list.hpp"
 
 // Every player action of a run, as a value. Its text form is the command
 // line of a scenario script ("roll", "buy 2", "useItem healPack"): one
@@ -14,8 +15,9 @@
 // tests and anything that records a run.
 namespace saikoro {
 
+// The skills are held in place, so that every action is a plain value.
 struct SetInitialSkills {
-  std::vector<SkillType> skills;
+  SkillList skills;
   bool operator==(const SetInitialSkills&) const = default;
 };
 struct Roll {
@@ -71,7 +73,7 @@ struct UseItem {
 // The skills to have equipped, in this order (at most two, each owned),
 // chosen between battles on the skill management screen.
 struct EquipSkills {
-  std::vector<SkillType> skills;
+  SkillList skills;
   bool operator==(const EquipSkills&) const = default;
 };
 
@@ -95,6 +97,10 @@ Action parseAction(std::string_view name, std::span<const std::string_view> argu
 Action parseAction(std::string_view line);
 
 bool isActionName(std::string_view name);
+
+// The skills that `words` name, in order. Throws std::invalid_argument for a
+// word that names no skill, or for more words than a list of skills holds.
+SkillList parseSkills(std::span<const std::string_view> words);
 
 // Each action's command as a script's help lists it, in the order above.
 struct ActionSyntax {

@@ -24,20 +24,12 @@ Action indexed(Words args, std::string_view usage) {
   return A{words::integer(args[0])};
 }
 
-std::vector<SkillType> skillWords(Words args) {
-  std::vector<SkillType> skills;
-  for (const std::string_view word : args) {
-    skills.push_back(words::enumValue<SkillType>(word, "skill"));
-  }
-  return skills;
-}
-
 Action setInitialSkills(Words args, std::string_view) {
-  return SetInitialSkills{skillWords(args)};
+  return SetInitialSkills{parseSkills(args)};
 }
 
 Action equipSkills(Words args, std::string_view) {
-  return EquipSkills{skillWords(args)};
+  return EquipSkills{parseSkills(args)};
 }
 
 Action showEffectDescription(Words args, std::string_view usage) {
@@ -96,7 +88,7 @@ const Entry* findEntry(std::string_view name) {
 
 // The argument words of the text form.
 struct ArgumentText {
-  static std::string skillWords(const std::vector<SkillType>& skills) {
+  static std::string skillWords(const SkillList& skills) {
     std::string text;
     for (const SkillType skill : skills) {
       text += fmt::format(" {}", saikoro::toString(skill));
@@ -148,6 +140,18 @@ Action parseAction(std::string_view line) {
 
 bool isActionName(std::string_view name) {
   return findEntry(name) != nullptr;
+}
+
+SkillList parseSkills(std::span<const std::string_view> names) {
+  if (names.size() > SkillList::kCapacity) {
+    throw std::invalid_argument(
+        fmt::format("{} skills named, at most {}", names.size(), SkillList::kCapacity));
+  }
+  SkillList skills;
+  for (const std::string_view name : names) {
+    skills = skills.pushed(words::enumValue<SkillType>(name, "skill"));
+  }
+  return skills;
 }
 
 std::span<const ActionSyntax> actionSyntax() {

@@ -11,6 +11,7 @@
 #include "inline_list.hpp"
 #include "ordered_map.hpp"
 #include "run_log.hpp"
+#include "skill_list.hpp"
 
 namespace saikoro {
 
@@ -23,12 +24,6 @@ namespace saikoro {
 using Inventory = OrderedMap<ItemType, int>;
 using Effects = OrderedMap<EventEffectType, int>;
 using SkillCooldowns = OrderedMap<SkillType, int>;
-// A run holds each skill at most twice: the shop's two skill offers may be
-// the same skill and both may be bought, while the starting skills repeat
-// none (the rules refuse that) and a reward or a later shop offers only
-// skills not owned.
-inline constexpr std::size_t kMaxSkillEntries = 2 * EnumNames<SkillType>::names.size();
-using SkillList = InlineList<SkillType, kMaxSkillEntries>;
 // The faces of a die, which has twelve at most.
 using DieFaces = InlineList<int, 12>;
 using Boosts = OrderedMap<int, int>;  // face position -> boost

@@ -14,9 +14,8 @@ GameState acceptDeath(const GameState& s) {
       .copyWith({.view = ViewState::runEnd, .outcome = RunOutcome::lose});
 }
 
-GameState setInitialSkills(const GameState& s, const std::vector<SkillType>& skills) {
-  const SkillList list(skills);
-  return s.copyWith({.equippedSkills = list, .ownedSkills = list});
+GameState setInitialSkills(const GameState& s, const SkillList& skills) {
+  return s.copyWith({.equippedSkills = skills, .ownedSkills = skills});
 }
 
 GameState showEffectDescription(const GameState& s, EventEffectType effect) {
@@ -32,14 +31,14 @@ GameState activateLittleExtra(const GameState& s) {
 }
 
 // Cooldowns stay as they are: a skill taken off and put back waits as long.
-GameState equipSkills(const GameState& s, const std::vector<SkillType>& skills) {
+GameState equipSkills(const GameState& s, const SkillList& skills) {
   std::vector<std::string_view> names;
   for (const SkillType skill : skills) {
     names.push_back(skillOf(skill).name);
   }
   const std::string shown =
       names.empty() ? std::string("なし") : fmt::format("{}", fmt::join(names, ", "));
-  return s.copyWith({.equippedSkills = SkillList(skills)})
+  return s.copyWith({.equippedSkills = skills})
       .withLine("🔧 スキル装備：{}（装備中: {}/{}）", shown, skills.size(), kSkillSlots);
 }
 

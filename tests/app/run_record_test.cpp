@@ -114,6 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
         Damaged{"seedHuge", withField("seed", "99999999999999999999"), "out of range"},
         Damaged{"unknownSkill", withField("skills", "[\"flying\"]"), "unknown skill"},
         Damaged{"skillNotText", withField("skills", "[3]"), "not a text"},
+        Damaged{
+            "tooManySkills",
+            withField(
+                "skills",
+                R"(["safety","safety","safety","safety","safety","safety","safety","safety","safety","safety","safety"])"),
+            "11 skills named, at most 10"},
         Damaged{"unknownAction", withActions("[\"roll\", \"fly\"]"), "action 2"},
         Damaged{"actionBadArgument", withActions("[\"buy x\"]"), "action 1"},
         Damaged{"actionNotText", withActions("[7]"), "action 1 is not a text"},

@@ -156,7 +156,7 @@ TEST_F(RunRecordOfContainer, HoldsThePresetSeedSkillsAndEveryActionTaken) {
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(record->preset, 4);
   EXPECT_LE(record->seed, kMaxSeed);
-  EXPECT_EQ(record->skills, std::vector<SkillType>{SkillType::safety});
+  EXPECT_EQ(record->skills, SkillList{SkillType::safety});
   EXPECT_EQ(record->actions, (std::vector<Action>{Roll{}, Roll{}, Stop{}}));
   EXPECT_TRUE(played.hasRunInProgress());
 

@@ -54,6 +54,9 @@ TEST(ActionText, BadLinesAreRefusedWithAMessage) {
        "unknown item \"potion\" (one of rerollToken, safetyNet, doubler, "
        "limitBreak, allInSwitch, healPack, armorPlating, purifier)"},
       {"", "no action given"},
+      // A list of skills holds each skill twice at most.
+      {"equipSkills safety safety safety safety safety safety safety safety safety safety safety",
+       "11 skills named, at most 10"},
   };
   for (const auto& [line, message] : cases) {
     SCOPED_TRACE(line);

@@ -25,7 +25,7 @@ GameState owning(ViewState view) {
 struct EquipCase {
   const char* name;
   ViewState view;
-  std::vector<SkillType> skills;
+  SkillList skills;
   std::optional<std::string> withheld;
 };
 

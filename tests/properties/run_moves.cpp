@@ -62,7 +62,7 @@ std::vector<Action> skillChanges(const GameState& state) {
   std::reverse(reversed.begin(), reversed.end());
   std::vector<SkillType> firstTwo(
       reversed.begin(), reversed.begin() + std::min<std::ptrdiff_t>(2, std::ssize(reversed)));
-  return {EquipSkills{firstTwo}, EquipSkills{reversed}};
+  return {EquipSkills{SkillList(firstTwo)}, EquipSkills{SkillList(reversed)}};
 }
 
 // Every kind of action, with positions just outside the state's lists.

@@ -11,7 +11,6 @@
 #include "app/scenario/json_value.hpp"
 #include "core/game_data.hpp"
 #include "core/shown_text.hpp"
-#include "core/words.hpp"
 
 namespace saikoro {
 namespace {
@@ -70,19 +69,19 @@ long long checkFormat(const JsonValue& document) {
   return version;
 }
 
-std::vector<SkillType> skillsOf(const JsonValue& document) {
-  std::vector<SkillType> skills;
+SkillList skillsOf(const JsonValue& document) {
+  std::vector<std::string_view> names;
   for (const JsonValue& item : field(document, "skills", JsonValue::Kind::list).items) {
     if (item.kind != JsonValue::Kind::text) {
       refuse("a skill that is not a text");
     }
-    try {
-      skills.push_back(words::enumValue<SkillType>(item.text, "skill"));
-    } catch (const std::invalid_argument& error) {
-      refuse(error.what());
-    }
+    names.push_back(item.text);
   }
-  return skills;
+  try {
+    return parseSkills(names);
+  } catch (const std::invalid_argument& error) {
+    refuse(error.what());
+  }
 }
 
 std::vector<Action> actionsOf(const JsonValue& document) {

@@ -23,7 +23,7 @@ struct RunRecord {
   // When the run began, in seconds since 1970-01-01 UTC; absent in a record
   // of version 1, which did not keep it.
   std::optional<std::int64_t> started;
-  std::vector<SkillType> skills;
+  SkillList skills;
   std::vector<Action> actions;
 
   bool operator==(const RunRecord&) const = default;

@@ -80,7 +80,7 @@ void SkillManagementDialog::rebuild() {
     column->addWidget(skillToggle(skill));
   }
   column->addWidget(divider());
-  const EquipSkills equip{chosenSkills};
+  const EquipSkills equip{SkillList(chosenSkills)};
   if (const auto reason = withheldReason(m_state, equip)) {
     column->addWidget(noticeBox(fromUtf8(fmt::format("変更不可：{}", *reason)),
                                 theme::Accent::orange, QStringLiteral("equipRefusal")));
@@ -110,14 +110,14 @@ QWidget* SkillManagementDialog::skillToggle(SkillType skill) {
   if (!isChosen) {
     std::vector<SkillType> withIt = chosen();
     withIt.push_back(skill);
-    button->setEnabled(isOffered(m_state, EquipSkills{withIt}));
+    button->setEnabled(isOffered(m_state, EquipSkills{SkillList(withIt)}));
   }
   connect(button, &QPushButton::clicked, this, [this, skill] { toggle(skill); });
   return button;
 }
 
 void SkillManagementDialog::confirm() {
-  m_run.dispatch(EquipSkills{chosen()});
+  m_run.dispatch(EquipSkills{SkillList(chosen())});
   accept();
 }
 

@@ -42,7 +42,7 @@ StatusPanel::StatusPanel(const RunWatch& run, const QString& prefix, QWidget* pa
 void StatusPanel::redraw(const GameState& state) {
   m_gold->setEmojiText(fromUtf8(fmt::format("所持金：{}G", state.gold)));
   m_hp->setEmojiText(fromUtf8(fmt::format("❤️ HP {}/{}", state.player.hp, state.player.maxHp)));
-  m_skills->setEnabled(isOffered(state, EquipSkills{state.equippedSkills.items()}));
+  m_skills->setEnabled(isOffered(state, EquipSkills{state.equippedSkills}));
   m_state = state;
 }
 
