@@ -34,11 +34,11 @@ GameState GameEngine::enemyTurn(const GameState& s, std::string_view reason) con
             .appended("❤️ プレイヤーHP: {} → {}", s.player.hp, p.hp);
   log = withTickLines(log, "⏳ ターン経過：バフ・デバフ更新", countdown);
 
-  const GameState after = s.copyWith({.player = p, .battle = f, .log = log});
   if (p.hp > 0) {
-    return after.copyWith({.usedItemThisTurn = false});
+    return s.copyWith({.player = p, .battle = f, .usedItemThisTurn = false, .log = log});
   }
-  return playerDown(after, "☠️ 倒れた… RUN失敗");
+  return playerDown(s.copyWith({.player = p, .battle = f, .log = log}),
+                    "☠️ 倒れた… RUN失敗");
 }
 
 }  // namespace saikoro
