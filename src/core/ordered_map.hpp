@@ -53,6 +53,14 @@ class OrderedMap {
   const_iterator end() const { return m_entries.data() + m_size; }
 
   std::optional<V> get(const K& key) const {
+    if constexpr (std::is_enum_v<K>) {
+      // A map that holds every key in declaration order (the inventory)
+      // finds it at its own place.
+      const auto place = static_cast<std::size_t>(key);
+      if (place < m_size && m_entries[place].first == key) {
+        return m_entries[place].second;
+      }
+    }
     for (const Entry& e : *this) {
       if (e.first == key) {
         return e.second;
