@@ -11,8 +11,9 @@ namespace saikoro {
 
 // A short immutable list of plain values, held in place: copying a state
 // copies it as bytes, with no count to touch and nothing to free. For the
-// game's short lists of small values: the skills and a die's faces. Every
-// "change" builds a new list and leaves the old one as it was.
+// game's short lists of small values: the skills, a die's faces and the
+// entries of the maps. Every "change" builds a new list and leaves the old
+// one as it was.
 template <class T, std::size_t N>
 class InlineList {
   static_assert(std::is_trivially_copyable_v<T>);
@@ -46,6 +47,16 @@ class InlineList {
   InlineList pushed(T item) const {
     InlineList next = *this;
     next.append(item);
+    return next;
+  }
+
+  // A new list with `item` in place of the entry at `index`; the same list
+  // when out of range.
+  InlineList replaced(std::size_t index, T item) const {
+    InlineList next = *this;
+    if (index < m_size) {
+      next.m_items[index] = item;
+    }
     return next;
   }
 

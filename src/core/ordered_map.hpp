@@ -1,14 +1,13 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
-#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
 #include "enums.hpp"
+#include "inline_list.hpp"
 
 namespace saikoro {
 
@@ -37,31 +36,29 @@ class OrderedMap {
     V second;
     bool operator==(const Entry&) const = default;
   };
-  using const_iterator = const Entry*;
-  static constexpr std::size_t kCapacity = orderedMapCapacity<K>();
+  using Entries = InlineList<Entry, orderedMapCapacity<K>()>;
+  using const_iterator = typename Entries::const_iterator;
+  static constexpr std::size_t kCapacity = Entries::kCapacity;
 
   OrderedMap() = default;
-  OrderedMap(std::initializer_list<Entry> entries) {
-    for (const Entry& e : entries) {
-      append(e);
-    }
-  }
+  // The entries in their order; every key at most once.
+  OrderedMap(std::initializer_list<Entry> entries) : m_entries(entries) {}
 
-  std::size_t size() const { return m_size; }
-  bool empty() const { return m_size == 0; }
-  const_iterator begin() const { return m_entries.data(); }
-  const_iterator end() const { return m_entries.data() + m_size; }
+  std::size_t size() const { return m_entries.size(); }
+  bool empty() const { return m_entries.empty(); }
+  const_iterator begin() const { return m_entries.begin(); }
+  const_iterator end() const { return m_entries.end(); }
 
   std::optional<V> get(const K& key) const {
     if constexpr (std::is_enum_v<K>) {
       // A map that holds every key in declaration order (the inventory)
       // finds it at its own place.
       const auto place = static_cast<std::size_t>(key);
-      if (place < m_size && m_entries[place].first == key) {
+      if (place < size() && m_entries[place].first == key) {
         return m_entries[place].second;
       }
     }
-    for (const Entry& e : *this) {
+    for (const Entry& e : m_entries) {
       if (e.first == key) {
         return e.second;
       }
@@ -74,50 +71,34 @@ class OrderedMap {
 
   // A new map with `key` set to `value`.
   OrderedMap set(const K& key, V value) const {
-    OrderedMap next = *this;
-    for (std::size_t i = 0; i < next.m_size; ++i) {
-      if (next.m_entries[i].first == key) {
-        next.m_entries[i].second = std::move(value);
-        return next;
-      }
-    }
-    next.append(Entry{key, std::move(value)});
-    return next;
+    const Entry entry{key, std::move(value)};
+    const std::optional<std::size_t> place = placeOf(key);
+    return OrderedMap(place ? m_entries.replaced(*place, entry) : m_entries.pushed(entry));
   }
 
   // A new map without `key`.
   OrderedMap erased(const K& key) const {
-    OrderedMap next;
-    for (const Entry& e : *this) {
-      if (!(e.first == key)) {
-        next.append(e);
-      }
-    }
-    return next;
+    const std::optional<std::size_t> place = placeOf(key);
+    return place ? OrderedMap(m_entries.without(*place)) : *this;
   }
 
   friend bool operator==(const OrderedMap& a, const OrderedMap& b) {
-    if (a.m_size != b.m_size) {
-      return false;
-    }
-    for (std::size_t i = 0; i < a.m_size; ++i) {
-      if (!(a.m_entries[i] == b.m_entries[i])) {
-        return false;
-      }
-    }
-    return true;
+    return a.m_entries == b.m_entries;
   }
 
  private:
-  void append(const Entry& e) {
-    if (m_size == kCapacity) {
-      throw std::length_error("a map of the game holds more keys than it can");
+  explicit OrderedMap(const Entries& entries) : m_entries(entries) {}
+
+  std::optional<std::size_t> placeOf(const K& key) const {
+    for (std::size_t i = 0; i < size(); ++i) {
+      if (m_entries[i].first == key) {
+        return i;
+      }
     }
-    m_entries[m_size++] = e;
+    return std::nullopt;
   }
 
-  std::array<Entry, kCapacity> m_entries{};
-  std::size_t m_size = 0;
+  Entries m_entries;
 };
 
 }  // namespace saikoro
