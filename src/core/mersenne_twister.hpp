@@ -44,12 +44,18 @@ class MersenneTwister64 {
   static constexpr result_type kTwist = 0xb5026f5aa96619e9;
   static constexpr result_type kSeedFactor = 6364136223846793005;
 
-  // Works out the seed words up to (not including) `count`.
+  // Works out the seed words up to (not including) `count`. The count and
+  // the last word stay in locals: a store into the words could otherwise
+  // change them, as far as the compiler knows, and they would be read
+  // again for every word.
   void seedUpTo(std::size_t count) {
-    for (; m_seeded < count; ++m_seeded) {
-      const result_type previous = m_words[m_seeded - 1];
-      m_words[m_seeded] = kSeedFactor * (previous ^ (previous >> 62)) + m_seeded;
+    std::size_t next = m_seeded;
+    result_type word = m_words[next - 1];
+    for (; next < count; ++next) {
+      word = kSeedFactor * (word ^ (word >> 62)) + next;
+      m_words[next] = word;
     }
+    m_seeded = next;
   }
 
   static result_type tempered(result_type word) {
