@@ -13,20 +13,21 @@ GameState initialState(const DicePreset& preset, RunLog::Text logText) {
     inventory = inventory.set(item, 0);
   }
 
-  GameState state;
-  state.view = ViewState::battle;
-  state.floor = 1;
-  state.gold = 0;
-  state.player = PlayerState{40, 40};
-  state.enemy = enemyFromTemplate(balance().normalEnemies[0]);
-  // The safety net is armed only when the run starts holding one: never.
-  state.battle = BattleFlags::initial(inventory.valueOr(ItemType::safetyNet, 0) > 0);
-  state.inventory = inventory;
-  state.presetName = preset.name;
-  state.log = RunLog(logText)
-                  .appended("🧾 RUN開始：プリセット「{}」", preset.name)
-                  .appended("⚔️ BATTLE START：敵「{}」", state.enemy.name);
-  return state;
+  const EnemyState enemy = enemyFromTemplate(balance().normalEnemies[0]);
+  // Made whole at once: a state made first and filled in after would make a
+  // log of its own only to drop it.
+  return GameState{.view = ViewState::battle,
+                   .floor = 1,
+                   .gold = 0,
+                   .player = PlayerState{40, 40},
+                   .enemy = enemy,
+                   // The safety net is armed only when the run starts holding one: never.
+                   .battle = BattleFlags::initial(inventory.valueOr(ItemType::safetyNet, 0) > 0),
+                   .inventory = inventory,
+                   .presetName = preset.name,
+                   .log = RunLog(logText)
+                              .appended("🧾 RUN開始：プリセット「{}」", preset.name)
+                              .appended("⚔️ BATTLE START：敵「{}」", enemy.name)};
 }
 
 }  // namespace saikoro

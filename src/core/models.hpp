@@ -171,7 +171,7 @@ struct GameState {
   static constexpr int kMaxFloor = 6;
 
   ViewState view = ViewState::battle;
-  std::optional<RunOutcome> outcome;
+  std::optional<RunOutcome> outcome{};
   int floor = 1;
   int maxFloor = kMaxFloor;
   int gold = 0;
@@ -181,15 +181,15 @@ struct GameState {
   Inventory inventory;
   bool usedItemThisTurn = false;
   std::string_view presetName;
-  ShopOffers shopOffers;
-  std::optional<EventState> eventState;
+  ShopOffers shopOffers{};
+  std::optional<EventState> eventState{};
   bool pendingDeath = false;
   RunLog log;
-  std::optional<DiceState> diceState;
-  SkillList equippedSkills;
-  SkillList ownedSkills;
-  SkillCooldowns skillCooldowns;
-  std::optional<RewardChoices> pendingRewardChoices;
+  std::optional<DiceState> diceState{};
+  SkillList equippedSkills{};
+  SkillList ownedSkills{};
+  SkillCooldowns skillCooldowns{};
+  std::optional<RewardChoices> pendingRewardChoices{};
   int shopRerollCount = 0;
 
   // A copy with the given fields replaced. maxFloor is always 6 and the
