@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -72,15 +73,7 @@ class InlineList {
   }
 
   friend bool operator==(const InlineList& a, const InlineList& b) {
-    if (a.m_size != b.m_size) {
-      return false;
-    }
-    for (std::size_t i = 0; i < a.m_size; ++i) {
-      if (!(a.m_items[i] == b.m_items[i])) {
-        return false;
-      }
-    }
-    return true;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
   }
 
  private:

@@ -24,9 +24,10 @@ namespace saikoro {
 using Inventory = OrderedMap<ItemType, int>;
 using Effects = OrderedMap<EventEffectType, int>;
 using SkillCooldowns = OrderedMap<SkillType, int>;
-// The faces of a die, which has twelve at most.
-using DieFaces = InlineList<int, 12>;
-using Boosts = OrderedMap<int, int>;  // face position -> boost
+// The most faces a die grows to.
+inline constexpr int kMaxDieFaces = 12;
+using DieFaces = InlineList<int, kMaxDieFaces>;
+using Boosts = OrderedMap<int, int, kMaxDieFaces>;  // face position -> boost
 
 struct PlayerState {
   int hp = 40;

@@ -11,22 +11,12 @@
 
 namespace saikoro {
 
-// How many keys a map of K may hold: every value of an enumeration, or the
-// faces of the largest die for a face position.
-template <class K>
-constexpr std::size_t orderedMapCapacity() {
-  if constexpr (std::is_enum_v<K>) {
-    return EnumNames<K>::names.size();
-  } else {
-    return 12;
-  }
-}
-
 // An immutable map that keeps insertion order: a running entry keeps its
 // place when its value changes, and a new entry goes last. The game's maps
-// are tiny (at most eight keys) and held in place, so copying a state
-// copies them as plain values: no count to touch, nothing to free.
-template <class K, class V>
+// are tiny (a dozen keys at most) and held in place, so copying a state
+// copies them as plain values: no count to touch, nothing to free. It
+// holds at most N keys: by default every value of an enumeration.
+template <class K, class V, std::size_t N = EnumNames<K>::names.size()>
 class OrderedMap {
  public:
   // A plain pair (std::pair assigns member by member), so that a map copies
@@ -36,7 +26,7 @@ class OrderedMap {
     V second;
     bool operator==(const Entry&) const = default;
   };
-  using Entries = InlineList<Entry, orderedMapCapacity<K>()>;
+  using Entries = InlineList<Entry, N>;
   using const_iterator = typename Entries::const_iterator;
   static constexpr std::size_t kCapacity = Entries::kCapacity;
 
@@ -50,20 +40,11 @@ class OrderedMap {
   const_iterator end() const { return m_entries.end(); }
 
   std::optional<V> get(const K& key) const {
-    if constexpr (std::is_enum_v<K>) {
-      // A map that holds every key in declaration order (the inventory)
-      // finds it at its own place.
-      const auto place = static_cast<std::size_t>(key);
-      if (place < size() && m_entries[place].first == key) {
-        return m_entries[place].second;
-      }
+    const std::size_t place = placeOf(key);
+    if (place == size()) {
+      return std::nullopt;
     }
-    for (const Entry& e : m_entries) {
-      if (e.first == key) {
-        return e.second;
-      }
-    }
-    return std::nullopt;
+    return m_entries[place].second;
   }
 
   V valueOr(const K& key, V fallback) const { return get(key).value_or(std::move(fallback)); }
@@ -72,15 +53,12 @@ class OrderedMap {
   // A new map with `key` set to `value`.
   OrderedMap set(const K& key, V value) const {
     const Entry entry{key, std::move(value)};
-    const std::optional<std::size_t> place = placeOf(key);
-    return OrderedMap(place ? m_entries.replaced(*place, entry) : m_entries.pushed(entry));
+    const std::size_t place = placeOf(key);
+    return OrderedMap(place < size() ? m_entries.replaced(place, entry) : m_entries.pushed(entry));
   }
 
   // A new map without `key`.
-  OrderedMap erased(const K& key) const {
-    const std::optional<std::size_t> place = placeOf(key);
-    return place ? OrderedMap(m_entries.without(*place)) : *this;
-  }
+  OrderedMap erased(const K& key) const { return OrderedMap(m_entries.without(placeOf(key))); }
 
   friend bool operator==(const OrderedMap& a, const OrderedMap& b) {
     return a.m_entries == b.m_entries;
@@ -89,13 +67,21 @@ class OrderedMap {
  private:
   explicit OrderedMap(const Entries& entries) : m_entries(entries) {}
 
-  std::optional<std::size_t> placeOf(const K& key) const {
-    for (std::size_t i = 0; i < size(); ++i) {
-      if (m_entries[i].first == key) {
-        return i;
+  // Where `key` stands among the entries, or size() when it is not there.
+  std::size_t placeOf(const K& key) const {
+    if constexpr (std::is_enum_v<K>) {
+      // A map that holds every key in declaration order (the inventory)
+      // finds it at its own place.
+      const auto own = static_cast<std::size_t>(key);
+      if (own < size() && m_entries[own].first == key) {
+        return own;
       }
     }
-    return std::nullopt;
+    std::size_t place = 0;
+    while (place < size() && !(m_entries[place].first == key)) {
+      ++place;
+    }
+    return place;
   }
 
   Entries m_entries;

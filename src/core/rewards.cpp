@@ -102,7 +102,7 @@ DiceState GameEngine::initialDiceState(const DicePreset& preset) {
 }
 
 DiceState GameEngine::evolveDice(const DiceState& dice) {
-  if (dice.faceCount >= 12) {
+  if (dice.faceCount >= kMaxDieFaces) {
     return dice;
   }
   const std::vector<int> added = facesAddedOnEvolution(dice);

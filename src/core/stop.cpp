@@ -16,8 +16,6 @@
 namespace saikoro {
 namespace {
 
-constexpr int kMaxFaceCount = 12;
-
 // Active skills wait fewer battles; an entry that reaches 0 is dropped.
 SkillCooldowns countDownCooldowns(const SkillCooldowns& cooldowns) {
   SkillCooldowns next;
@@ -31,7 +29,7 @@ SkillCooldowns countDownCooldowns(const SkillCooldowns& cooldowns) {
 }
 
 bool canEvolve(const GameState& s) {
-  return !s.diceState || s.diceState->faceCount < kMaxFaceCount;
+  return !s.diceState || s.diceState->faceCount < kMaxDieFaces;
 }
 
 // Two skills the player does not own yet after a mid-boss, drawn by index
