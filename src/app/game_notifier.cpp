@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/sound_effects.hpp"
+#include "app/action_effects.hpp"
+#include "app/audio_sink.hpp"
 #include "core/initial_state.hpp"
-#include "core/items.hpp"
 #include "core/offers.hpp"
 
 namespace saikoro {
@@ -16,10 +16,10 @@ constexpr std::size_t kUsualActionsPerRun = 128;
 
 }  // namespace
 
-GameNotifier::GameNotifier(std::unique_ptr<GameEngine> engine, SoundEffects* sounds,
+GameNotifier::GameNotifier(std::unique_ptr<GameEngine> engine, AudioSink* audio,
                            RunLog::Text logText)
     : m_engine(std::move(engine)),
-      m_sounds(sounds),
+      m_audio(audio),
       m_state(initialState(m_engine->preset(), logText)) {
   m_history.reserve(kUsualActionsPerRun);
 }
@@ -47,20 +47,25 @@ void GameNotifier::publish(GameState&& next, const std::optional<Action>& cause)
   m_listeners.notify(previous, current, told);
 }
 
-void GameNotifier::requestSound(std::string_view name) {
-  if (m_sounds != nullptr) {
-    m_sounds->playSfx(name);
+// The action is heard as it is taken; the music and the result once the
+// state they follow is shown.
+void GameNotifier::publishHeard(GameState&& next, const std::optional<Action>& cause) {
+  if (m_audio == nullptr) {
+    publish(std::move(next), cause);
+    return;
+  }
+  const ActionEffects effects = effectsOf(m_state, next, cause);
+  if (effects.actionSound) {
+    m_audio->playSfx(*effects.actionSound);
+  }
+  publish(std::move(next), cause);
+  m_audio->syncBgmForView(effects.music);
+  if (effects.resultSound) {
+    m_audio->playSfx(*effects.resultSound);
   }
 }
 
 void GameNotifier::dispatch(const Action& action) {
-  const bool roll = std::holds_alternative<Roll>(action);
-  const bool stop = std::holds_alternative<Stop>(action);
-  if (roll) {
-    requestSound("roll");
-  } else if (stop) {
-    requestSound("stop");
-  }
   if (const auto refusal = refusalOf(m_state, action)) {
     if (refusal->line) {
       m_history.push_back(action);
@@ -69,25 +74,11 @@ void GameNotifier::dispatch(const Action& action) {
     return;
   }
   m_history.push_back(action);
-  // An item is shown spent before it acts.
-  if (const auto* use = std::get_if<UseItem>(&action)) {
-    publish(spendItem(m_state, use->item), action);
-    publish(applyItem(m_state, use->item), action);
-    return;
-  }
-  GameState next = m_engine->carryOut(m_state, action);
-  // A STOP that lands is heard as a hit, unless it ends the run: then the
-  // run's own verdict, played by the screens as they show it, is the last
-  // sound.
-  const bool hit = stop && next.enemy.hp < m_state.enemy.hp && !next.outcome;
-  publish(std::move(next), action);
-  if (hit) {
-    requestSound("hit");
-  }
+  publishHeard(m_engine->carryOut(m_state, action), action);
 }
 
 void GameNotifier::replaceStateForSetup(GameState state) {
-  publish(std::move(state), std::nullopt);
+  publishHeard(std::move(state), std::nullopt);
 }
 
 }  // namespace saikoro

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "app/listener_list.hpp"
@@ -13,7 +12,7 @@
 
 namespace saikoro {
 
-class SoundEffects;
+class AudioSink;
 
 // The one holder of a run. It owns the run's engine and the current state,
 // turns each player action into its rule, publishes the result and tells
@@ -29,10 +28,10 @@ class GameNotifier {
   // The engine's preset gives the run's first state; creating it draws
   // nothing.
 
-  // `sounds` may be null (no sound); it must outlive the notifier otherwise.
-  // A run that no one reads (the balance simulator's) may drop its log's
-  // text.
-  GameNotifier(std::unique_ptr<GameEngine> engine, SoundEffects* sounds,
+  // `audio` hears what each published state causes (effectsOf); it may be
+  // null (nothing is heard) and must outlive the notifier otherwise. A run
+  // that no one reads (the balance simulator's) may drop its log's text.
+  GameNotifier(std::unique_ptr<GameEngine> engine, AudioSink* audio,
                RunLog::Text logText = RunLog::Text::kept);
 
   const GameState& state() const { return m_state; }
@@ -43,27 +42,29 @@ class GameNotifier {
   // not.
   const std::vector<Action>& history() const { return m_history; }
 
-  // Where sound requests go from now on (null: nowhere).
-  void setSoundEffects(SoundEffects* sounds) { m_sounds = sounds; }
+  // Where what the states cause is heard from now on (null: nowhere).
+  void setAudio(AudioSink* audio) { m_audio = audio; }
 
   SubscriptionId subscribe(Listener listener);
   void unsubscribe(SubscriptionId id);
 
-  // The one entry for player actions. Publishes the next state (an item
-  // use: two, the item spent and then its effect), the refusal's line, or
+  // The one entry for player actions. Publishes the next state and plays
+  // what it causes, publishes the refusal's line (heard as nothing), or does
   // nothing when the rules refuse silently.
   void dispatch(const Action& action);
 
-  // Publishes `state` without running a rule. Only for tools and tests that
-  // set up a situation (the scenario scripts' setup commands).
+  // Publishes `state` without running a rule, with its music and verdict
+  // sound. Only for tools and tests that set up a situation (the scenario
+  // scripts' setup commands).
   void replaceStateForSetup(GameState state);
 
  private:
   void publish(GameState&& next, const std::optional<Action>& cause);
-  void requestSound(std::string_view name);
+  // Publishes `next` and plays its effects around it.
+  void publishHeard(GameState&& next, const std::optional<Action>& cause);
 
   std::unique_ptr<GameEngine> m_engine;
-  SoundEffects* m_sounds;
+  AudioSink* m_audio;
   GameState m_state;
   std::vector<Action> m_history;
   ListenerList<const GameState&, const GameState&, const std::optional<Action>&> m_listeners;

@@ -41,9 +41,9 @@ void replay(GameNotifier& game, const Action& action, std::size_t number) {
 
 }  // namespace
 
-StateContainer::StateContainer(RngFactory rngFactory, SoundEffects* sounds, Clock clock)
+StateContainer::StateContainer(RngFactory rngFactory, AudioSink* audio, Clock clock)
     : m_rngFactory(std::move(rngFactory)),
-      m_sounds(sounds),
+      m_audio(audio),
       m_clock(clock ? std::move(clock) : Clock(systemTime)),
       m_seedGenerator(systemSeed()),
       m_skillGenerator(std::random_device{}()) {}
@@ -80,7 +80,7 @@ std::unique_ptr<GameNotifier> StateContainer::makeGame(int preset, std::uint64_t
   std::unique_ptr<Rng> rng = m_rngFactory ? m_rngFactory() : std::make_unique<DefaultRng>(seed);
   return std::make_unique<GameNotifier>(
       std::make_unique<GameEngine>(std::move(rng), dicePresets[static_cast<std::size_t>(preset)]),
-      m_sounds);
+      m_audio);
 }
 
 void StateContainer::install(std::unique_ptr<GameNotifier> game, int preset, std::uint64_t seed,
@@ -178,7 +178,7 @@ void StateContainer::resume(const RunRecord& record) {
     throw RunRecordError(fmt::format("preset {} does not exist", record.preset));
   }
   std::unique_ptr<GameNotifier> game = makeGame(record.preset, record.seed);
-  game->setSoundEffects(nullptr);
+  game->setAudio(nullptr);
   RunTally tally;
   const GameNotifier::SubscriptionId counting =
       game->subscribe([&tally](const GameState& previous, const GameState& next,
@@ -195,7 +195,7 @@ void StateContainer::resume(const RunRecord& record) {
     replay(*game, action, ++number);
   }
   game->unsubscribe(counting);
-  game->setSoundEffects(m_sounds);
+  game->setAudio(m_audio);
   m_presetIndex = record.preset;
   install(std::move(game), record.preset, record.seed, tally, record.started.value_or(m_clock()));
   m_recordListeners.notify();

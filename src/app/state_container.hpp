@@ -16,7 +16,7 @@
 
 namespace saikoro {
 
-class SoundEffects;
+class AudioSink;
 
 // The application's shared entries, created in main and handed to every
 // screen: the chosen preset index, the current run's controller (made
@@ -35,11 +35,10 @@ class StateContainer {
   using SubscriptionId = int;
 
   // `rngFactory` makes each run's random source (by default a DefaultRng
-  // seeded with the run's seed; tests give scripted draws); `sounds`
-  // receives the controller's sound requests (may be null); `clock` times
+  // seeded with the run's seed; tests give scripted draws); `audio`
+  // hears what the runs' states cause (may be null); `clock` times
   // the runs (by default the system clock).
-  explicit StateContainer(RngFactory rngFactory = {}, SoundEffects* sounds = nullptr,
-                          Clock clock = {});
+  explicit StateContainer(RngFactory rngFactory = {}, AudioSink* audio = nullptr, Clock clock = {});
 
   // selectedPresetIndexProvider: initially 0. A change discards the run.
   int selectedPresetIndex() const { return m_presetIndex; }
@@ -70,7 +69,7 @@ class StateContainer {
   // one), telling subscribers. A record without a start time is taken as
   // begun now. Throws RunRecordError, and keeps the current
   // run, when the rules refuse one of the actions (a tampered record, or
-  // actions after the run's end). No sound is requested for the replay.
+  // actions after the run's end). Nothing is heard of the replay.
   void resume(const RunRecord& record);
 
   // randomSkillsProvider: two different skills drawn with the container's
@@ -110,7 +109,7 @@ class StateContainer {
   void notify();
 
   RngFactory m_rngFactory;
-  SoundEffects* m_sounds;
+  AudioSink* m_audio;
   Clock m_clock;
   int m_presetIndex = 0;
   std::unique_ptr<GameNotifier> m_game;

@@ -7,18 +7,22 @@
 #include <string_view>
 #include <vector>
 
+#include "app/audio_sink.hpp"
 #include "app/game_notifier.hpp"
-#include "app/sound_effects.hpp"
 #include "core/game_data.hpp"
 #include "core/rng.hpp"
 
 namespace saikoro {
 
 // Records what the controller did, in order: every sound it requested
-// ("sound roll") and every state it published ("publish").
-class EventRecorder : public SoundEffects {
+// ("sound roll"), the music it asked for ("music battle") and every state
+// it published ("publish").
+class EventRecorder : public AudioSink {
  public:
   void playSfx(std::string_view name) override { events.push_back("sound " + std::string(name)); }
+  void syncBgmForView(ViewState view) override {
+    events.push_back("music " + std::string(toString(view)));
+  }
   std::vector<std::string> events;
 };
 

@@ -49,9 +49,9 @@ TEST_F(GameNotifierTest, SubscribersAreToldThePreviousAndTheNewStateAndTheCause)
   give(ItemType::healPack, 1);
   game->dispatch(UseItem{ItemType::healPack});
   const Action used = UseItem{ItemType::healPack};
-  // The setup is told without a cause; the item use twice, spent and then acting.
+  // The setup is told without a cause; the item use once, spent and acting.
   EXPECT_THAT(told, ElementsAre(Told{2, 3, ShowEffectDescription{EventEffectType::warp}},
-                                Told{3, 3, std::nullopt}, Told{3, 3, used}, Told{3, 4, used}));
+                                Told{3, 3, std::nullopt}, Told{3, 4, used}));
 }
 
 TEST_F(GameNotifierTest, ListenersMayUnsubscribeThemselvesAndOthersDuringANotification) {
@@ -75,17 +75,17 @@ TEST_F(GameNotifierTest, ListenersMayUnsubscribeThemselvesAndOthersDuringANotifi
   EXPECT_THAT(calls, ElementsAre("self", "last", "last"));
 }
 
-TEST_F(GameNotifierTest, RollRequestsItsSoundBeforePublishing) {
+TEST_F(GameNotifierTest, RollRequestsItsSoundBeforePublishingAndTheMusicAfter) {
   draws({2});
   game->dispatch(Roll{});
-  EXPECT_THAT(recorder.events, ElementsAre("sound roll", "publish"));
+  EXPECT_THAT(recorder.events, ElementsAre("sound roll", "publish", "music battle"));
   EXPECT_EQ(state().battle.accumulatedDamage, 3);
 }
 
 TEST_F(GameNotifierTest, StopThatHurtsTheEnemyPlaysStopThenHit) {
   setUpFlags({.accumulatedDamage = 6});
   game->dispatch(Stop{});
-  EXPECT_THAT(recorder.events, ElementsAre("sound stop", "publish", "sound hit"));
+  EXPECT_THAT(recorder.events, ElementsAre("sound stop", "publish", "music battle", "sound hit"));
   EXPECT_EQ(state().enemy.hp, 9);
 }
 
@@ -94,12 +94,12 @@ TEST_F(GameNotifierTest, StopWhoseDamageIsAbsorbedPlaysOnlyStop) {
   setUp({.enemy = enemyFromTemplate(boss)});
   setUpFlags({.accumulatedDamage = 10});
   game->dispatch(Stop{});
-  EXPECT_THAT(recorder.events, ElementsAre("sound stop", "publish"));
+  EXPECT_THAT(recorder.events, ElementsAre("sound stop", "publish", "music battle"));
   EXPECT_EQ(state().enemy.hp, boss.hp);
 }
 
-// A STOP that ends the run is not heard as a hit: the run's verdict, which
-// the screens play as they show it, must be the last sound.
+// A STOP that ends the run is not heard as a hit: the run's verdict, played
+// once its state is shown, is the last sound.
 struct EndingStopCase {
   const char* name;
   const char* enemy;
@@ -124,24 +124,40 @@ TEST_P(EndingStopTest, HitSoundsOnlyWhileTheRunGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EndingStopTest,
-    ::testing::Values(
-        EndingStopCase{"bossFallsOnTheLastFloor",
-                       "boss3",
-                       6,
-                       40,
-                       60,
-                       RunOutcome::win,
-                       {"sound stop", "publish"}},
-        EndingStopCase{
-            "enemyStrikesBackAndKills", "n1", 1, 5, 6, RunOutcome::lose, {"sound stop", "publish"}},
-        EndingStopCase{"enemySurvivesAndPlayerToo",
-                       "n1",
-                       1,
-                       40,
-                       6,
-                       std::nullopt,
-                       {"sound stop", "publish", "sound hit"}}),
+    ::testing::Values(EndingStopCase{"bossFallsOnTheLastFloor",
+                                     "boss3",
+                                     6,
+                                     40,
+                                     60,
+                                     RunOutcome::win,
+                                     {"sound stop", "publish", "music runEnd", "sound win"}},
+                      EndingStopCase{"enemyStrikesBackAndKills",
+                                     "n1",
+                                     1,
+                                     5,
+                                     6,
+                                     RunOutcome::lose,
+                                     {"sound stop", "publish", "music runEnd", "sound lose"}},
+                      EndingStopCase{"enemySurvivesAndPlayerToo",
+                                     "n1",
+                                     1,
+                                     40,
+                                     6,
+                                     std::nullopt,
+                                     {"sound stop", "publish", "music battle", "sound hit"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Refused, silently or with the refusal's line, an action is heard as
+// nothing: no sound of its own, no music.
+TEST_F(GameNotifierTest, ARefusedActionIsHeardAsNothing) {
+  setUp({.view = ViewState::shop, .gold = 0});
+  game->dispatch(Roll{});
+  game->dispatch(Stop{});
+  EXPECT_TRUE(recorder.events.empty());
+  game->dispatch(RerollShop{});
+  EXPECT_THAT(recorder.events, ElementsAre("publish"));
+  EXPECT_THAT(lastLine(), ::testing::StartsWith("⛔ リロール"));
+}
 
 TEST_F(GameNotifierTest, AcceptDeathWithoutAPendingDeathDoesNothing) {
   const GameState before = state();
@@ -153,7 +169,7 @@ TEST_F(GameNotifierTest, AcceptDeathWithoutAPendingDeathDoesNothing) {
 TEST_F(GameNotifierTest, AcceptDeathEndsTheRunAsLostKeepingThePendingDeath) {
   setUp({.player = PlayerState{0, 40}, .pendingDeath = true});
   game->dispatch(AcceptDeath{});
-  EXPECT_THAT(recorder.events, ElementsAre("publish"));
+  EXPECT_THAT(recorder.events, ElementsAre("publish", "music runEnd", "sound lose"));
   EXPECT_EQ(lastLine(), "☠️ RUN失敗…");
   EXPECT_EQ(state().view, ViewState::runEnd);
   EXPECT_EQ(state().outcome, RunOutcome::lose);
@@ -169,7 +185,7 @@ TEST_F(GameNotifierTest, SetInitialSkillsWithAnEmptyListDoesNothing) {
 
 TEST_F(GameNotifierTest, SetInitialSkillsMakesTheSkillsEquippedAndOwned) {
   game->dispatch(SetInitialSkills{{SkillType::calculator}});
-  EXPECT_THAT(recorder.events, ElementsAre("publish"));
+  EXPECT_THAT(recorder.events, ElementsAre("publish", "music battle"));
   EXPECT_THAT(state().equippedSkills.items(), ElementsAre(SkillType::calculator));
   EXPECT_THAT(state().ownedSkills.items(), ElementsAre(SkillType::calculator));
 }
@@ -184,14 +200,14 @@ TEST_F(GameNotifierTest, LittleExtraActivatesOnceAndThenCoolsDown) {
   recorder.events.clear();
 
   game->dispatch(ActivateLittleExtra{});
-  EXPECT_THAT(recorder.events, ElementsAre("publish"));
+  EXPECT_THAT(recorder.events, ElementsAre("publish", "music battle"));
   EXPECT_TRUE(state().battle.littleExtraActive);
   EXPECT_EQ(state().skillCooldowns.get(SkillType::littleExtra), 2);
   EXPECT_EQ(lastLine(), "✨ 少しの追加：発動（CD: 2戦闘）");
 
   const GameState afterFirst = state();
   game->dispatch(ActivateLittleExtra{});
-  EXPECT_THAT(recorder.events, ElementsAre("publish"));
+  EXPECT_THAT(recorder.events, ElementsAre("publish", "music battle"));
   EXPECT_EQ(state(), afterFirst);
 }
 

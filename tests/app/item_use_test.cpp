@@ -39,7 +39,9 @@ TEST_F(ItemUseTest, ASecondItemInOneTurnIsRefusedWithALine) {
   EXPECT_EQ(state().player.hp, 20);
 }
 
-TEST_F(ItemUseTest, TheItemIsSpentInAFirstStateAndTheEffectFollowsInASecond) {
+// One step: the item spent and its effect in one published state, so the
+// run is saved and tallied once.
+TEST_F(ItemUseTest, TheItemIsSpentAndActsInOnePublishedState) {
   give(ItemType::healPack, 2);
   setUp({.player = PlayerState{20, 40}});
   std::vector<GameState> published;
@@ -48,14 +50,11 @@ TEST_F(ItemUseTest, TheItemIsSpentInAFirstStateAndTheEffectFollowsInASecond) {
   });
 
   game->dispatch(UseItem{ItemType::healPack});
-  ASSERT_EQ(published.size(), 2u);
+  ASSERT_EQ(published.size(), 1u);
   EXPECT_EQ(published[0].inventory.get(ItemType::healPack), 1);
   EXPECT_TRUE(published[0].usedItemThisTurn);
-  EXPECT_EQ(published[0].player.hp, 20);
-  EXPECT_EQ(published[0].log.size(), 2u);
-  EXPECT_EQ(published[1].player.hp, 30);
-  EXPECT_EQ(published[1].log.back(), "💊 回復パック：HP+10");
-  EXPECT_TRUE(published[1].usedItemThisTurn);
+  EXPECT_EQ(published[0].player.hp, 30);
+  EXPECT_EQ(published[0].log.back(), "💊 回復パック：HP+10");
 }
 
 struct HitPointCase {
@@ -189,7 +188,7 @@ TEST_P(RerollTokenRefusalTest, LogsItsLineAndStaysSpent) {
   setUp({.player = PlayerState{25, 40}});
   give(ItemType::rerollToken, 1);
   game->dispatch(UseItem{ItemType::rerollToken});
-  EXPECT_THAT(recorder.events, ElementsAre("publish", "publish"));
+  EXPECT_THAT(recorder.events, ElementsAre("publish", "music battle"));
   EXPECT_EQ(lastLine(), c.line);
   EXPECT_EQ(count(ItemType::rerollToken), 0);
   EXPECT_TRUE(state().usedItemThisTurn);

@@ -130,6 +130,20 @@ TEST_F(StateContainerTest, SelectedSkillIsHeldAndClearedWithNotice) {
   EXPECT_EQ(told, 2);
 }
 
+// The run is saved once per action: an item use is one step.
+TEST_F(StateContainerTest, AnItemUseTellsTheRecordOnce) {
+  GameNotifier& game = container.game();
+  game.dispatch(SetInitialSkills{{SkillType::safety}});
+  game.replaceStateForSetup(
+      game.state().copyWith({.player = PlayerState{20, 40},
+                             .inventory = game.state().inventory.set(ItemType::healPack, 1)}));
+  int recordTold = 0;
+  container.subscribeToRecord([&] { ++recordTold; });
+  game.dispatch(UseItem{ItemType::healPack});
+  EXPECT_EQ(recordTold, 1);
+  EXPECT_EQ(game.state().player.hp, 30);
+}
+
 TEST(StateContainerDefaults, MakesRunsWithoutAFactory) {
   StateContainer container;
   EXPECT_EQ(container.game().state().log.size(), 2u);

@@ -254,7 +254,7 @@ class RunScreenTest : public QObject {
     QVERIFY(!run().state().skillCooldowns.contains(SkillType::littleExtra));
   }
 
-  void musicFollowsTheViewAtOnceAndAfterEveryRedraw() {
+  void musicFollowsTheViewOfEveryPublishedState() {
     drawFrame();
     QCOMPARE(sounding(kMusic), QStringLiteral("audio/bgm_battle.mp3"));
 
@@ -263,13 +263,11 @@ class RunScreenTest : public QObject {
     publish({.view = ViewState::reward});
     QCOMPARE(currentMusic(), QStringLiteral("none"));
 
-    // A redraw without a change of view synchronises too, once its frame
-    // is drawn: music stopped meanwhile comes back.
+    // A state without a change of view brings its music too: music stopped
+    // meanwhile comes back.
     publish({.view = ViewState::battle});
     AudioManager::stopBgm();
     publish({.gold = 9});
-    QCOMPARE(currentMusic(), QStringLiteral("none"));
-    drawFrame();
     QCOMPARE(currentMusic(), QStringLiteral("bgm_battle"));
   }
 

@@ -45,7 +45,7 @@ std::string logExcerpt(const RunLog& log, std::size_t cursor) {
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(SoundEffects* sounds)
+ScenarioRunner::ScenarioRunner(AudioSink* sounds)
     : m_rngBeforeRun(std::make_unique<ScriptedRng>()),
       m_container([this]() -> std::unique_ptr<Rng> { return std::move(m_rngBeforeRun); }, sounds) {
   m_rng = m_rngBeforeRun.get();

@@ -10,14 +10,14 @@
 
 namespace saikoro {
 
-class SoundEffects;
+class AudioSink;
 
 // Plays a parsed script through a real state container and controller. The
 // run is made at the first command that needs it, for the preset the script
 // chose, with a random source that answers from the script's draws.
 class ScenarioRunner {
  public:
-  explicit ScenarioRunner(SoundEffects* sounds = nullptr);
+  explicit ScenarioRunner(AudioSink* sounds = nullptr);
 
   // Runs every command in order, then checks that every scripted draw was
   // used. Throws ScenarioError ("line N: ...") at the first failure; the

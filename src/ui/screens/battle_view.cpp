@@ -92,7 +92,7 @@ void BattleView::redraw(const GameState& state, const std::optional<Action>& /*c
 
   m_skills->redraw(state);
   m_combatants->redraw(state);
-  m_dice->redraw(state, preset(), m_busy);
+  m_dice->redraw(state, preset());
   m_items->redraw(state);
   m_logModel->setLog(state.log);
   fitPicture();
@@ -125,9 +125,7 @@ void BattleView::pace(int leadMs, int trailMs, const Action& action) {
 
 void BattleView::setBusy(bool busy) {
   m_busy = busy;
-  if (m_state) {
-    m_dice->redraw(*m_state, preset(), m_busy);
-  }
+  m_dice->setBusy(busy);
 }
 
 void BattleView::triggerDamageFlash(int amount) {

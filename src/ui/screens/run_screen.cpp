@@ -56,9 +56,8 @@ RunScreen::RunScreen(StateContainer& container, QWidget* parent)
       m_container(container),
       m_background(new Background(container.game().state().view)),
       m_viewSlot(new QWidget),
-      m_run(container,
-            [this](const GameState& previous, const GameState& next,
-                   const std::optional<Action>& cause) { onPublish(previous, next, cause); }) {
+      m_run(container, [this](const GameState& /*previous*/, const GameState& next,
+                              const std::optional<Action>& cause) { redraw(next, cause); }) {
   setObjectName(QStringLiteral("runScreen"));
   QToolButton* restart = TitleBar::makeIconButton(icons::refresh(), QStringLiteral("リスタート"));
   restart->setObjectName(QStringLiteral("restartButton"));
@@ -78,6 +77,10 @@ RunScreen::RunScreen(StateContainer& container, QWidget* parent)
   setBody(body);
 
   redraw(m_run.game()->state(), std::nullopt);
+  // The run's music from the screen's first frame on; from then on the run's
+  // states bring their own.
+  QTimer::singleShot(0, this,
+                     [view = m_run.game()->state().view] { AudioManager::syncBgmForView(view); });
 }
 
 void RunScreen::askToRestart() {
@@ -106,19 +109,6 @@ void RunScreen::returnToPresetSelection() {
   stack().replace(new PresetScreen(m_container));
 }
 
-// The audio hooks run before the redraw: first the music for a new view,
-// then the sound of a new outcome.
-void RunScreen::onPublish(const GameState& previous, const GameState& next,
-                          const std::optional<Action>& cause) {
-  if (next.view != previous.view) {
-    AudioManager::syncBgmForView(next.view);
-  }
-  if (next.outcome != previous.outcome && next.outcome) {
-    AudioManager::playSfx(*next.outcome == RunOutcome::win ? "win" : "lose");
-  }
-  redraw(next, cause);
-}
-
 void RunScreen::redraw(const GameState& state, const std::optional<Action>& cause) {
   // A narrow window shortens the preset's name; the floor and the gold stay.
   titleBar()->setTitle(fromUtf8(heading(state)), fromUtf8(fmt::format(" ｜ {}", state.presetName)),
@@ -128,8 +118,6 @@ void RunScreen::redraw(const GameState& state, const std::optional<Action>& caus
     showView(state.view);
   }
   m_view->redraw(state, cause);
-  // After every redraw, once its frame is drawn, the music follows the view.
-  QTimer::singleShot(0, this, [view = state.view] { AudioManager::syncBgmForView(view); });
 }
 
 // The old view may be the sender of the action that changed the view, so it

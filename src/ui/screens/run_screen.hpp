@@ -12,8 +12,8 @@ class StateContainer;
 struct GameState;
 
 // The screen a run is played on: the title line of the run, the background
-// picture of the run's view and, over it, the view itself. It keeps the
-// music in step with the view and plays the sound of a won or lost run. The
+// picture of the run's view and, over it, the view itself. It starts the
+// run's music as it opens (the run's states bring theirs from then on). The
 // back control closes it and keeps the run, which the preset screen offers
 // to continue; the restart control asks first, then abandons the run (its
 // save goes with it) and closes the screen. A run that has ended is not
@@ -32,8 +32,6 @@ class RunScreen : public Screen {
 
  private:
   void askToRestart();
-  void onPublish(const GameState& previous, const GameState& next,
-                 const std::optional<Action>& cause);
   void redraw(const GameState& state, const std::optional<Action>& cause);
   void showView(ViewState view);
 

@@ -337,7 +337,7 @@ TEST_F(AudioManagerTest, VolumesOutsideTheRangeAreClampedAndOutliveANewService) 
 
 TEST_F(AudioManagerTest, TheControllersSoundRequestsReachTheEffectPlayer) {
   AudioSoundEffects sounds;
-  SoundEffects& controllerSide = sounds;
+  AudioSink& controllerSide = sounds;
 
   controllerSide.playSfx("stop");
 

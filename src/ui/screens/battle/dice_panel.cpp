@@ -125,7 +125,7 @@ DicePanel::DicePanel(QWidget* parent)
   row->addLayout(right, 1);
 }
 
-void DicePanel::redraw(const GameState& state, const DicePreset& preset, bool busy) {
+void DicePanel::redraw(const GameState& state, const DicePreset& preset) {
   const BattleFlags& battle = state.battle;
   m_die->setInputs(battle.lastRoll, battle.rollCountThisBattle);
   m_foresight->setVisible(battle.foresightNext.has_value());
@@ -136,8 +136,19 @@ void DicePanel::redraw(const GameState& state, const DicePreset& preset, bool bu
   m_bankArea->setVisible(!state.pendingDeath);
   m_bank->setEmojiText(fromUtf8(fmt::format("Bank: {}", battle.accumulatedDamage)));
   m_bustChance->setEmojiText(bustChanceText(state, preset));
-  m_roll->setEnabled(!busy && isOffered(state, Roll{}));
-  m_stop->setEnabled(!busy && isOffered(state, Stop{}));
+  m_rollOffered = isOffered(state, Roll{});
+  m_stopOffered = isOffered(state, Stop{});
+  enableButtons();
+}
+
+void DicePanel::setBusy(bool busy) {
+  m_busy = busy;
+  enableButtons();
+}
+
+void DicePanel::enableButtons() {
+  m_roll->setEnabled(!m_busy && m_rollOffered);
+  m_stop->setEnabled(!m_busy && m_stopOffered);
 }
 
 }  // namespace saikoro

@@ -26,9 +26,12 @@ class DicePanel : public QWidget {
  public:
   explicit DicePanel(QWidget* parent = nullptr);
 
-  // `busy`: a ROLL or STOP press is under way; `preset`: the run's die
-  // preset, which the die's faces come from before a reward changes it.
-  void redraw(const GameState& state, const DicePreset& preset, bool busy);
+  // `preset`: the run's die preset, which the die's faces come from before
+  // a reward changes it.
+  void redraw(const GameState& state, const DicePreset& preset);
+  // While a ROLL or STOP press is under way both are disabled; the rest of
+  // the panel stays as drawn.
+  void setBusy(bool busy);
 
   DiceAnim* die() const { return m_die; }
 
@@ -48,6 +51,11 @@ class DicePanel : public QWidget {
   EmojiLabel* m_bustChance;
   QPushButton* m_roll;
   QPushButton* m_stop;
+  bool m_busy = false;
+  bool m_rollOffered = false;
+  bool m_stopOffered = false;
+
+  void enableButtons();
 };
 
 }  // namespace saikoro
