@@ -1,0 +1,63 @@
+#include "language/game_language.hpp"
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <memory>
+
+namespace saikoro {
+
+namespace {
+
+// The one catalogue installed besides the sources; none for Japanese.
+std::unique_ptr<QTranslator>& installed() {
+  static std::unique_ptr<QTranslator> translator;
+  return translator;
+}
+
+void install(std::unique_ptr<QTranslator> translator) {
+  if (installed()) {
+    QCoreApplication::removeTranslator(installed().get());
+  }
+  installed() = std::move(translator);
+  if (installed()) {
+    QCoreApplication::installTranslator(installed().get());
+  }
+}
+
+}  // namespace
+
+GameLanguage languageForLocale(const QLocale& locale) {
+  return locale.language() == QLocale::English ? GameLanguage::english : GameLanguage::japanese;
+}
+
+QString nativeName(GameLanguage language) {
+  switch (language) {
+    case GameLanguage::japanese:
+      return QStringLiteral("日本語");
+    case GameLanguage::english:
+      return QStringLiteral("English");
+  }
+  return {};
+}
+
+void useLanguage(GameLanguage language) {
+  if (language == GameLanguage::japanese) {
+    install(nullptr);
+    return;
+  }
+  // The catalogue is compiled into the game: failing to load it is a
+  // broken build, and the Japanese sources are shown instead.
+  useCatalogue(QStringLiteral(":/i18n/saikoro_en.qm"));
+}
+
+bool useCatalogue(const QString& path) {
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(path)) {
+    install(nullptr);
+    return false;
+  }
+  install(std::move(translator));
+  return true;
+}
+
+}  // namespace saikoro
