@@ -23,6 +23,7 @@
 #include "app/audio/loaded_player_service.hpp"
 #include "app/audio/sdl_audio_module.hpp"
 #include "app/state_container.hpp"
+#include "ui/accessibility/accessible_controls.hpp"
 #include "ui/assets.hpp"
 #include "ui/first_frame.hpp"
 #include "ui/game_window.hpp"
@@ -91,6 +92,7 @@ int main(int argc, char* argv[]) {
   // Qt's built-in texts (the back control's tooltip) follow this locale.
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   saikoro::theme::applyTo(app);
+  saikoro::installAccessibleControls();
 
   saikoro::AudioManager::useService(
       std::make_unique<saikoro::LoadedPlayerService>(audioModulePath(), &saikoro::assets::read));

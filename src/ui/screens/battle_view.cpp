@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/state_container.hpp"
+#include "ui/accessibility/shown_status.hpp"
 #include "ui/screens/battle/battle_parts.hpp"
 #include "ui/screens/battle/combatants_panel.hpp"
 #include "ui/screens/battle/damage_overlay.hpp"
@@ -96,6 +97,11 @@ void BattleView::redraw(const GameState& state, const std::optional<Action>& /*c
   m_items->redraw(state);
   m_logModel->setLog(state.log);
   fitPicture();
+  // The fight as a screen reader reads it on request: on the view and on
+  // the ROLL and STOP controls, where a blind player's focus rests.
+  const QString status = shownStatus({m_combatants, m_dice, m_items});
+  setAccessibleDescription(status);
+  m_dice->describeFight(status);
 }
 
 void BattleView::handleRoll() {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/accessibility/log_accessible.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/run_log_model.hpp"
@@ -76,6 +77,9 @@ std::unique_ptr<QTextDocument> LogView::layoutRow(int row) const {
 // New rows are the newest entries: their heights go on top of the stack.
 // When the reader has scrolled down, the view moves with the rows it shows.
 void LogView::rowsInserted(int first, int last) {
+  if (first == 0) {
+    LogAccessible::announceNewLines(this, last + 1);
+  }
   if (first != 0 || m_measuredWidth != textWidth()) {
     remeasure();
     return;

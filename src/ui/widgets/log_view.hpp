@@ -30,6 +30,7 @@ class LogView : public QAbstractScrollArea {
   explicit LogView(RunLogModel* model, QWidget* parent = nullptr);
   ~LogView() override;
 
+  RunLogModel* model() const { return m_model; }
   // The height of all rows.
   int contentHeight() const { return m_heightBelow.back(); }
   // The rows wholly or partly on screen, first to last.

@@ -151,4 +151,9 @@ void DicePanel::enableButtons() {
   m_stop->setEnabled(!m_busy && m_stopOffered);
 }
 
+void DicePanel::describeFight(const QString& status) {
+  m_roll->setAccessibleDescription(status);
+  m_stop->setAccessibleDescription(status);
+}
+
 }  // namespace saikoro

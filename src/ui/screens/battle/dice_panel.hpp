@@ -34,6 +34,8 @@ class DicePanel : public QWidget {
   void setBusy(bool busy);
 
   DiceAnim* die() const { return m_die; }
+  // Gives ROLL and STOP the fight's status to tell a screen reader.
+  void describeFight(const QString& status);
 
  signals:
   void diceInfoClicked();
