@@ -2,6 +2,936 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>OfferDescription</name>
+    <message>
+        <source>カテゴリ：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用タイミング：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>効果：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>副作用：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>タイプ：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パッシブ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アクティブ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クールダウン：%1戦闘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>※スキルは2つまで装備可能、所持スキルは管理画面で装備できます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の詳細情報が見つかりません</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RewardDetail</name>
+    <message>
+        <source>%1面のサイコロは強化できない（変化なし）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1以外の出目1つに+1（1面につき最大+%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>面は増えない / 最大HP-%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1面 → %2面：出目 %3 を追加 / 最大HP-%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HP %1 → %2（最大%3）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>⚠️ 設定ファイルが壊れていたため初期設定で始めます（%1 に退避）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::BattleDialog</name>
+    <message>
+        <source>閉じる</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::BossPrepView</name>
+    <message>
+        <source>回復ポイント（無料）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大HPの50%回復（切り捨て）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ショップ（通常仕様）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>購入は有料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>👑 ボス直前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>次は最終フロア（BOSS）です。準備する？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::CombatantsPanel</name>
+    <message>
+        <source>%1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（副作用：%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>👿 次の攻撃: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>👿 次の攻撃: %1〜%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enemy: %1  HP %2/%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>能力: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player HP %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::ConfirmDialog</name>
+    <message>
+        <source>キャンセル</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::DiceDialog</name>
+    <message>
+        <source>歪み：1を2個追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不整合：1を3個追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>現在のサイコロ（%1面）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基本出目:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>強化値:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  %1(+%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一時効果:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>実際の出目:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::DicePanel</name>
+    <message>
+        <source>💥 バースト率 %1%（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>💥 バースト率 %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出目確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🔮 先読み</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>💀 HP 0！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>再振りトークンで復活するか、諦めるか選択してください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>次: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::EnemyPicture</name>
+    <message>
+        <source>画像未読込: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::EventView</name>
+    <message>
+        <source>効果: %1  / 代償: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>※選択すると即戦闘へ移行</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::GameSettings</name>
+    <message>
+        <source>⚠️ 設定を保存できません。この起動中だけ有効です</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::ItemPanel</name>
+    <message>
+        <source>アイテム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>諦める（GAME OVER）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>💀 再振りトークンのみ使用可能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ このターン使用済み</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>● 1ターン1個使用可能</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::ItemScreen</name>
+    <message>
+        <source>🎒 アイテム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所持アイテム:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所持アイテムなし</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アイテムを選択してください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>カテゴリ：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用タイミング：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>効果：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>副作用：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所持数：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用不可：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用する</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::KeyboardShortcuts</name>
+    <message>
+        <source>ショートカット：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::LogView</name>
+    <message>
+        <source>▲ 新着</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::PresetScreen</name>
+    <message>
+        <source>%1  / faces: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ・ FLOOR %2/%3 ・ HP %4/%5 ・ %6G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>プリセット選択</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>▶️ 続きから</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🎲 シードで遊ぶ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>📊 戦績</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>勝率・連勝・ボス・直近のラン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新しいランを始めますか？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>進行中のラン（%1）は破棄されます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>破棄して始める</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>📅 今日のデイリーラン（%1・シード %2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>次のランのシード: %1（プリセットを選んで開始）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>シードを指定 ・ 今日のデイリーラン</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::RecordsScreen</name>
+    <message>
+        <source>🏆 クリア</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>☠️ 敗北</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🏳️ 中断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：%2戦 %3勝（勝率 %4%）・ 最高 FLOOR %5 ・ 連勝 %6（最高 %7）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2 ・ %3 ・ %4 ・ %5 ・ FLOOR %6 ・ シード %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>📊 戦績</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ 戦績の記録は止まっています。このセッションのランは記録されません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🎲 まだ戦績がありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ランを終えると、ここに結果が残ります。勝っても負けても、一戦ごとに記録されます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>まずはプリセットを選んで、サイコロを振ってみましょう！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🎲 プリセット別（全%1ラン）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>📅 デイリーラン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今日（%1）のベスト：%2 ・ FLOOR %3 ・ %4G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今日（%1）はまだ挑戦していません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>これまで %1回挑戦 ・ %2勝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>👑 ボス</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>まだボスに出会っていません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：遭遇 %2回 ・ 撃破 %3回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>💀 いちばん多い敗因</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2回）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>まだ一度も負けていません 🎉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>📈 到達フロア（直近%1ラン）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>緑: クリア ・ 赤: 敗北 ・ 灰: 中断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🕘 直近のラン</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::RewardView</name>
+    <message>
+        <source>✅ 敵撃破！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ログ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>次へ進む</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🎁 報酬を選択してください</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::RunEndView</name>
+    <message>
+        <source>同じプリセットで再挑戦</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>プリセット選択へ戻る</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>シード: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>📝 記録を保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ランの記録を保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ランの記録 (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ 記録を保存できません（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✅ 記録を保存しました：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>到達: FLOOR %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所持金: %1G</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::RunHistory</name>
+    <message>
+        <source>⚠️ 戦績を記録できません（%1）。記録なしで続けます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>壊れた記録を退避できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ 戦績の記録を読めなかったため %1 に退避し、新しく記録を始めます</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::RunSaves</name>
+    <message>
+        <source>⚠️ 保存されたランを復元できませんでした（%1 に退避）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ ランを保存できません（%1）。セーブなしで続けます</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::RunScreen</name>
+    <message>
+        <source>BOSS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中ボス</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>戦闘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FLOOR %1/%2  %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>報酬</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ショップ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>イベント</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ボス直前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リスタート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リスタートしますか？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>進行中のランは破棄され、続きから再開できなくなります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>破棄してリスタート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ｜ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ｜ %1G</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::Screen</name>
+    <message>
+        <source>設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::SeedDialog</name>
+    <message>
+        <source>🎲 シードで遊ぶ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>例: 20261215</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>このシードで遊ぶ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同じシードなら同じランになります（敵・出目・ショップの品揃え）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>デイリーラン：日付で決まるシード（UTC）。今日は全員が同じランです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ シードは0〜%1の整数で入力してください</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::SettingsDialog</name>
+    <message>
+        <source>ふつう</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>はやい</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一瞬</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>オン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚙️ 設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🎵 音楽の音量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🔔 効果音の音量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🔇 消音（M）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🎬 アニメーション速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🖥️ フルスクリーン（F11）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🔍 表示倍率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示倍率は次に起動したときから反映されます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>－</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>＋</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::ShopOfferCard</name>
+    <message>
+        <source>価格: %1G %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（スキル）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>購入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::ShopView</name>
+    <message>
+        <source>🛒 ショップ（4枠）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出して戦闘へ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🔄 リロール (%1G)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::SkillCard</name>
+    <message>
+        <source>パッシブ（常時発動）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アクティブ（手動発動）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>タイプ：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD：%1戦闘</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::SkillDialog</name>
+    <message>
+        <source>✨ スキル管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>装備中（%1/2）:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>スキルを選択してください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>タイプ：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パッシブ（常時発動）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アクティブ（手動発動）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クールダウン：%1戦闘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>効果：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>装備状態：装備中 ★</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>装備状態：未装備</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パッシブスキル：装備中は常時発動</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用不可：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>発動する</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::SkillManagementDialog</name>
+    <message>
+        <source>（残りCD: %1戦闘）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🔧 スキル管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>装備するスキル（%1/%2）:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所持スキルなし</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変更不可：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>装備を確定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::SkillPanel</name>
+    <message>
+        <source>パッシブスキル（常時発動）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>スキル: 未装備</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>スキル（%1/2）: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✨ 少しの追加：発動</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>少しの追加 CD: %1戦闘</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::SkillSelectionScreen</name>
+    <message>
+        <source>スキル選択（1個選択）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ゲーム開始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>スキル選択済み</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>スキルを1つ選んでください</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::StatusPanel</name>
+    <message>
+        <source>🔧 スキル管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所持スキルの装備を変更</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所持金：%1G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❤️ HP %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>saikoro::TitleBar</name>
     <message>
         <source>Back</source>

@@ -36,4 +36,9 @@ const TextLanguage& shownLanguage() {
   return language;
 }
 
+QString ruleText(std::string_view context, std::string_view source) {
+  const std::string_view text = shownLanguage().text(context, source);
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace saikoro

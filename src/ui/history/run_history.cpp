@@ -36,7 +36,7 @@ bool meansForeignLayout(const QSqlError& error) {
 }
 
 QString offNotice(const QString& why) {
-  return QStringLiteral(
+  return RunHistory::tr(
              "⚠️ 戦績を記録できません（%1）。記録なしで続けます")
       .arg(why);
 }
@@ -111,7 +111,7 @@ std::optional<QString> RunHistory::open() {
                                    aside ? QStringLiteral("moved to %1").arg(*aside)
                                          : QStringLiteral("it could not be moved aside"));
   if (!aside) {
-    return offNotice(QStringLiteral("壊れた記録を退避できません"));
+    return offNotice(tr("壊れた記録を退避できません"));
   }
   QString again;
   if (tryOpen(again) != Opening::ready) {
@@ -121,8 +121,7 @@ std::optional<QString> RunHistory::open() {
     return offNotice(again);
   }
   m_on = true;
-  return QStringLiteral(
-             "⚠️ 戦績の記録を読めなかったため %1 に退避し、新しく記録を始めます")
+  return tr("⚠️ 戦績の記録を読めなかったため %1 に退避し、新しく記録を始めます")
       .arg(QFileInfo(*aside).fileName());
 }
 

@@ -448,7 +448,7 @@ void KeyboardShortcuts::nameShortcutInToolTip(QAbstractButton& control) {
   if (keyName.isEmpty()) {
     return;
   }
-  const QString line = QStringLiteral("ショートカット：%1").arg(keyName);
+  const QString line = tr("ショートカット：%1").arg(keyName);
   const QString tip = control.toolTip();
   if (!tip.endsWith(line)) {
     control.setToolTip(tip.isEmpty() ? line : tip + QLatin1Char('\n') + line);

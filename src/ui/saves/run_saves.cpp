@@ -54,8 +54,7 @@ std::optional<QString> RunSaves::restore() {
                                    aside ? QStringLiteral("moved to %1").arg(*aside)
                                          : QStringLiteral("it could not be moved aside"));
   const QString where = aside ? QFileInfo(*aside).fileName() : path();
-  return QStringLiteral(
-             "⚠️ 保存されたランを復元できませんでした（%1 に退避）")
+  return tr("⚠️ 保存されたランを復元できませんでした（%1 に退避）")
       .arg(where);
 }
 
@@ -73,8 +72,7 @@ void RunSaves::reportFailure(const QString& why) {
     return;
   }
   m_failureReported = true;
-  emit problem(QStringLiteral(
-                   "⚠️ ランを保存できません（%1）。セーブなしで続けます")
+  emit problem(tr("⚠️ ランを保存できません（%1）。セーブなしで続けます")
                    .arg(why));
 }
 

@@ -28,23 +28,21 @@ ListTile* optionCard(const QString& title, const QString& subtitle, const QStrin
 
 BossPrepView::BossPrepView(const RunWatch& run, QWidget* parent)
     : RunView(run, parent), m_status(new StatusPanel(run, QStringLiteral("bossPrep"))) {
-  ListTile* heal =
-      optionCard(QStringLiteral("回復ポイント（無料）"),
-                 QStringLiteral("最大HPの50%回復（切り捨て）"), QStringLiteral("bossHealCard"));
+  ListTile* heal = optionCard(tr("回復ポイント（無料）"), tr("最大HPの50%回復（切り捨て）"),
+                              QStringLiteral("bossHealCard"));
   bindAction(heal, BossHeal{});
   connect(heal, &ListTile::clicked, this, [this] { dispatch(BossHeal{}); });
-  ListTile* shop = optionCard(QStringLiteral("ショップ（通常仕様）"), QStringLiteral("購入は有料"),
-                              QStringLiteral("bossShopCard"));
+  ListTile* shop =
+      optionCard(tr("ショップ（通常仕様）"), tr("購入は有料"), QStringLiteral("bossShopCard"));
   bindAction(shop, BossShop{});
   connect(shop, &ListTile::clicked, this, [this] { dispatch(BossShop{}); });
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  column->addWidget(new Panel(makeTextLabel(QStringLiteral("👑 ボス直前"), 18, true)));
+  column->addWidget(new Panel(makeTextLabel(tr("👑 ボス直前"), 18, true)));
   column->addSpacing(kGap);
-  column->addWidget(
-      new Panel(makeTextLabel(QStringLiteral("次は最終フロア（BOSS）です。準備する？"), 14)));
+  column->addWidget(new Panel(makeTextLabel(tr("次は最終フロア（BOSS）です。準備する？"), 14)));
   column->addSpacing(kGap);
   column->addWidget(m_status);
   column->addSpacing(kGap);

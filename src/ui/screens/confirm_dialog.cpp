@@ -13,7 +13,7 @@ ConfirmDialog::ConfirmDialog(const QString& title, const QString& message,
                              const QString& confirmText, QWidget* host)
     : BattleDialog(title, Width::content, host) {
   setObjectName(QStringLiteral("confirmDialog"));
-  closeButton()->setText(QStringLiteral("キャンセル"));
+  closeButton()->setText(tr("キャンセル"));
 
   auto* confirm = new EmojiButton(confirmText);
   confirm->setObjectName(QStringLiteral("confirmButton"));

@@ -6,6 +6,7 @@
 
 #include "core/game_data.hpp"
 #include "core/models.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/action_control.hpp"
 #include "ui/screens/status_panel.hpp"
 #include "ui/theme.hpp"
@@ -20,12 +21,13 @@ namespace saikoro {
 namespace {
 
 QString choiceTitle(const EventChoice& choice) {
-  return fromUtf8(fmt::format("{}: {}", choice.key, choice.label));
+  return fromUtf8(choice.key) + QStringLiteral(": ") + ruleText("event", choice.label);
 }
 
 // A cost of "-" is shown as it stands.
 QString choiceSubtitle(const EventChoice& choice) {
-  return fromUtf8(fmt::format("効果: {}  / 代償: {}", choice.benefit, choice.cost));
+  return EventView::tr("効果: %1  / 代償: %2")
+      .arg(ruleText("event", choice.benefit), ruleText("event", choice.cost));
 }
 
 }  // namespace
@@ -40,8 +42,8 @@ EventView::EventView(const RunWatch& run, QWidget* parent)
   m_scene->setSpacing(0);
   m_choices->setObjectName(QStringLiteral("eventChoices"));
   m_choices->setMargin(0);
-  auto* note = makeTextLabel(QStringLiteral("※選択すると即戦闘へ移行"), 14, false,
-                             theme::withOpacity(Qt::white, 0.7));
+  auto* note =
+      makeTextLabel(tr("※選択すると即戦闘へ移行"), 14, false, theme::withOpacity(Qt::white, 0.7));
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -68,9 +70,9 @@ void EventView::showEvent(int eventIndex) {
     delete item->widget();
     delete item;
   }
-  auto* title = makeTextLabel(fromUtf8(fmt::format("❓ {}", event.title)), 18, true);
+  auto* title = makeTextLabel(QStringLiteral("❓ ") + ruleText("event", event.title), 18, true);
   title->setObjectName(QStringLiteral("eventTitle"));
-  auto* description = makeTextLabel(fromUtf8(event.description), 14);
+  auto* description = makeTextLabel(ruleText("event", event.description), 14);
   description->setObjectName(QStringLiteral("eventDescription"));
   m_scene->addWidget(title);
   m_scene->addSpacing(8);

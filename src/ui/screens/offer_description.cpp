@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 #include <string>
 
 #include "core/game_data.hpp"
 #include "core/models.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/text_label.hpp"
@@ -18,40 +20,62 @@ namespace {
 using theme::Accent;
 
 // Adds one text line of the description.
-void addLine(QVBoxLayout* column, const std::string& text, int pixelSize, bool bold = false,
+void addLine(QVBoxLayout* column, const QString& text, int pixelSize, bool bold = false,
              const std::optional<QColor>& color = std::nullopt) {
-  column->addWidget(makeTextLabel(fromUtf8(text), pixelSize, bold, color));
+  column->addWidget(makeTextLabel(text, pixelSize, bold, color));
 }
 
 void describeItem(QVBoxLayout* column, const ItemSpecX& item) {
-  addLine(column, fmt::format("📋 {}", item.name), 16, true);
+  addLine(column, QStringLiteral("📋 ") + ruleText("item", item.name), 16, true);
   column->addSpacing(8);
-  addLine(column, fmt::format("カテゴリ：{}", item.category), 14);
+  addLine(column,
+          QCoreApplication::translate("OfferDescription", "カテゴリ：%1")
+              .arg(ruleText("item", item.category)),
+          14);
   column->addSpacing(4);
-  addLine(column, fmt::format("使用タイミング：{}", item.timing), 14);
+  addLine(column,
+          QCoreApplication::translate("OfferDescription", "使用タイミング：%1")
+              .arg(ruleText("item", item.timing)),
+          14);
   column->addSpacing(4);
-  addLine(column, fmt::format("効果：{}", item.effect), 14, false, theme::bright(Accent::green));
+  addLine(column,
+          QCoreApplication::translate("OfferDescription", "効果：%1")
+              .arg(ruleText("item", item.effect)),
+          14, false, theme::bright(Accent::green));
   column->addSpacing(4);
   if (item.drawback != "-") {
-    addLine(column, fmt::format("副作用：{}", item.drawback), 14, false,
-            theme::bright(Accent::red));
+    addLine(column,
+            QCoreApplication::translate("OfferDescription", "副作用：%1")
+                .arg(ruleText("item", item.drawback)),
+            14, false, theme::bright(Accent::red));
   }
 }
 
 void describeSkill(QVBoxLayout* column, const Skill& skill) {
-  addLine(column, fmt::format("✨ {}", skill.name), 16, true);
+  addLine(column, QStringLiteral("✨ ") + ruleText("skill", skill.name), 16, true);
   column->addSpacing(8);
-  addLine(column, fmt::format("タイプ：{}", skill.isPassive ? "パッシブ" : "アクティブ"), 14);
+  addLine(column,
+          QCoreApplication::translate("OfferDescription", "タイプ：%1")
+              .arg(skill.isPassive ? QCoreApplication::translate("OfferDescription", "パッシブ")
+                                   : QCoreApplication::translate("OfferDescription", "アクティブ")),
+          14);
   column->addSpacing(4);
   if (!skill.isPassive && skill.cooldown > 0) {
-    addLine(column, fmt::format("クールダウン：{}戦闘", skill.cooldown), 14);
+    addLine(
+        column,
+        QCoreApplication::translate("OfferDescription", "クールダウン：%1戦闘").arg(skill.cooldown),
+        14);
     column->addSpacing(4);
   }
-  addLine(column, fmt::format("効果：{}", skill.description), 14, false,
-          theme::bright(Accent::cyan));
+  addLine(column,
+          QCoreApplication::translate("OfferDescription", "効果：%1")
+              .arg(ruleText("skill", skill.description)),
+          14, false, theme::bright(Accent::cyan));
   column->addSpacing(8);
-  addLine(column, "※スキルは2つまで装備可能、所持スキルは管理画面で装備できます", 12, false,
-          theme::bright(Accent::yellow));
+  addLine(column,
+          QCoreApplication::translate(
+              "OfferDescription", "※スキルは2つまで装備可能、所持スキルは管理画面で装備できます"),
+          12, false, theme::bright(Accent::yellow));
 }
 
 }  // namespace
@@ -66,7 +90,10 @@ QWidget* buildOfferDescription(const ShopOffer& offer) {
   } else if (const auto item = findItemSpec(offer.name)) {
     describeItem(column, *item);
   } else {
-    addLine(column, fmt::format("{} の詳細情報が見つかりません", offer.name), 14);
+    addLine(column,
+            QCoreApplication::translate("OfferDescription", "%1 の詳細情報が見つかりません")
+                .arg(ruleText("item", offer.name)),
+            14);
   }
   return description;
 }

@@ -11,6 +11,7 @@
 #include "app/state_container.hpp"
 #include "core/game_data.hpp"
 #include "core/models.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/history/run_history.hpp"
 #include "ui/screens/confirm_dialog.hpp"
 #include "ui/screens/records_screen.hpp"
@@ -29,14 +30,20 @@ namespace saikoro {
 namespace {
 
 QString presetSubtitle(const DicePreset& preset) {
-  return fromUtf8(
-      fmt::format("{}  / faces: {}", preset.description, fmt::join(preset.faces, ", ")));
+  return PresetScreen::tr("%1  / faces: %2")
+      .arg(ruleText("preset", preset.description),
+           fromUtf8(fmt::format("{}", fmt::join(preset.faces, ", "))));
 }
 
 // Where a run in progress stands: its preset, floor, hit points and gold.
 QString runSummary(const GameState& state) {
-  return fromUtf8(fmt::format("{} ・ FLOOR {}/{} ・ HP {}/{} ・ {}G", state.presetName, state.floor,
-                              state.maxFloor, state.player.hp, state.player.maxHp, state.gold));
+  return PresetScreen::tr("%1 ・ FLOOR %2/%3 ・ HP %4/%5 ・ %6G")
+      .arg(ruleText("preset", state.presetName))
+      .arg(state.floor)
+      .arg(state.maxFloor)
+      .arg(state.player.hp)
+      .arg(state.player.maxHp)
+      .arg(state.gold);
 }
 
 // Today's date in UTC: the daily run is the same everywhere at once.
@@ -52,12 +59,11 @@ std::uint64_t todaysSeed() {
 }  // namespace
 
 PresetScreen::PresetScreen(StateContainer& container, QWidget* parent)
-    : Screen(QStringLiteral("プリセット選択"), parent),
+    : Screen(tr("プリセット選択"), parent),
       m_container(container),
-      m_continue(new ListTile(QStringLiteral("▶️ 続きから"), QString())),
-      m_seed(new ListTile(QStringLiteral("🎲 シードで遊ぶ"), QString())),
-      m_records(
-          new ListTile(QStringLiteral("📊 戦績"), QStringLiteral("勝率・連勝・ボス・直近のラン"))),
+      m_continue(new ListTile(tr("▶️ 続きから"), QString())),
+      m_seed(new ListTile(tr("🎲 シードで遊ぶ"), QString())),
+      m_records(new ListTile(tr("📊 戦績"), tr("勝率・連勝・ボス・直近のラン"))),
       m_watch(container, [this] { redraw(); }) {
   setObjectName(QStringLiteral("presetScreen"));
   addSettingsControl();
@@ -67,7 +73,8 @@ PresetScreen::PresetScreen(StateContainer& container, QWidget* parent)
   connect(m_continue, &ListTile::clicked, this, &PresetScreen::resumeRun);
   column->addWidget(m_continue);
   for (int i = 0; i < static_cast<int>(dicePresets.size()); ++i) {
-    auto* row = new ListTile(fromUtf8(dicePresets[i].name), presetSubtitle(dicePresets[i]));
+    auto* row =
+        new ListTile(ruleText("preset", dicePresets[i].name), presetSubtitle(dicePresets[i]));
     row->setObjectName(QStringLiteral("presetRow%1").arg(i));
     connect(row, &ListTile::clicked, this, [this, i] { choose(i); });
     column->addWidget(row);
@@ -90,10 +97,10 @@ void PresetScreen::choose(int index) {
     startNewRun(index);
     return;
   }
-  auto* confirm = new ConfirmDialog(QStringLiteral("新しいランを始めますか？"),
-                                    QStringLiteral("進行中のラン（%1）は破棄されます。")
-                                        .arg(runSummary(m_container.game().state())),
-                                    QStringLiteral("破棄して始める"), this);
+  auto* confirm = new ConfirmDialog(
+      tr("新しいランを始めますか？"),
+      tr("進行中のラン（%1）は破棄されます。").arg(runSummary(m_container.game().state())),
+      tr("破棄して始める"), this);
   connect(confirm, &ConfirmDialog::confirmed, this, [this, index] {
     m_container.invalidateGame();
     startNewRun(index);
@@ -113,7 +120,7 @@ void PresetScreen::resumeRun() {
 }
 
 void PresetScreen::askForSeed() {
-  auto* dialog = new SeedDialog(QStringLiteral("📅 今日のデイリーラン（%1・シード %2）")
+  auto* dialog = new SeedDialog(tr("📅 今日のデイリーラン（%1・シード %2）")
                                     .arg(today().toString(Qt::ISODate))
                                     .arg(todaysSeed()),
                                 this);
@@ -141,8 +148,8 @@ void PresetScreen::showEvent(QShowEvent* event) {
 void PresetScreen::redraw() {
   const std::optional<std::uint64_t> seed = m_container.seedForNextRun();
   m_seed->subtitleLabel()->setEmojiText(
-      seed ? QStringLiteral("次のランのシード: %1（プリセットを選んで開始）").arg(*seed)
-           : QStringLiteral("シードを指定 ・ 今日のデイリーラン"));
+      seed ? tr("次のランのシード: %1（プリセットを選んで開始）").arg(*seed)
+           : tr("シードを指定 ・ 今日のデイリーラン"));
   const bool inProgress = m_container.hasRunInProgress();
   m_continue->setVisible(inProgress);
   if (inProgress) {

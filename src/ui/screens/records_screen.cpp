@@ -5,6 +5,7 @@
 
 #include "core/game_data.hpp"
 #include "core/queries.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/history/run_history.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
@@ -19,24 +20,24 @@ namespace {
 constexpr int kLineSize = 14;
 
 QString presetName(int preset) {
-  return fromUtf8(dicePresets[static_cast<std::size_t>(preset)].name);
+  return ruleText("preset", dicePresets[static_cast<std::size_t>(preset)].name);
 }
 
 QString enemyName(const std::string& id) {
   const std::optional<EnemyState> enemy = enemyById(id);
-  return enemy ? fromUtf8(enemy->name) : fromUtf8(id);
+  return enemy ? ruleText("enemy", enemy->name) : fromUtf8(id);
 }
 
 QString outcomeText(RunEnd end) {
   switch (end) {
     case RunEnd::won:
-      return QStringLiteral("🏆 クリア");
+      return RecordsScreen::tr("🏆 クリア");
     case RunEnd::lost:
-      return QStringLiteral("☠️ 敗北");
+      return RecordsScreen::tr("☠️ 敗北");
     case RunEnd::abandoned:
       break;
   }
-  return QStringLiteral("🏳️ 中断");
+  return RecordsScreen::tr("🏳️ 中断");
 }
 
 QString localTime(std::int64_t time, const QString& format) {
@@ -44,7 +45,7 @@ QString localTime(std::int64_t time, const QString& format) {
 }
 
 QString presetLine(const PresetRecord& record) {
-  return QStringLiteral("%1：%2戦 %3勝（勝率 %4%）・ 最高 FLOOR %5 ・ 連勝 %6（最高 %7）")
+  return RecordsScreen::tr("%1：%2戦 %3勝（勝率 %4%）・ 最高 FLOOR %5 ・ 連勝 %6（最高 %7）")
       .arg(presetName(record.preset))
       .arg(record.runs)
       .arg(record.wins)
@@ -55,8 +56,9 @@ QString presetLine(const PresetRecord& record) {
 }
 
 QString lastRunLine(const PastRun& run) {
-  const QString skill = run.skill ? fromUtf8(skillOf(*run.skill).name) : QStringLiteral("—");
-  return QStringLiteral("%1%2 ・ %3 ・ %4 ・ %5 ・ FLOOR %6 ・ シード %7")
+  const QString skill =
+      run.skill ? ruleText("skill", skillOf(*run.skill).name) : QStringLiteral("—");
+  return RecordsScreen::tr("%1%2 ・ %3 ・ %4 ・ %5 ・ FLOOR %6 ・ シード %7")
       .arg(run.daily ? QStringLiteral("📅 ") : QString(),
            localTime(run.ended, QStringLiteral("yyyy-MM-dd HH:mm")), presetName(run.preset), skill,
            outcomeText(run.end))
@@ -77,25 +79,22 @@ ColumnText* note(const QString& text) {
 }  // namespace
 
 RecordsScreen::RecordsScreen(const RunHistory* history, std::int64_t now, QWidget* parent)
-    : Screen(QStringLiteral("📊 戦績"), parent), m_column(new ScrollingColumn) {
+    : Screen(tr("📊 戦績"), parent), m_column(new ScrollingColumn) {
   setObjectName(QStringLiteral("recordsScreen"));
   setBody(m_column);
   if (history == nullptr || !history->isOn()) {
     auto* off = makeColumnText(
-        QStringLiteral(
-            "⚠️ 戦績の記録は止まっています。このセッションのランは記録されません"),
+        tr("⚠️ 戦績の記録は止まっています。このセッションのランは記録されません"),
         kLineSize, false, theme::bright(theme::Accent::orange));
     off->setObjectName(QStringLiteral("historyOff"));
     m_column->addWidget(off);
   }
   const std::vector<PastRun> runs = history != nullptr ? history->runs() : std::vector<PastRun>{};
   if (runs.empty()) {
-    QVBoxLayout* empty =
-        addSection(QStringLiteral("🎲 まだ戦績がありません"), QStringLiteral("recordsEmpty"));
-    empty->addWidget(note(QStringLiteral(
-        "ランを終えると、ここに結果が残ります。勝っても負けても、一戦ごとに記録されます。")));
-    empty->addWidget(
-        note(QStringLiteral("まずはプリセットを選んで、サイコロを振ってみましょう！")));
+    QVBoxLayout* empty = addSection(tr("🎲 まだ戦績がありません"), QStringLiteral("recordsEmpty"));
+    empty->addWidget(note(
+        tr("ランを終えると、ここに結果が残ります。勝っても負けても、一戦ごとに記録されます。")));
+    empty->addWidget(note(tr("まずはプリセットを選んで、サイコロを振ってみましょう！")));
     return;
   }
   const RecordsSummary summary = summarizeRuns(runs, now);
@@ -120,7 +119,7 @@ QVBoxLayout* RecordsScreen::addSection(const QString& heading, const QString& na
 }
 
 void RecordsScreen::addPresets(const RecordsSummary& summary) {
-  QVBoxLayout* section = addSection(QStringLiteral("🎲 プリセット別（全%1ラン）").arg(summary.runs),
+  QVBoxLayout* section = addSection(tr("🎲 プリセット別（全%1ラン）").arg(summary.runs),
                                     QStringLiteral("presetRecords"));
   for (const PresetRecord& record : summary.presets) {
     section->addWidget(
@@ -129,53 +128,50 @@ void RecordsScreen::addPresets(const RecordsSummary& summary) {
 }
 
 void RecordsScreen::addDaily(const RecordsSummary& summary, std::int64_t now) {
-  QVBoxLayout* section =
-      addSection(QStringLiteral("📅 デイリーラン"), QStringLiteral("dailyRecords"));
+  QVBoxLayout* section = addSection(tr("📅 デイリーラン"), QStringLiteral("dailyRecords"));
   const QString today = QDateTime::fromSecsSinceEpoch(now, Qt::UTC).date().toString(Qt::ISODate);
   if (const std::optional<PastRun>& best = summary.daily.todaysBest) {
-    section->addWidget(line(QStringLiteral("今日（%1）のベスト：%2 ・ FLOOR %3 ・ %4G")
+    section->addWidget(line(tr("今日（%1）のベスト：%2 ・ FLOOR %3 ・ %4G")
                                 .arg(today, outcomeText(best->end))
                                 .arg(best->floor)
                                 .arg(best->gold),
                             QStringLiteral("todaysDaily")));
   } else {
-    section->addWidget(line(QStringLiteral("今日（%1）はまだ挑戦していません").arg(today),
-                            QStringLiteral("todaysDaily")));
+    section->addWidget(
+        line(tr("今日（%1）はまだ挑戦していません").arg(today), QStringLiteral("todaysDaily")));
   }
-  section->addWidget(note(
-      QStringLiteral("これまで %1回挑戦 ・ %2勝").arg(summary.daily.runs).arg(summary.daily.wins)));
+  section->addWidget(
+      note(tr("これまで %1回挑戦 ・ %2勝").arg(summary.daily.runs).arg(summary.daily.wins)));
 }
 
 void RecordsScreen::addBosses(const RecordsSummary& summary) {
-  QVBoxLayout* section = addSection(QStringLiteral("👑 ボス"), QStringLiteral("bossRecords"));
+  QVBoxLayout* section = addSection(tr("👑 ボス"), QStringLiteral("bossRecords"));
   if (summary.bosses.empty()) {
-    section->addWidget(note(QStringLiteral("まだボスに出会っていません")));
+    section->addWidget(note(tr("まだボスに出会っていません")));
   }
   for (const BossRecord& boss : summary.bosses) {
-    section->addWidget(line(QStringLiteral("%1：遭遇 %2回 ・ 撃破 %3回")
-                                .arg(fromUtf8(bosses[static_cast<std::size_t>(boss.boss)].name))
-                                .arg(boss.met)
-                                .arg(boss.beaten),
-                            QStringLiteral("bossRecord%1").arg(boss.boss)));
+    section->addWidget(
+        line(tr("%1：遭遇 %2回 ・ 撃破 %3回")
+                 .arg(ruleText("enemy", bosses[static_cast<std::size_t>(boss.boss)].name))
+                 .arg(boss.met)
+                 .arg(boss.beaten),
+             QStringLiteral("bossRecord%1").arg(boss.boss)));
   }
 }
 
 void RecordsScreen::addDefeats(const RecordsSummary& summary) {
-  QVBoxLayout* section =
-      addSection(QStringLiteral("💀 いちばん多い敗因"), QStringLiteral("defeatRecords"));
+  QVBoxLayout* section = addSection(tr("💀 いちばん多い敗因"), QStringLiteral("defeatRecords"));
   if (const std::optional<DefeatCause>& cause = summary.commonDefeat) {
-    section->addWidget(
-        line(QStringLiteral("%1（%2回）").arg(enemyName(cause->enemy)).arg(cause->defeats),
-             QStringLiteral("commonDefeat")));
+    section->addWidget(line(tr("%1（%2回）").arg(enemyName(cause->enemy)).arg(cause->defeats),
+                            QStringLiteral("commonDefeat")));
   } else {
-    section->addWidget(note(QStringLiteral("まだ一度も負けていません 🎉")));
+    section->addWidget(note(tr("まだ一度も負けていません 🎉")));
   }
 }
 
 void RecordsScreen::addChart(const RecordsSummary& summary) {
-  QVBoxLayout* section =
-      addSection(QStringLiteral("📈 到達フロア（直近%1ラン）").arg(summary.charted.size()),
-                 QStringLiteral("floorChartPanel"));
+  QVBoxLayout* section = addSection(tr("📈 到達フロア（直近%1ラン）").arg(summary.charted.size()),
+                                    QStringLiteral("floorChartPanel"));
   std::vector<FloorChart::Bar> bars;
   for (const PastRun& run : summary.charted) {
     bars.push_back({run.floor, run.end});
@@ -183,12 +179,11 @@ void RecordsScreen::addChart(const RecordsSummary& summary) {
   auto* chart = new FloorChart(std::move(bars));
   chart->setObjectName(QStringLiteral("floorChart"));
   section->addWidget(chart);
-  section->addWidget(note(QStringLiteral("緑: クリア ・ 赤: 敗北 ・ 灰: 中断")));
+  section->addWidget(note(tr("緑: クリア ・ 赤: 敗北 ・ 灰: 中断")));
 }
 
 void RecordsScreen::addLastRuns(const RecordsSummary& summary) {
-  QVBoxLayout* section =
-      addSection(QStringLiteral("🕘 直近のラン"), QStringLiteral("lastRunRecords"));
+  QVBoxLayout* section = addSection(tr("🕘 直近のラン"), QStringLiteral("lastRunRecords"));
   for (std::size_t i = 0; i < summary.lastRuns.size(); ++i) {
     auto* label = line(lastRunLine(summary.lastRuns[i]), QStringLiteral("lastRun%1").arg(i));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -3,35 +3,46 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <QCoreApplication>
+
 #include "core/game_data.hpp"
 #include "core/queries.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/widgets/emoji_text.hpp"
 
 namespace saikoro {
 
 namespace {
 
-std::string adjustmentDetail(const DiceState& die) {
+QString adjustmentDetail(const DiceState& die) {
   const int ceiling = maxBoostFor(die.faceCount);
   if (ceiling == 0) {
-    return fmt::format("{}面のサイコロは強化できない（変化なし）", die.faceCount);
+    return QCoreApplication::translate("RewardDetail", "%1面のサイコロは強化できない（変化なし）")
+        .arg(die.faceCount);
   }
-  return fmt::format("1以外の出目1つに+1（1面につき最大+{}）", ceiling);
+  return QCoreApplication::translate("RewardDetail", "1以外の出目1つに+1（1面につき最大+%1）")
+      .arg(ceiling);
 }
 
-std::string evolutionDetail(const DiceState& die) {
+QString evolutionDetail(const DiceState& die) {
   const std::vector<int> added = facesAddedOnEvolution(die);
   if (added.empty()) {
-    return fmt::format("面は増えない / 最大HP-{}", kEvolutionMaxHpCost);
+    return QCoreApplication::translate("RewardDetail", "面は増えない / 最大HP-%1")
+        .arg(kEvolutionMaxHpCost);
   }
-  return fmt::format("{}面 → {}面：出目 {} を追加 / 最大HP-{}", die.faceCount,
-                     die.faceCount + static_cast<int>(added.size()), fmt::join(added, ", "),
-                     kEvolutionMaxHpCost);
+  return QCoreApplication::translate("RewardDetail", "%1面 → %2面：出目 %3 を追加 / 最大HP-%4")
+      .arg(die.faceCount)
+      .arg(die.faceCount + static_cast<int>(added.size()))
+      .arg(fromUtf8(fmt::format("{}", fmt::join(added, ", "))))
+      .arg(kEvolutionMaxHpCost);
 }
 
-std::string healDetail(const PlayerState& player, int amount) {
+QString healDetail(const PlayerState& player, int amount) {
   const PlayerState healed = withHpChange(player, amount);
-  return fmt::format("HP {} → {}（最大{}）", player.hp, healed.hp, healed.maxHp);
+  return QCoreApplication::translate("RewardDetail", "HP %1 → %2（最大%3）")
+      .arg(player.hp)
+      .arg(healed.hp)
+      .arg(healed.maxHp);
 }
 
 }  // namespace
@@ -39,13 +50,14 @@ std::string healDetail(const PlayerState& player, int amount) {
 QString rewardDetail(const GameState& state, const DicePreset& preset, const RewardChoice& choice) {
   switch (choice.type) {
     case RewardChoiceType::skill:
-      return choice.skillType ? fromUtf8(skillOf(*choice.skillType).description) : QString();
+      return choice.skillType ? ruleText("skill", skillOf(*choice.skillType).description)
+                              : QString();
     case RewardChoiceType::diceAdjustment:
-      return fromUtf8(adjustmentDetail(dieOf(state, preset)));
+      return adjustmentDetail(dieOf(state, preset));
     case RewardChoiceType::diceEvolution:
-      return fromUtf8(evolutionDetail(dieOf(state, preset)));
+      return evolutionDetail(dieOf(state, preset));
     case RewardChoiceType::hpRecover:
-      return fromUtf8(healDetail(state.player, choice.amount.value_or(0)));
+      return healDetail(state.player, choice.amount.value_or(0));
     case RewardChoiceType::skipReward:
       return {};
   }

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/models.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/action_control.hpp"
 #include "ui/screens/reward_detail.hpp"
 #include "ui/screens/status_panel.hpp"
@@ -39,13 +40,13 @@ RewardView::RewardView(const RunWatch& run, QWidget* parent)
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  column->addWidget(new Panel(makeTextLabel(QStringLiteral("✅ 敵撃破！"), 18, true)));
+  column->addWidget(new Panel(makeTextLabel(tr("✅ 敵撃破！"), 18, true)));
   column->addSpacing(10);
   column->addWidget(m_status);
   column->addSpacing(16);
   column->addWidget(m_choices);
   column->addSpacing(12);
-  column->addWidget(makeTextLabel(QStringLiteral("ログ"), 14, true));
+  column->addWidget(makeTextLabel(tr("ログ"), 14, true));
   column->addSpacing(6);
   column->addWidget(new Panel(m_log), 1);
 }
@@ -74,19 +75,20 @@ void RewardView::rebuildChoices(const GameState& state) {
   m_shownChoices = choices;
   auto* layout = static_cast<QVBoxLayout*>(column);
   if (!choices) {
-    auto* next = new QPushButton(QStringLiteral("次へ進む"));
+    auto* next = new QPushButton(tr("次へ進む"));
     next->setObjectName(QStringLiteral("nextFromRewardButton"));
     bindAction(next, NextFromReward{});
     connect(next, &QPushButton::clicked, this, [this] { dispatch(NextFromReward{}); });
     layout->addWidget(next);
     return;
   }
-  layout->addWidget(makeTextLabel(QStringLiteral("🎁 報酬を選択してください"), 16, true));
+  layout->addWidget(makeTextLabel(tr("🎁 報酬を選択してください"), 16, true));
   layout->addSpacing(8);
   for (std::size_t i = 0; i < choices->size(); ++i) {
     const RewardChoice& choice = (*choices)[i];
-    auto* button = new TwoLineButton(fromUtf8(choice.label), rewardDetail(state, preset(), choice),
-                                     choice.type == RewardChoiceType::skill);
+    auto* button =
+        new TwoLineButton(ruleText("reward", choice.label), rewardDetail(state, preset(), choice),
+                          choice.type == RewardChoiceType::skill);
     button->setObjectName(QStringLiteral("rewardChoice%1").arg(i));
     const SelectReward select{static_cast<int>(i)};
     bindAction(button, select);

@@ -39,24 +39,23 @@ RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, std::optional<
   m_log->setObjectName(QStringLiteral("runEndLog"));
   theme::setFontSize(m_log, LogView::kFontPixelSize);
 
-  auto* retry = new EmojiButton(QStringLiteral("同じプリセットで再挑戦"));
+  auto* retry = new EmojiButton(tr("同じプリセットで再挑戦"));
   retry->setObjectName(QStringLiteral("retryButton"));
   retry->setTint(theme::base(theme::Accent::blue));
   retry->setPadding(20, 12);
   connect(retry, &QPushButton::clicked, &runScreen, &RunScreen::retrySamePreset);
   // The quieter of the two: a thin light outline, no fill.
-  auto* presets = new EmojiButton(QStringLiteral("プリセット選択へ戻る"));
+  auto* presets = new EmojiButton(tr("プリセット選択へ戻る"));
   presets->setOutline(theme::withOpacity(Qt::white, 0.55), 1);
   presets->setPadding(20, 12);
   presets->setObjectName(QStringLiteral("presetSelectionButton"));
   connect(presets, &QPushButton::clicked, &runScreen, &RunScreen::returnToPresetSelection);
 
   // The seed and the record: how a run is replayed or shared.
-  auto* seed =
-      makeTextLabel(m_record ? fromUtf8(fmt::format("シード: {}", m_record->seed)) : QString(), 14);
+  auto* seed = makeTextLabel(m_record ? tr("シード: %1").arg(m_record->seed) : QString(), 14);
   seed->setObjectName(QStringLiteral("runSeed"));
   seed->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  auto* saveRecord = new EmojiButton(QStringLiteral("📝 記録を保存"));
+  auto* saveRecord = new EmojiButton(tr("📝 記録を保存"));
   saveRecord->setObjectName(QStringLiteral("saveRecordButton"));
   saveRecord->setOutline(theme::withOpacity(Qt::white, 0.55), 1);
   saveRecord->setPadding(12, 6);
@@ -102,23 +101,23 @@ void RunEndView::saveRecord() {
   const QString suggested =
       QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
           .filePath(QStringLiteral("saikoro-run-%1.json").arg(m_record->seed));
-  const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("ランの記録を保存"), suggested, QStringLiteral("ランの記録 (*.json)"));
+  const QString path = QFileDialog::getSaveFileName(this, tr("ランの記録を保存"), suggested,
+                                                    tr("ランの記録 (*.json)"));
   if (path.isEmpty()) {
     return;
   }
   const auto problem = replaceFile(path, QByteArray::fromStdString(writeRunRecord(*m_record)));
-  m_recordNote->setEmojiText(
-      problem ? QStringLiteral("⚠️ 記録を保存できません（%1）").arg(*problem)
-              : QStringLiteral("✅ 記録を保存しました：%1").arg(path));
+  m_recordNote->setEmojiText(problem
+                                 ? tr("⚠️ 記録を保存できません（%1）").arg(*problem)
+                                 : tr("✅ 記録を保存しました：%1").arg(path));
   m_recordNote->show();
 }
 
 void RunEndView::redraw(const GameState& state, const std::optional<Action>& /*cause*/) {
   m_verdict->setEmojiText(state.outcome == RunOutcome::win ? QStringLiteral("🏆 RUN CLEAR!")
                                                            : QStringLiteral("☠️ GAME OVER"));
-  m_reached->setEmojiText(fromUtf8(fmt::format("到達: FLOOR {}/{}", state.floor, state.maxFloor)));
-  m_gold->setEmojiText(fromUtf8(fmt::format("所持金: {}G", state.gold)));
+  m_reached->setEmojiText(tr("到達: FLOOR %1/%2").arg(state.floor).arg(state.maxFloor));
+  m_gold->setEmojiText(tr("所持金: %1G").arg(state.gold));
   m_logModel->setLog(state.log);
 }
 

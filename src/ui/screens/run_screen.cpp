@@ -10,6 +10,7 @@
 #include "app/audio/audio_manager.hpp"
 #include "app/state_container.hpp"
 #include "core/models.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/screens/confirm_dialog.hpp"
 #include "ui/screens/preset_screen.hpp"
 #include "ui/screens/run_view.hpp"
@@ -27,24 +28,24 @@ namespace {
 
 constexpr int kViewInset = 16;
 
-std::string heading(const GameState& state) {
+QString heading(const GameState& state) {
   switch (state.view) {
     case ViewState::battle: {
-      const std::string_view kind = state.enemy.isBoss      ? "BOSS"
-                                    : state.enemy.isMidBoss ? "中ボス"
-                                                            : "戦闘";
-      return fmt::format("FLOOR {}/{}  {}", state.floor, state.maxFloor, kind);
+      const QString kind = state.enemy.isBoss      ? RunScreen::tr("BOSS")
+                           : state.enemy.isMidBoss ? RunScreen::tr("中ボス")
+                                                   : RunScreen::tr("戦闘");
+      return RunScreen::tr("FLOOR %1/%2  %3").arg(state.floor).arg(state.maxFloor).arg(kind);
     }
     case ViewState::reward:
-      return "報酬";
+      return RunScreen::tr("報酬");
     case ViewState::shop:
-      return "ショップ";
+      return RunScreen::tr("ショップ");
     case ViewState::event:
-      return "イベント";
+      return RunScreen::tr("イベント");
     case ViewState::bossPrep:
-      return "ボス直前";
+      return RunScreen::tr("ボス直前");
     case ViewState::runEnd:
-      return "結果";
+      return RunScreen::tr("結果");
   }
   return {};
 }
@@ -59,7 +60,7 @@ RunScreen::RunScreen(StateContainer& container, QWidget* parent)
       m_run(container, [this](const GameState& /*previous*/, const GameState& next,
                               const std::optional<Action>& cause) { redraw(next, cause); }) {
   setObjectName(QStringLiteral("runScreen"));
-  QToolButton* restart = TitleBar::makeIconButton(icons::refresh(), QStringLiteral("リスタート"));
+  QToolButton* restart = TitleBar::makeIconButton(icons::refresh(), tr("リスタート"));
   restart->setObjectName(QStringLiteral("restartButton"));
   connect(restart, &QToolButton::clicked, this, &RunScreen::askToRestart);
   titleBar()->addTrailingControl(restart);
@@ -88,10 +89,9 @@ void RunScreen::askToRestart() {
     stack().close();
     return;
   }
-  auto* confirm =
-      new ConfirmDialog(QStringLiteral("リスタートしますか？"),
-                        QStringLiteral("進行中のランは破棄され、続きから再開できなくなります。"),
-                        QStringLiteral("破棄してリスタート"), this);
+  auto* confirm = new ConfirmDialog(tr("リスタートしますか？"),
+                                    tr("進行中のランは破棄され、続きから再開できなくなります。"),
+                                    tr("破棄してリスタート"), this);
   connect(confirm, &ConfirmDialog::confirmed, this, [this] {
     m_container.invalidateGame();
     stack().close();
@@ -111,8 +111,8 @@ void RunScreen::returnToPresetSelection() {
 
 void RunScreen::redraw(const GameState& state, const std::optional<Action>& cause) {
   // A narrow window shortens the preset's name; the floor and the gold stay.
-  titleBar()->setTitle(fromUtf8(heading(state)), fromUtf8(fmt::format(" ｜ {}", state.presetName)),
-                       fromUtf8(fmt::format(" ｜ {}G", state.gold)));
+  titleBar()->setTitle(heading(state), tr(" ｜ %1").arg(ruleText("preset", state.presetName)),
+                       tr(" ｜ %1G").arg(state.gold));
   m_background->setView(state.view);
   if (m_view == nullptr || state.view != m_shownView) {
     showView(state.view);

@@ -13,19 +13,19 @@
 namespace saikoro {
 
 SeedDialog::SeedDialog(const QString& daily, QWidget* host)
-    : BattleDialog(QStringLiteral("🎲 シードで遊ぶ"), Width::content, host),
+    : BattleDialog(tr("🎲 シードで遊ぶ"), Width::content, host),
       m_input(new QLineEdit),
       m_error(makeTextLabel(QString(), 13, false, theme::bright(theme::Accent::red))) {
   setObjectName(QStringLiteral("seedDialog"));
-  closeButton()->setText(QStringLiteral("キャンセル"));
+  closeButton()->setText(tr("キャンセル"));
   m_input->setObjectName(QStringLiteral("seedInput"));
-  m_input->setPlaceholderText(QStringLiteral("例: 20261215"));
+  m_input->setPlaceholderText(tr("例: 20261215"));
   m_input->setMaxLength(32);
   theme::setFontSize(m_input, 16);
   m_error->setObjectName(QStringLiteral("seedError"));
   m_error->hide();
 
-  auto* confirm = new EmojiButton(QStringLiteral("このシードで遊ぶ"));
+  auto* confirm = new EmojiButton(tr("このシードで遊ぶ"));
   confirm->setObjectName(QStringLiteral("seedConfirmButton"));
   confirm->setTint(theme::base(theme::Accent::blue));
   confirm->setPadding(20, 12);
@@ -45,14 +45,14 @@ SeedDialog::SeedDialog(const QString& daily, QWidget* host)
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(12);
-  column->addWidget(makeTextLabel(
-      QStringLiteral("同じシードなら同じランになります（敵・出目・ショップの品揃え）。"), 14));
+  column->addWidget(
+      makeTextLabel(tr("同じシードなら同じランになります（敵・出目・ショップの品揃え）。"), 14));
   column->addWidget(m_input);
   column->addWidget(m_error);
   column->addWidget(confirm);
   column->addSpacing(8);
-  column->addWidget(makeTextLabel(
-      QStringLiteral("デイリーラン：日付で決まるシード（UTC）。今日は全員が同じランです。"), 14));
+  column->addWidget(
+      makeTextLabel(tr("デイリーラン：日付で決まるシード（UTC）。今日は全員が同じランです。"), 14));
   column->addWidget(dailyButton);
   setContent(content);
 }
@@ -61,8 +61,7 @@ void SeedDialog::confirm() {
   const std::optional<std::uint64_t> seed = parseSeed(m_input->text().toStdString());
   if (!seed) {
     m_error->setEmojiText(
-        QStringLiteral("⚠️ シードは0〜%1の整数で入力してください")
-            .arg(kMaxSeed));
+        tr("⚠️ シードは0〜%1の整数で入力してください").arg(kMaxSeed));
     m_error->show();
     return;
   }

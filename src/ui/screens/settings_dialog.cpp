@@ -31,17 +31,17 @@ int stepped(int value, int step, int direction, int low, int high) {
 QString speedName(AnimationSpeed speed) {
   switch (speed) {
     case AnimationSpeed::normal:
-      return QStringLiteral("ふつう");
+      return SettingsDialog::tr("ふつう");
     case AnimationSpeed::fast:
-      return QStringLiteral("はやい");
+      return SettingsDialog::tr("はやい");
     case AnimationSpeed::instant:
-      return QStringLiteral("一瞬");
+      return SettingsDialog::tr("一瞬");
   }
   return {};
 }
 
 QString onOff(bool on) {
-  return on ? QStringLiteral("オン") : QStringLiteral("オフ");
+  return on ? SettingsDialog::tr("オン") : SettingsDialog::tr("オフ");
 }
 
 // A chosen button is filled, the others are outlined.
@@ -65,7 +65,7 @@ QWidget* row(const QString& name, const QList<QWidget*>& controls) {
 }  // namespace
 
 SettingsDialog::SettingsDialog(GameSettings& settings, QWidget* host)
-    : BattleDialog(QStringLiteral("⚙️ 設定"), Width::content, host),
+    : BattleDialog(tr("⚙️ 設定"), Width::content, host),
       m_settings(settings),
       m_music{&Settings::musicVolume, kVolumeStep, Settings::kMinVolume, Settings::kMaxVolume},
       m_effects{&Settings::effectsVolume, kVolumeStep, Settings::kMinVolume, Settings::kMaxVolume},
@@ -85,13 +85,12 @@ SettingsDialog::SettingsDialog(GameSettings& settings, QWidget* host)
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(12);
+  column->addWidget(makePercentRow(m_music, tr("🎵 音楽の音量"), QStringLiteral("musicVolume")));
   column->addWidget(
-      makePercentRow(m_music, QStringLiteral("🎵 音楽の音量"), QStringLiteral("musicVolume")));
-  column->addWidget(
-      makePercentRow(m_effects, QStringLiteral("🔔 効果音の音量"), QStringLiteral("effectsVolume")));
-  column->addWidget(row(QStringLiteral("🔇 消音（M）"), {m_mute}));
+      makePercentRow(m_effects, tr("🔔 効果音の音量"), QStringLiteral("effectsVolume")));
+  column->addWidget(row(tr("🔇 消音（M）"), {m_mute}));
   column->addSpacing(4);
-  column->addWidget(makeTextLabel(QStringLiteral("🎬 アニメーション速度"), kLabelPixelSize, true));
+  column->addWidget(makeTextLabel(tr("🎬 アニメーション速度"), kLabelPixelSize, true));
   auto* speeds = new QHBoxLayout;
   speeds->setSpacing(8);
   for (EmojiButton* button : m_speeds) {
@@ -99,11 +98,10 @@ SettingsDialog::SettingsDialog(GameSettings& settings, QWidget* host)
   }
   column->addLayout(speeds);
   column->addSpacing(4);
-  column->addWidget(row(QStringLiteral("🖥️ フルスクリーン（F11）"), {m_fullscreen}));
-  column->addWidget(
-      makePercentRow(m_scale, QStringLiteral("🔍 表示倍率"), QStringLiteral("interfaceScale")));
-  column->addWidget(makeTextLabel(QStringLiteral("表示倍率は次に起動したときから反映されます。"),
-                                  13, false, theme::greyTextColor()));
+  column->addWidget(row(tr("🖥️ フルスクリーン（F11）"), {m_fullscreen}));
+  column->addWidget(makePercentRow(m_scale, tr("🔍 表示倍率"), QStringLiteral("interfaceScale")));
+  column->addWidget(makeTextLabel(tr("表示倍率は次に起動したときから反映されます。"), 13, false,
+                                  theme::greyTextColor()));
   setContent(content);
 
   connect(&m_settings, &GameSettings::changed, this, &SettingsDialog::redraw);
@@ -124,8 +122,8 @@ QWidget* SettingsDialog::makePercentRow(PercentRow& percent, const QString& name
   };
   percent.down = makeButton(objectName + QStringLiteral("Down"), step(-1));
   percent.up = makeButton(objectName + QStringLiteral("Up"), step(1));
-  percent.down->setEmojiText(QStringLiteral("－"));
-  percent.up->setEmojiText(QStringLiteral("＋"));
+  percent.down->setEmojiText(tr("－"));
+  percent.up->setEmojiText(tr("＋"));
   return row(name, {percent.value, percent.down, percent.up});
 }
 

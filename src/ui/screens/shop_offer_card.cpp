@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/models.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/icons.hpp"
@@ -22,15 +23,16 @@ bool isSkillOffer(const ShopOffer& offer) {
 }
 
 QString priceLine(const ShopOffer& offer) {
-  return fromUtf8(
-      fmt::format("価格: {}G {}", offer.price, isSkillOffer(offer) ? "（スキル）" : ""));
+  return ShopOfferCard::tr("価格: %1G %2")
+      .arg(offer.price)
+      .arg(isSkillOffer(offer) ? ShopOfferCard::tr("（スキル）") : QString());
 }
 
 }  // namespace
 
 ShopOfferCard::ShopOfferCard(const ShopOffer& offer, QWidget* parent)
-    : ListTile(fromUtf8(offer.name), priceLine(offer), parent),
-      m_buy(new QPushButton(QStringLiteral("購入"))) {
+    : ListTile(ruleText(offer.skillType ? "skill" : "item", offer.name), priceLine(offer), parent),
+      m_buy(new QPushButton(tr("購入"))) {
   auto* icon = new QLabel;
   const QIcon picture = isSkillOffer(offer) ? icons::sparkle(theme::bright(theme::Accent::cyan))
                                             : icons::shoppingBag(Qt::white);

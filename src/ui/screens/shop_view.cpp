@@ -33,7 +33,7 @@ ShopView::ShopView(const RunWatch& run, QWidget* parent)
       m_reroll(new EmojiButton({})),
       m_offerList(new ScrollingColumn),
       m_descriptionSlot(new QWidget) {
-  auto* title = makeTextLabel(QStringLiteral("🛒 ショップ（4枠）"), 18, true);
+  auto* title = makeTextLabel(tr("🛒 ショップ（4枠）"), 18, true);
   title->setObjectName(QStringLiteral("shopTitle"));
   m_reroll->setObjectName(QStringLiteral("rerollButton"));
   bindAction(m_reroll, RerollShop{});
@@ -44,7 +44,7 @@ ShopView::ShopView(const RunWatch& run, QWidget* parent)
   auto* slotLayout = new QVBoxLayout(m_descriptionSlot);
   slotLayout->setContentsMargins(0, 0, 0, kGap);
   m_descriptionSlot->hide();
-  auto* leave = new QPushButton(QStringLiteral("退出して戦闘へ"));
+  auto* leave = new QPushButton(tr("退出して戦闘へ"));
   leave->setObjectName(QStringLiteral("leaveShopButton"));
   bindAction(leave, LeaveShop{});
   connect(leave, &QPushButton::clicked, this, [this] { dispatch(LeaveShop{}); });
@@ -66,7 +66,7 @@ ShopView::ShopView(const RunWatch& run, QWidget* parent)
 
 void ShopView::redraw(const GameState& state, const std::optional<Action>& cause) {
   m_status->redraw(state);
-  m_reroll->setEmojiText(fromUtf8(fmt::format("🔄 リロール ({}G)", rerollCost(state))));
+  m_reroll->setEmojiText(tr("🔄 リロール (%1G)").arg(rerollCost(state)));
   m_reroll->setEnabled(isOffered(state, RerollShop{}));
   followOffers(state.shopOffers, cause);
   m_shownState = state;

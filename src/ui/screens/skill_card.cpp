@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "core/game_data.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/icons.hpp"
@@ -22,7 +23,7 @@ constexpr int kMarkSize = 32;
 SkillCard::SkillCard(SkillType skill, QWidget* parent)
     : Card(parent), m_skill(skill), m_mark(new QLabel), m_name(new EmojiLabel) {
   const Skill& record = skillOf(skill);
-  setAccessibleName(fromUtf8(record.name));
+  setAccessibleName(ruleText("skill", record.name));
   m_mark->setFixedSize(kMarkSize, kMarkSize);
   addWidget(m_mark, 0, Qt::AlignTop);
 
@@ -30,18 +31,17 @@ SkillCard::SkillCard(SkillType skill, QWidget* parent)
   auto* column = new QVBoxLayout(texts);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  m_name->setEmojiText(fromUtf8(record.name));
+  m_name->setEmojiText(ruleText("skill", record.name));
   column->addWidget(m_name);
   column->addSpacing(4);
-  const std::string_view kind =
-      record.isPassive ? "パッシブ（常時発動）" : "アクティブ（手動発動）";
-  column->addWidget(makeTextLabel(fromUtf8(fmt::format("タイプ：{}", kind)), 12));
+  const QString kind = record.isPassive ? tr("パッシブ（常時発動）") : tr("アクティブ（手動発動）");
+  column->addWidget(makeTextLabel(tr("タイプ：%1").arg(kind), 12));
   if (!record.isPassive && record.cooldown >= 1) {
-    column->addWidget(makeTextLabel(fromUtf8(fmt::format("CD：{}戦闘", record.cooldown)), 12));
+    column->addWidget(makeTextLabel(tr("CD：%1戦闘").arg(record.cooldown), 12));
   }
   column->addSpacing(4);
-  column->addWidget(
-      makeTextLabel(fromUtf8(record.description), 13, false, theme::bright(theme::Accent::cyan)));
+  column->addWidget(makeTextLabel(ruleText("skill", record.description), 13, false,
+                                  theme::bright(theme::Accent::cyan)));
   addWidget(texts, 1);
 
   setChosen(false);

@@ -8,6 +8,7 @@
 #include "core/game_data.hpp"
 #include "core/offers.hpp"
 #include "core/queries.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/action_control.hpp"
 #include "ui/screens/battle/battle_parts.hpp"
 #include "ui/state_watch.hpp"
@@ -23,18 +24,18 @@ namespace {
 
 // Under a skill's name: its description and any cooldown left.
 QString toggleDetail(const GameState& state, SkillType skill) {
-  std::string text(skillOf(skill).description);
+  QString text = ruleText("skill", skillOf(skill).description);
   if (const int cooldown = state.skillCooldowns.valueOr(skill, 0); cooldown > 0) {
-    text += fmt::format("（残りCD: {}戦闘）", cooldown);
+    text += SkillManagementDialog::tr("（残りCD: %1戦闘）").arg(cooldown);
   }
-  return fromUtf8(text);
+  return text;
 }
 
 }  // namespace
 
 SkillManagementDialog::SkillManagementDialog(const GameState& state, const RunWatch& run,
                                              QWidget* host)
-    : BattleDialog(QStringLiteral("🔧 スキル管理"), Width::full, host),
+    : BattleDialog(tr("🔧 スキル管理"), Width::full, host),
       m_state(state),
       m_run(run),
       m_chosen(state.equippedSkills.items()) {
@@ -68,13 +69,11 @@ void SkillManagementDialog::rebuild() {
   column->setSpacing(8);
   const std::vector<SkillType> chosenSkills = chosen();
   EmojiLabel* count = makeTextLabel(
-      fromUtf8(fmt::format("装備するスキル（{}/{}）:", chosenSkills.size(), kSkillSlots)), 14,
-      true);
+      tr("装備するスキル（%1/%2）:").arg(chosenSkills.size()).arg(kSkillSlots), 14, true);
   count->setObjectName(QStringLiteral("equipCount"));
   column->addWidget(count);
   if (m_state.ownedSkills.empty()) {
-    column->addWidget(
-        makeTextLabel(QStringLiteral("所持スキルなし"), 14, false, theme::greyTextColor()));
+    column->addWidget(makeTextLabel(tr("所持スキルなし"), 14, false, theme::greyTextColor()));
   }
   for (const SkillType skill : m_state.ownedSkills) {
     column->addWidget(skillToggle(skill));
@@ -82,10 +81,10 @@ void SkillManagementDialog::rebuild() {
   column->addWidget(divider());
   const EquipSkills equip{SkillList(chosenSkills)};
   if (const auto reason = withheldReason(m_state, equip)) {
-    column->addWidget(noticeBox(fromUtf8(fmt::format("変更不可：{}", *reason)),
-                                theme::Accent::orange, QStringLiteral("equipRefusal")));
+    column->addWidget(noticeBox(tr("変更不可：%1").arg(fromUtf8(*reason)), theme::Accent::orange,
+                                QStringLiteral("equipRefusal")));
   }
-  auto* confirmButton = new EmojiButton(QStringLiteral("装備を確定"));
+  auto* confirmButton = new EmojiButton(tr("装備を確定"));
   confirmButton->setObjectName(QStringLiteral("equipSkillsButton"));
   bindAction(confirmButton, equip);
   confirmButton->setTint(theme::withOpacity(theme::base(theme::Accent::cyan), 0.3));
@@ -101,9 +100,9 @@ void SkillManagementDialog::rebuild() {
 // is free.
 QWidget* SkillManagementDialog::skillToggle(SkillType skill) {
   const bool isChosen = std::ranges::find(m_chosen, skill) != m_chosen.end();
-  auto* button =
-      new TwoLineButton(fromUtf8(fmt::format("{}{}", skillOf(skill).name, isChosen ? " ★" : "")),
-                        toggleDetail(m_state, skill), isChosen);
+  auto* button = new TwoLineButton(
+      ruleText("skill", skillOf(skill).name) + (isChosen ? QStringLiteral(" ★") : QString()),
+      toggleDetail(m_state, skill), isChosen);
   button->setObjectName(QStringLiteral("equipToggle_") + fromUtf8(toString(skill)));
   button->setCheckable(true);
   button->setChecked(isChosen);

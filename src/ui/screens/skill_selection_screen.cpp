@@ -33,10 +33,10 @@ class HeaderStrip : public QWidget {
 }  // namespace
 
 SkillSelectionScreen::SkillSelectionScreen(StateContainer& container, QWidget* parent)
-    : Screen(QStringLiteral("スキル選択（1個選択）"), parent),
+    : Screen(tr("スキル選択（1個選択）"), parent),
       m_container(container),
       m_status(new EmojiLabel),
-      m_startButton(new EmojiButton(QStringLiteral("ゲーム開始"))),
+      m_startButton(new EmojiButton(tr("ゲーム開始"))),
       m_cards(new ScrollingColumn),
       m_watch(container, [this] { redraw(); }) {
   setObjectName(QStringLiteral("skillSelectionScreen"));
@@ -109,8 +109,7 @@ void SkillSelectionScreen::redraw() {
   for (SkillCard* card : m_cardList) {
     card->setChosen(card->skill() == chosen);
   }
-  m_status->setEmojiText(chosen ? QStringLiteral("スキル選択済み")
-                                : QStringLiteral("スキルを1つ選んでください"));
+  m_status->setEmojiText(chosen ? tr("スキル選択済み") : tr("スキルを1つ選んでください"));
   m_startButton->setVisible(chosen.has_value());
 }
 

@@ -18,11 +18,11 @@ StatusPanel::StatusPanel(const RunWatch& run, const QString& prefix, QWidget* pa
       m_run(run),
       m_gold(makeTextLabel(QString(), 14)),
       m_hp(makeTextLabel(QString(), 14)),
-      m_skills(new EmojiButton(QStringLiteral("🔧 スキル管理"))) {
+      m_skills(new EmojiButton(tr("🔧 スキル管理"))) {
   m_gold->setObjectName(prefix + QStringLiteral("Gold"));
   m_hp->setObjectName(prefix + QStringLiteral("Hp"));
   m_skills->setObjectName(QStringLiteral("skillManagementButton"));
-  m_skills->setToolTip(QStringLiteral("所持スキルの装備を変更"));
+  m_skills->setToolTip(tr("所持スキルの装備を変更"));
   connect(m_skills, &EmojiButton::clicked, this, &StatusPanel::openSkillManagement);
 
   auto* content = new QWidget;
@@ -40,8 +40,8 @@ StatusPanel::StatusPanel(const RunWatch& run, const QString& prefix, QWidget* pa
 }
 
 void StatusPanel::redraw(const GameState& state) {
-  m_gold->setEmojiText(fromUtf8(fmt::format("所持金：{}G", state.gold)));
-  m_hp->setEmojiText(fromUtf8(fmt::format("❤️ HP {}/{}", state.player.hp, state.player.maxHp)));
+  m_gold->setEmojiText(tr("所持金：%1G").arg(state.gold));
+  m_hp->setEmojiText(tr("❤️ HP %1/%2").arg(state.player.hp).arg(state.player.maxHp));
   m_skills->setEnabled(isOffered(state, EquipSkills{state.equippedSkills}));
   m_state = state;
 }

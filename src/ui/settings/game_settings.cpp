@@ -31,8 +31,7 @@ void GameSettings::change(const Settings& next) {
     qWarning().noquote() << QStringLiteral("saikoro: cannot store the settings: %1").arg(*failure);
     if (!m_failureReported) {
       m_failureReported = true;
-      emit problem(QStringLiteral(
-          "⚠️ 設定を保存できません。この起動中だけ有効です"));
+      emit problem(tr("⚠️ 設定を保存できません。この起動中だけ有効です"));
     }
   }
   emit changed(m_current);

@@ -1,5 +1,6 @@
 #include "ui/settings/settings_file.hpp"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,7 +89,8 @@ ReadSettings readSettingsFile(const QString& path) {
   const QString where = aside ? QFileInfo(*aside).fileName() : path;
   return {
       Settings{},
-      QStringLiteral(
+      QCoreApplication::translate(
+          "SettingsFile",
           "⚠️ 設定ファイルが壊れていたため初期設定で始めます（%1 に退避）")
           .arg(where)};
 }

@@ -28,7 +28,7 @@ LogView::LogView(RunLogModel* model, QWidget* parent)
           [this](const QModelIndex&, int first, int last) { rowsInserted(first, last); });
   connect(model, &RunLogModel::modelReset, this, [this] { remeasure(); });
   m_newRows->setObjectName(QStringLiteral("newLogLinesMarker"));
-  m_newRows->setText(QStringLiteral("▲ 新着"));
+  m_newRows->setText(tr("▲ 新着"));
   m_newRows->setCursor(Qt::PointingHandCursor);
   m_newRows->setFocusPolicy(Qt::NoFocus);
   theme::setFontSize(m_newRows, 12, true);

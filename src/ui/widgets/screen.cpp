@@ -30,7 +30,7 @@ void Screen::setBody(QWidget* body) {
 }
 
 void Screen::addSettingsControl() {
-  QToolButton* gear = TitleBar::makeIconButton(icons::gear(), QStringLiteral("設定"));
+  QToolButton* gear = TitleBar::makeIconButton(icons::gear(), tr("設定"));
   gear->setObjectName(QStringLiteral("settingsButton"));
   connect(gear, &QToolButton::clicked, this, [this] { emit stack().settingsRequested(); });
   m_titleBar->addTrailingControl(gear);

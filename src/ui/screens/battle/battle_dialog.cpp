@@ -71,7 +71,7 @@ BattleDialog::BattleDialog(const QString& title, Width width, QWidget* host)
       m_width(width),
       m_title(new EmojiLabel(title)),
       m_scroll(new QScrollArea),
-      m_close(new QPushButton(QStringLiteral("閉じる"))) {
+      m_close(new QPushButton(tr("閉じる"))) {
   // A child of the scrim, not a window of its own (QDialog makes itself one).
   setWindowFlags(Qt::Widget);
   m_scrim->setDialog(this);

@@ -7,6 +7,7 @@
 
 #include "core/game_data.hpp"
 #include "core/queries.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/action_control.hpp"
 #include "ui/screens/battle/battle_parts.hpp"
 #include "ui/screens/battle/enemy_picture.hpp"
@@ -40,13 +41,14 @@ QString armedItemDescription(ItemType item) {
   const std::string_view name = itemName(item);
   const std::optional<ItemSpecX> entry = findItemSpec(name);
   if (!entry) {
-    return fromUtf8(name);
+    return ruleText("item", name);
   }
-  std::string text = fmt::format("{}：{}", name, entry->effect);
+  QString text =
+      CombatantsPanel::tr("%1：%2").arg(ruleText("item", name), ruleText("item", entry->effect));
   if (entry->drawback != "-") {
-    text += fmt::format("（副作用：{}）", entry->drawback);
+    text += CombatantsPanel::tr("（副作用：%1）").arg(ruleText("item", entry->drawback));
   }
-  return fromUtf8(text);
+  return text;
 }
 
 constexpr std::string_view armedIcon(ItemType item) {
@@ -66,7 +68,7 @@ constexpr std::string_view armedIcon(ItemType item) {
 
 // The chip of an armed item, in the effect chips' style, tinted blue.
 EmojiButton* armedChip(ItemType item) {
-  auto* chip = new EmojiButton(fromUtf8(fmt::format("{}{}", armedIcon(item), itemName(item))));
+  auto* chip = new EmojiButton(fromUtf8(armedIcon(item)) + ruleText("item", itemName(item)));
   chip->setObjectName(QStringLiteral("armedChip_") + fromUtf8(toString(item)));
   theme::setFontSize(chip, 12);
   chip->setPadding(10, 4);
@@ -84,14 +86,14 @@ EmojiButton* armedChip(ItemType item) {
 QString enemyAttackText(const GameState& state) {
   const AttackPreview preview = enemyAttackPreview(state);
   if (preview.low() == preview.high()) {
-    return fromUtf8(fmt::format("👿 次の攻撃: {}", preview.low()));
+    return CombatantsPanel::tr("👿 次の攻撃: %1").arg(preview.low());
   }
-  return fromUtf8(fmt::format("👿 次の攻撃: {}〜{}", preview.low(), preview.high()));
+  return CombatantsPanel::tr("👿 次の攻撃: %1〜%2").arg(preview.low()).arg(preview.high());
 }
 
 QString effectChipText(EventEffectType effect, int count) {
-  const std::string countText = count > 0 ? fmt::format("{}T", count) : std::string();
-  return fromUtf8(fmt::format("{}{}{}", effectIcon(effect), effectName(effect), countText));
+  const QString countText = count > 0 ? CombatantsPanel::tr("%1T").arg(count) : QString();
+  return fromUtf8(effectIcon(effect)) + ruleText("effect", effectName(effect)) + countText;
 }
 
 CombatantsPanel::CombatantsPanel(QWidget* parent)
@@ -129,15 +131,15 @@ CombatantsPanel::CombatantsPanel(QWidget* parent)
 void CombatantsPanel::redraw(const GameState& state) {
   const EnemyState& enemy = state.enemy;
   m_picture->showAsset(fromUtf8(enemySpriteAsset(enemy)));
-  m_enemyLine->setEmojiText(fromUtf8(fmt::format("{}Enemy: {}  HP {}/{}", enemy.isBoss ? "👑 " : "",
-                                                 enemy.name, enemy.hp, enemy.maxHp)));
+  m_enemyLine->setEmojiText(
+      (enemy.isBoss ? QStringLiteral("👑 ") : QString()) +
+      tr("Enemy: %1  HP %2/%3").arg(ruleText("enemy", enemy.name)).arg(enemy.hp).arg(enemy.maxHp));
   m_ability->setVisible(enemy.ability.has_value());
   if (enemy.ability) {
-    m_ability->setEmojiText(fromUtf8(fmt::format("能力: {}", *enemy.ability)));
+    m_ability->setEmojiText(tr("能力: %1").arg(ruleText("boss", *enemy.ability)));
   }
   m_attack->setEmojiText(enemyAttackText(state));
-  m_playerLine->setEmojiText(
-      fromUtf8(fmt::format("Player HP {}/{}", state.player.hp, state.player.maxHp)));
+  m_playerLine->setEmojiText(tr("Player HP %1/%2").arg(state.player.hp).arg(state.player.maxHp));
   if (!(state.battle.effects == m_shownEffects)) {
     rebuildChips(state.battle.effects);
   }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <QtGlobal>
 #include <algorithm>
 
 #include "core/game_data.hpp"
@@ -24,10 +25,10 @@ DiceSummary diceSummary(const GameState& state, int presetIndex) {
   }
   summary.actualFaces = facesForRoll(state, preset);
   if (hasEffect(state, EventEffectType::warp)) {
-    summary.notes.emplace_back("歪み：1を2個追加");
+    summary.notes.emplace_back(QT_TRANSLATE_NOOP("saikoro::DiceDialog", "歪み：1を2個追加"));
   }
   if (hasEffect(state, EventEffectType::inconsistency)) {
-    summary.notes.emplace_back("不整合：1を3個追加");
+    summary.notes.emplace_back(QT_TRANSLATE_NOOP("saikoro::DiceDialog", "不整合：1を3個追加"));
   }
   return summary;
 }

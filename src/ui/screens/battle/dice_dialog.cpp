@@ -13,13 +13,17 @@ namespace saikoro {
 
 namespace {
 
+QString faceList(const std::vector<int>& faces) {
+  return fromUtf8(fmt::format("{}", fmt::join(faces, ", ")));
+}
+
 QString titleOf(const DiceSummary& summary) {
-  return fromUtf8(fmt::format("現在のサイコロ（{}面）", summary.faceCount));
+  return DiceDialog::tr("現在のサイコロ（%1面）").arg(summary.faceCount);
 }
 
 // One unwrapped line: the dialog is as wide as its widest line.
-EmojiLabel* line(const std::string& text, std::optional<QColor> color = {}, bool bold = false) {
-  EmojiLabel* label = makeTextLabel(fromUtf8(text), 14, bold, color);
+EmojiLabel* line(const QString& text, std::optional<QColor> color = {}, bool bold = false) {
+  EmojiLabel* label = makeTextLabel(text, 14, bold, color);
   label->setWordWrap(false);
   return label;
 }
@@ -39,26 +43,26 @@ DiceDialog::DiceDialog(const DiceSummary& summary, QWidget* host)
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(4);
-  column->addWidget(line("基本出目:", {}, true));
-  column->addWidget(line(fmt::format("{}", fmt::join(summary.faces, ", "))));
+  column->addWidget(line(tr("基本出目:"), {}, true));
+  column->addWidget(line(faceList(summary.faces)));
   if (!summary.boosts.empty()) {
     column->addSpacing(8);
-    column->addWidget(line("強化値:"));
+    column->addWidget(line(tr("強化値:")));
     for (const DiceSummary::Boost& boost : summary.boosts) {
-      column->addWidget(line(fmt::format("  {}(+{})", boost.baseFace, boost.amount)));
+      column->addWidget(line(tr("  %1(+%2)").arg(boost.baseFace).arg(boost.amount)));
     }
   }
   if (!summary.notes.empty()) {
     column->addSpacing(8);
     column->addWidget(divider());
     column->addSpacing(8);
-    column->addWidget(line("一時効果:", orange, true));
+    column->addWidget(line(tr("一時効果:"), orange, true));
     for (const std::string& note : summary.notes) {
-      column->addWidget(line(fmt::format("  • {}", note), orange));
+      column->addWidget(line(QStringLiteral("  • ") + tr(note.c_str()), orange));
     }
     column->addSpacing(8);
-    column->addWidget(line("実際の出目:", cyan, true));
-    column->addWidget(line(fmt::format("{}", fmt::join(summary.actualFaces, ", ")), cyan));
+    column->addWidget(line(tr("実際の出目:"), cyan, true));
+    column->addWidget(line(faceList(summary.actualFaces), cyan));
   }
   column->addStretch();
   setContent(content);

@@ -36,9 +36,9 @@ QPushButton* actionButton(const QString& text, const QString& name) {
 QString bustChanceText(const GameState& state, const DicePreset& preset) {
   const long percent = std::lround(bustChance(state, preset) * 100);
   if (const auto catcher = oneCatcher(state, preset)) {
-    return fromUtf8(fmt::format("💥 バースト率 {}%（{}）", percent, *catcher));
+    return DicePanel::tr("💥 バースト率 %1%（%2）").arg(percent).arg(fromUtf8(*catcher));
   }
-  return fromUtf8(fmt::format("💥 バースト率 {}%", percent));
+  return DicePanel::tr("💥 バースト率 %1%").arg(percent);
 }
 
 DicePanel::DicePanel(QWidget* parent)
@@ -57,7 +57,7 @@ DicePanel::DicePanel(QWidget* parent)
   m_info->setObjectName(QStringLiteral("diceInfoButton"));
   m_info->setIcon(icons::info(theme::textColor()));
   m_info->setIconSize(QSize(24, 24));
-  m_info->setToolTip(QStringLiteral("出目確認"));
+  m_info->setToolTip(tr("出目確認"));
   m_info->setAutoRaise(true);
   m_info->setCursor(Qt::PointingHandCursor);
   connect(m_info, &QToolButton::clicked, this, &DicePanel::diceInfoClicked);
@@ -66,7 +66,7 @@ DicePanel::DicePanel(QWidget* parent)
   auto* foresightColumn = new QVBoxLayout(foresight);
   foresightColumn->setContentsMargins(0, 0, 0, 0);
   foresightColumn->setSpacing(2);
-  foresightColumn->addWidget(makeTextLabel(QStringLiteral("🔮 先読み"), 12, true));
+  foresightColumn->addWidget(makeTextLabel(tr("🔮 先読み"), 12, true));
   foresightColumn->addWidget(m_foresightFace);
   m_foresightFace->setObjectName(QStringLiteral("foresightFace"));
   m_foresight = tintedBox(foresight, theme::Accent::purple, 0.3, 2);
@@ -85,11 +85,10 @@ DicePanel::DicePanel(QWidget* parent)
 
   auto* deathColumn = new QVBoxLayout(m_death);
   deathColumn->setContentsMargins(0, 0, 0, 0);
-  EmojiLabel* down =
-      makeTextLabel(QStringLiteral("💀 HP 0！"), 20, true, theme::bright(theme::Accent::red));
+  EmojiLabel* down = makeTextLabel(tr("💀 HP 0！"), 20, true, theme::bright(theme::Accent::red));
   down->setObjectName(QStringLiteral("deathHeading"));
   EmojiLabel* choice =
-      makeTextLabel(QStringLiteral("再振りトークンで復活するか、諦めるか選択してください"), 14);
+      makeTextLabel(tr("再振りトークンで復活するか、諦めるか選択してください"), 14);
   choice->setObjectName(QStringLiteral("deathInstruction"));
   deathColumn->addWidget(down);
   deathColumn->addWidget(choice);
@@ -130,11 +129,11 @@ void DicePanel::redraw(const GameState& state, const DicePreset& preset) {
   m_die->setInputs(battle.lastRoll, battle.rollCountThisBattle);
   m_foresight->setVisible(battle.foresightNext.has_value());
   if (battle.foresightNext) {
-    m_foresightFace->setEmojiText(fromUtf8(fmt::format("次: {}", *battle.foresightNext)));
+    m_foresightFace->setEmojiText(tr("次: %1").arg(*battle.foresightNext));
   }
   m_death->setVisible(state.pendingDeath);
   m_bankArea->setVisible(!state.pendingDeath);
-  m_bank->setEmojiText(fromUtf8(fmt::format("Bank: {}", battle.accumulatedDamage)));
+  m_bank->setEmojiText(tr("Bank: %1").arg(battle.accumulatedDamage));
   m_bustChance->setEmojiText(bustChanceText(state, preset));
   m_rollOffered = isOffered(state, Roll{});
   m_stopOffered = isOffered(state, Stop{});

@@ -74,7 +74,7 @@ void EnemyPicture::showAsset(const QString& assetPath) {
   if (m_picture.isNull()) {
     qWarning().noquote() << QStringLiteral("画像読み込みエラー: ") + assetPath;
     qWarning().noquote() << QStringLiteral("エラー詳細: ") + read.error;
-    m_errorText->setEmojiText(QStringLiteral("画像未読込: ") + assetPath);
+    m_errorText->setEmojiText(tr("画像未読込: ") + assetPath);
   }
   m_error->setVisible(m_picture.isNull());
   update();

@@ -15,9 +15,9 @@ namespace saikoro {
 
 ItemPanel::ItemPanel(QWidget* parent)
     : QWidget(parent),
-      m_items(new EmojiButton(QStringLiteral("アイテム"))),
+      m_items(new EmojiButton(tr("アイテム"))),
       m_status(makeTextLabel(QString(), 12)),
-      m_giveUp(new EmojiButton(QStringLiteral("諦める（GAME OVER）"))) {
+      m_giveUp(new EmojiButton(tr("諦める（GAME OVER）"))) {
   m_items->setObjectName(QStringLiteral("itemButton"));
   m_items->setLeadingIcon(icons::shoppingBag(theme::textColor()), 20);
   m_items->setPadding(16, 10);
@@ -42,13 +42,13 @@ ItemPanel::ItemPanel(QWidget* parent)
 
 void ItemPanel::redraw(const GameState& state) {
   if (state.pendingDeath) {
-    m_status->setEmojiText(QStringLiteral("💀 再振りトークンのみ使用可能"));
+    m_status->setEmojiText(tr("💀 再振りトークンのみ使用可能"));
     theme::setTextColor(m_status, theme::bright(theme::Accent::red));
   } else if (state.usedItemThisTurn) {
-    m_status->setEmojiText(QStringLiteral("✓ このターン使用済み"));
+    m_status->setEmojiText(tr("✓ このターン使用済み"));
     theme::setTextColor(m_status, theme::bright(theme::Accent::orange));
   } else {
-    m_status->setEmojiText(QStringLiteral("● 1ターン1個使用可能"));
+    m_status->setEmojiText(tr("● 1ターン1個使用可能"));
     theme::setTextColor(m_status, theme::bright(theme::Accent::green));
   }
   m_giveUp->setVisible(isOffered(state, AcceptDeath{}));

@@ -7,6 +7,7 @@
 
 #include "core/game_data.hpp"
 #include "core/offers.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/action_control.hpp"
 #include "ui/screens/battle/battle_parts.hpp"
 #include "ui/state_watch.hpp"
@@ -28,7 +29,7 @@ bool holdsAnything(const Inventory& inventory) {
 }  // namespace
 
 ItemScreen::ItemScreen(const GameState& state, const RunWatch& run, QWidget* host)
-    : BattleDialog(QStringLiteral("🎒 アイテム"), Width::full, host), m_state(state), m_run(run) {
+    : BattleDialog(tr("🎒 アイテム"), Width::full, host), m_state(state), m_run(run) {
   setObjectName(QStringLiteral("itemScreen"));
   rebuild();
 }
@@ -43,12 +44,11 @@ void ItemScreen::rebuild() {
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
-  column->addWidget(makeTextLabel(QStringLiteral("所持アイテム:"), 14, true));
+  column->addWidget(makeTextLabel(tr("所持アイテム:"), 14, true));
   if (holdsAnything(m_state.inventory)) {
     column->addWidget(itemButtons());
   } else {
-    EmojiLabel* none =
-        makeTextLabel(QStringLiteral("所持アイテムなし"), 14, false, theme::greyTextColor());
+    EmojiLabel* none = makeTextLabel(tr("所持アイテムなし"), 14, false, theme::greyTextColor());
     none->setObjectName(QStringLiteral("noItems"));
     column->addWidget(none);
   }
@@ -56,8 +56,8 @@ void ItemScreen::rebuild() {
   if (m_selected) {
     column->addWidget(details(*m_selected));
   } else {
-    column->addWidget(makeTextLabel(QStringLiteral("アイテムを選択してください"), 14, false,
-                                    theme::greyTextColor()));
+    column->addWidget(
+        makeTextLabel(tr("アイテムを選択してください"), 14, false, theme::greyTextColor()));
   }
   column->addStretch();
   setContent(content);
@@ -68,7 +68,7 @@ QWidget* ItemScreen::itemButtons() {
   auto* flow = new FlowLayout(row);
   for (const ItemType item : allValues<ItemType>()) {
     const int count = m_state.inventory.valueOr(item, 0);
-    auto* button = new EmojiButton(fromUtf8(fmt::format("{} x{}", itemName(item), count)));
+    auto* button = new EmojiButton(tr("%1 x%2").arg(ruleText("item", itemName(item))).arg(count));
     button->setObjectName(QStringLiteral("itemChoice_") + fromUtf8(toString(item)));
     if (item == m_selected) {
       button->setTint(theme::withOpacity(theme::base(theme::Accent::blue), 0.3));
@@ -89,26 +89,26 @@ QWidget* ItemScreen::details(ItemType item) {
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
-  column->addWidget(makeTextLabel(fromUtf8(fmt::format("📋 {}", name)), 16, true));
+  column->addWidget(makeTextLabel(QStringLiteral("📋 ") + ruleText("item", name), 16, true));
   if (itemSpec) {
-    column->addWidget(makeTextLabel(fromUtf8(fmt::format("カテゴリ：{}", itemSpec->category)), 14));
     column->addWidget(
-        makeTextLabel(fromUtf8(fmt::format("使用タイミング：{}", itemSpec->timing)), 14));
-    column->addWidget(makeTextLabel(fromUtf8(fmt::format("効果：{}", itemSpec->effect)), 14, false,
-                                    theme::bright(theme::Accent::green)));
+        makeTextLabel(tr("カテゴリ：%1").arg(ruleText("item", itemSpec->category)), 14));
+    column->addWidget(
+        makeTextLabel(tr("使用タイミング：%1").arg(ruleText("item", itemSpec->timing)), 14));
+    column->addWidget(makeTextLabel(tr("効果：%1").arg(ruleText("item", itemSpec->effect)), 14,
+                                    false, theme::bright(theme::Accent::green)));
     if (itemSpec->drawback != "-") {
-      column->addWidget(makeTextLabel(fromUtf8(fmt::format("副作用：{}", itemSpec->drawback)), 14,
-                                      false, theme::bright(theme::Accent::red)));
+      column->addWidget(makeTextLabel(tr("副作用：%1").arg(ruleText("item", itemSpec->drawback)),
+                                      14, false, theme::bright(theme::Accent::red)));
     }
   }
-  column->addWidget(
-      makeTextLabel(fromUtf8(fmt::format("所持数：{}", m_state.inventory.valueOr(item, 0))), 14));
+  column->addWidget(makeTextLabel(tr("所持数：%1").arg(m_state.inventory.valueOr(item, 0)), 14));
   column->addSpacing(8);
   if (const std::optional<std::string> refusal = withheldReason(m_state, UseItem{item})) {
-    column->addWidget(noticeBox(fromUtf8(fmt::format("使用不可：{}", *refusal)),
-                                theme::Accent::orange, QStringLiteral("itemRefusal")));
+    column->addWidget(noticeBox(tr("使用不可：%1").arg(fromUtf8(*refusal)), theme::Accent::orange,
+                                QStringLiteral("itemRefusal")));
   } else {
-    auto* use = new EmojiButton(QStringLiteral("使用する"));
+    auto* use = new EmojiButton(tr("使用する"));
     use->setObjectName(QStringLiteral("useItemButton"));
     bindAction(use, UseItem{item});
     use->setTint(theme::withOpacity(theme::base(theme::Accent::green), 0.3));

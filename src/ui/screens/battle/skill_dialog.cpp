@@ -6,6 +6,7 @@
 
 #include "core/game_data.hpp"
 #include "core/offers.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/action_control.hpp"
 #include "ui/screens/battle/battle_parts.hpp"
 #include "ui/state_watch.hpp"
@@ -18,7 +19,7 @@
 namespace saikoro {
 
 SkillDialog::SkillDialog(const GameState& state, const RunWatch& run, QWidget* host)
-    : BattleDialog(QStringLiteral("✨ スキル管理"), Width::full, host), m_state(state), m_run(run) {
+    : BattleDialog(tr("✨ スキル管理"), Width::full, host), m_state(state), m_run(run) {
   setObjectName(QStringLiteral("skillDialog"));
   if (!state.equippedSkills.empty()) {
     m_selected = state.equippedSkills[0];
@@ -36,15 +37,15 @@ void SkillDialog::rebuild() {
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
-  column->addWidget(makeTextLabel(
-      fromUtf8(fmt::format("装備中（{}/2）:", m_state.equippedSkills.size())), 14, true));
+  column->addWidget(
+      makeTextLabel(tr("装備中（%1/2）:").arg(m_state.equippedSkills.size()), 14, true));
   column->addWidget(skillButtons());
   column->addWidget(divider());
   if (m_selected) {
     column->addWidget(details(*m_selected));
   } else {
-    column->addWidget(makeTextLabel(QStringLiteral("スキルを選択してください"), 14, false,
-                                    theme::greyTextColor()));
+    column->addWidget(
+        makeTextLabel(tr("スキルを選択してください"), 14, false, theme::greyTextColor()));
   }
   column->addStretch();
   setContent(content);
@@ -56,8 +57,8 @@ QWidget* SkillDialog::skillButtons() {
   for (const SkillType skill : m_state.ownedSkills) {
     const bool equipped = m_state.equippedSkills.contains(skill);
     const bool selected = skill == m_selected;
-    auto* button =
-        new EmojiButton(fromUtf8(fmt::format("{}{}", skillOf(skill).name, equipped ? " ★" : "")));
+    auto* button = new EmojiButton(ruleText("skill", skillOf(skill).name) +
+                                   (equipped ? QStringLiteral(" ★") : QString()));
     button->setObjectName(QStringLiteral("skillChoice_") + fromUtf8(toString(skill)));
     theme::setFontSize(button, 14, equipped);
     if (selected) {
@@ -83,31 +84,30 @@ QWidget* SkillDialog::details(SkillType skill) {
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
-  column->addWidget(makeTextLabel(fromUtf8(fmt::format("✨ {}", record.name)), 16, true));
+  column->addWidget(makeTextLabel(QStringLiteral("✨ ") + ruleText("skill", record.name), 16, true));
   column->addWidget(makeTextLabel(
-      fromUtf8(fmt::format("タイプ：{}",
-                           record.isPassive ? "パッシブ（常時発動）" : "アクティブ（手動発動）")),
+      tr("タイプ：%1")
+          .arg(record.isPassive ? tr("パッシブ（常時発動）") : tr("アクティブ（手動発動）")),
       14));
   if (!record.isPassive && record.cooldown > 0) {
-    column->addWidget(
-        makeTextLabel(fromUtf8(fmt::format("クールダウン：{}戦闘", record.cooldown)), 14));
+    column->addWidget(makeTextLabel(tr("クールダウン：%1戦闘").arg(record.cooldown), 14));
   }
-  column->addWidget(makeTextLabel(fromUtf8(fmt::format("効果：{}", record.description)), 14, false,
-                                  theme::bright(theme::Accent::cyan)));
-  column->addWidget(equipped ? makeTextLabel(QStringLiteral("装備状態：装備中 ★"), 14, false,
-                                             theme::bright(theme::Accent::green))
-                             : makeTextLabel(QStringLiteral("装備状態：未装備"), 14, false,
-                                             theme::greyTextColor()));
+  column->addWidget(makeTextLabel(tr("効果：%1").arg(ruleText("skill", record.description)), 14,
+                                  false, theme::bright(theme::Accent::cyan)));
+  column->addWidget(
+      equipped
+          ? makeTextLabel(tr("装備状態：装備中 ★"), 14, false, theme::bright(theme::Accent::green))
+          : makeTextLabel(tr("装備状態：未装備"), 14, false, theme::greyTextColor()));
   column->addSpacing(8);
   if (record.isPassive) {
-    column->addWidget(noticeBox(QStringLiteral("パッシブスキル：装備中は常時発動"),
-                                theme::Accent::green, QStringLiteral("passiveNote")));
+    column->addWidget(noticeBox(tr("パッシブスキル：装備中は常時発動"), theme::Accent::green,
+                                QStringLiteral("passiveNote")));
   } else if (const std::optional<std::string> refusal =
                  withheldReason(m_state, ActivateLittleExtra{})) {
-    column->addWidget(noticeBox(fromUtf8(fmt::format("使用不可：{}", *refusal)),
-                                theme::Accent::orange, QStringLiteral("skillRefusal")));
+    column->addWidget(noticeBox(tr("使用不可：%1").arg(fromUtf8(*refusal)), theme::Accent::orange,
+                                QStringLiteral("skillRefusal")));
   } else {
-    auto* activate = new EmojiButton(QStringLiteral("発動する"));
+    auto* activate = new EmojiButton(tr("発動する"));
     activate->setObjectName(QStringLiteral("activateSkillButton"));
     bindAction(activate, ActivateLittleExtra{});
     activate->setTint(theme::withOpacity(theme::base(theme::Accent::purple), 0.3));

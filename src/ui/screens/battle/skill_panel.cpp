@@ -10,6 +10,7 @@
 #include "core/game_data.hpp"
 #include "core/models.hpp"
 #include "core/offers.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/action_control.hpp"
 #include "ui/screens/battle/battle_parts.hpp"
 #include "ui/widgets/card.hpp"
@@ -28,12 +29,12 @@ QPixmap iconPixmap(const QIcon& icon, const QWidget* widget) {
   return icon.pixmap(QSize(kIconSize, kIconSize), widget->devicePixelRatioF());
 }
 
-std::string skillNames(const SkillList& skills) {
-  std::vector<std::string_view> names;
+QString skillNames(const SkillList& skills) {
+  QStringList names;
   for (const SkillType skill : skills) {
-    names.push_back(skillOf(skill).name);
+    names.push_back(ruleText("skill", skillOf(skill).name));
   }
-  return fmt::format("{}", fmt::join(names, ", "));
+  return names.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -44,8 +45,8 @@ SkillPanel::SkillPanel(QWidget* parent)
       m_icon(new QLabel),
       m_title(new EmojiLabel),
       m_littleExtra(new EmojiButton(QString())),
-      m_passiveNote(makeTextLabel(QStringLiteral("パッシブスキル（常時発動）"), 12, false,
-                                  theme::greyTextColor())) {
+      m_passiveNote(
+          makeTextLabel(tr("パッシブスキル（常時発動）"), 12, false, theme::greyTextColor())) {
   m_row->setObjectName(QStringLiteral("skillRow"));
   m_row->setFillColor(Qt::transparent);
   m_row->contentLayout()->setContentsMargins(4, 4, 4, 4);
@@ -78,7 +79,7 @@ void SkillPanel::redraw(const GameState& state) {
   const SkillList& skills = state.equippedSkills;
   if (skills.empty()) {
     m_icon->setPixmap(iconPixmap(icons::sparkle(theme::greyTextColor()), this));
-    m_title->setEmojiText(QStringLiteral("スキル: 未装備"));
+    m_title->setEmojiText(tr("スキル: 未装備"));
     theme::setFontSize(m_title, 14, false);
     theme::setTextColor(m_title, theme::greyTextColor());
     m_littleExtra->hide();
@@ -86,8 +87,7 @@ void SkillPanel::redraw(const GameState& state) {
     return;
   }
   m_icon->setPixmap(iconPixmap(icons::sparkle(theme::bright(theme::Accent::purple)), this));
-  m_title->setEmojiText(
-      fromUtf8(fmt::format("スキル（{}/2）: {}", skills.size(), skillNames(skills))));
+  m_title->setEmojiText(tr("スキル（%1/2）: %2").arg(skills.size()).arg(skillNames(skills)));
   theme::setFontSize(m_title, 14, true);
   theme::setTextColor(m_title, theme::textColor());
 
@@ -97,8 +97,8 @@ void SkillPanel::redraw(const GameState& state) {
   if (hasLittleExtra) {
     const int cooldown = state.skillCooldowns.valueOr(SkillType::littleExtra, 0);
     const bool ready = isOffered(state, ActivateLittleExtra{});
-    m_littleExtra->setEmojiText(ready ? QStringLiteral("✨ 少しの追加：発動")
-                                      : fromUtf8(fmt::format("少しの追加 CD: {}戦闘", cooldown)));
+    m_littleExtra->setEmojiText(ready ? tr("✨ 少しの追加：発動")
+                                      : tr("少しの追加 CD: %1戦闘").arg(cooldown));
     m_littleExtra->setTint(
         ready ? std::optional<QColor>(theme::withOpacity(theme::base(theme::Accent::purple), 0.3))
               : std::nullopt);
