@@ -2,20 +2,53 @@
 
 #include <fmt/format.h>
 
-#include <random>
-
 namespace saikoro {
+namespace {
 
-DefaultRng::DefaultRng() : m_engine(std::random_device{}()) {}
+// The 128-bit product of two words, as its high and low word.
+struct WideProduct {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+
+WideProduct multiply(std::uint64_t a, std::uint64_t b) {
+  constexpr std::uint64_t kHalf = 0xffffffff;
+  const std::uint64_t lowLow = (a & kHalf) * (b & kHalf);
+  const std::uint64_t highLow = (a >> 32) * (b & kHalf);
+  const std::uint64_t lowHigh = (a & kHalf) * (b >> 32);
+  const std::uint64_t highHigh = (a >> 32) * (b >> 32);
+  // At most 2 * (2^32 - 1) + (2^32 - 1)^2 = 2^64 - 1: no carry is lost.
+  const std::uint64_t middle = (lowLow >> 32) + (highLow & kHalf) + lowHigh;
+  return {highHigh + (highLow >> 32) + (middle >> 32), (middle << 32) | (lowLow & kHalf)};
+}
+
+}  // namespace
 
 DefaultRng::DefaultRng(std::uint64_t seed) : m_engine(seed) {}
 
+// Lemire's nearly divisionless method: the high word of word * n, drawn
+// again while the low word falls among the 2^64 mod n values that would
+// favour the smaller results. These are the numbers the game has always
+// drawn (GCC's std::uniform_int_distribution on a 64-bit engine).
 int DefaultRng::nextInt(int n) {
-  return std::uniform_int_distribution<int>(0, n - 1)(m_engine);
+  const auto range = static_cast<std::uint64_t>(n);
+  WideProduct product = multiply(m_engine(), range);
+  if (product.low < range) {
+    const std::uint64_t threshold = (0 - range) % range;
+    while (product.low < threshold) {
+      product = multiply(m_engine(), range);
+    }
+  }
+  return static_cast<int>(product.high);
 }
 
+// One word over 2^64, the word rounded to the nearest double; a word that
+// rounds up to 2^64 gives the largest double below 1 instead. These are the
+// numbers of GCC's std::generate_canonical on a 64-bit engine.
 double DefaultRng::nextDouble() {
-  return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine);
+  constexpr double kBelowOne = 1.0 - 0x1p-53;
+  const double value = static_cast<double>(m_engine()) * 0x1p-64;
+  return value < 1.0 ? value : kBelowOne;
 }
 
 ScriptedRng::ScriptedRng(std::initializer_list<Draw> draws) : m_draws(draws) {}

@@ -24,11 +24,11 @@ class Rng {
 };
 
 // The game's source: a 64-bit Mersenne Twister (the numbers of
-// std::mt19937_64) through the standard distributions, seeded from the
-// system, or from a given seed for tools that need reproducible runs.
+// std::mt19937_64) whose words become integers and reals by the game's own
+// arithmetic, never a standard library's distribution, so a seed gives the
+// same run with every compiler and on every platform.
 class DefaultRng final : public Rng {
  public:
-  DefaultRng();
   explicit DefaultRng(std::uint64_t seed);
 
   int nextInt(int n) override;

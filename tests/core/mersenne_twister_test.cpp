@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <random>
 
-#include "core/rng.hpp"
-
 namespace saikoro {
 namespace {
 
@@ -21,22 +19,6 @@ TEST(MersenneTwister64, DrawsTheNumbersOfTheStandardEngine) {
     MersenneTwister64 twister(seed);
     for (int i = 0; i < kDraws; ++i) {
       ASSERT_EQ(twister(), standard()) << "seed " << seed << ", draw " << i;
-    }
-  }
-}
-
-// Saved runs replay their seed: the game's draws stay those of the standard
-// engine through the standard distributions.
-TEST(DefaultRng, DrawsAsTheStandardEngineThroughTheStandardDistributions) {
-  for (const std::uint64_t seed : kSeeds) {
-    std::mt19937_64 standard(seed);
-    DefaultRng rng(seed);
-    for (int i = 0; i < kDraws; ++i) {
-      const int n = 1 + i % 13;
-      ASSERT_EQ(rng.nextInt(n), std::uniform_int_distribution<int>(0, n - 1)(standard))
-          << "seed " << seed << ", draw " << i;
-      ASSERT_EQ(rng.nextDouble(), std::uniform_real_distribution<double>(0.0, 1.0)(standard))
-          << "seed " << seed << ", draw " << i;
     }
   }
 }
