@@ -25,10 +25,12 @@ std::int64_t systemTime() {
 }
 
 // Carries out the `number`-th action of a record being resumed, unless the
-// rules would refuse it silently: a run this game played never holds one.
+// rules refuse it: a run this game played holds only what its screens
+// offered, and they offer nothing the rules refuse but the shop's reroll
+// without the gold for it.
 void replay(GameNotifier& game, const Action& action, std::size_t number) {
   const GameState& state = game.state();
-  if (const auto refusal = refusalOf(state, action); refusal && !refusal->line) {
+  if (const auto refusal = refusalOf(state, action); refusal && !refusal->offered) {
     if (state.view == ViewState::runEnd) {
       throw RunRecordError(
           fmt::format("action {} ({}) comes after the run's end", number, toString(action)));

@@ -50,156 +50,38 @@ std::optional<std::string> unequippable(const GameState& s, const EquipSkills& e
   return std::nullopt;
 }
 
-// What the screens withhold, one answer per action.
-struct Withheld {
-  const GameState& s;
-
-  std::optional<std::string> operator()(const SetInitialSkills&) const {
-    return "スキルはRUN開始時に選ぶ";
-  }
-  std::optional<std::string> operator()(const Roll&) const {
-    if (s.view != ViewState::battle) {
-      return "戦闘中のみ";
-    }
-    if (s.pendingDeath) {
-      return "倒れている";
-    }
-    return std::nullopt;
-  }
-  std::optional<std::string> operator()(const Stop&) const {
-    if (auto reason = (*this)(Roll{})) {
-      return reason;
-    }
-    if (s.battle.accumulatedDamage < 1) {
-      return "BANKが0";
-    }
-    return std::nullopt;
-  }
-  std::optional<std::string> operator()(const AcceptDeath&) const {
-    if (s.view != ViewState::battle || !s.pendingDeath) {
-      return "倒れていない";
-    }
-    return std::nullopt;
-  }
-  std::optional<std::string> operator()(const LeaveShop&) const {
-    return unlessInView(s, ViewState::shop, "ショップ中のみ");
-  }
-  std::optional<std::string> operator()(const Buy& buy) const {
-    if (auto reason = unlessInView(s, ViewState::shop, "ショップ中のみ")) {
-      return reason;
-    }
-    if (!within(buy.position, s.shopOffers.size())) {
-      return "その商品はない";
-    }
-    if (s.gold < s.shopOffers[static_cast<std::size_t>(buy.position)].price) {
-      return "お金が足りない";
-    }
-    return std::nullopt;
-  }
-  std::optional<std::string> operator()(const RerollShop&) const {
-    return unlessInView(s, ViewState::shop, "ショップ中のみ");
-  }
-  std::optional<std::string> operator()(const NextFromReward&) const {
-    if (auto reason = unlessInView(s, ViewState::reward, "報酬画面のみ")) {
-      return reason;
-    }
-    if (s.pendingRewardChoices) {
-      return "報酬を選択してください";
-    }
-    return std::nullopt;
-  }
-  std::optional<std::string> operator()(const SelectReward& select) const {
-    if (s.view != ViewState::reward || !s.pendingRewardChoices ||
-        !within(select.index, s.pendingRewardChoices->size())) {
-      return "その報酬はない";
-    }
-    return std::nullopt;
-  }
-  std::optional<std::string> operator()(const PickEvent& pick) const {
-    if (!eventOpen(s) || !within(pick.index, kEventChoices)) {
-      return "その選択肢はない";
-    }
-    return std::nullopt;
-  }
-  std::optional<std::string> operator()(const BossShop&) const {
-    return unlessInView(s, ViewState::bossPrep, "ボス前のみ");
-  }
-  std::optional<std::string> operator()(const BossHeal&) const {
-    return unlessInView(s, ViewState::bossPrep, "ボス前のみ");
-  }
-  // The battle view's effect chips: one per effect of the battle.
-  std::optional<std::string> operator()(const ShowEffectDescription& show) const {
-    if (auto reason = unlessInView(s, ViewState::battle, "戦闘中のみ")) {
-      return reason;
-    }
-    if (!s.battle.effects.contains(show.effect)) {
-      return "効果なし";
-    }
-    return std::nullopt;
-  }
-  std::optional<std::string> operator()(const ActivateLittleExtra&) const {
-    if (auto reason = unlessInView(s, ViewState::battle, "戦闘中のみ")) {
-      return reason;
-    }
-    if (!s.equippedSkills.contains(SkillType::littleExtra)) {
-      return "装備されていません";
-    }
-    if (const int cooldown = s.skillCooldowns.valueOr(SkillType::littleExtra, 0); cooldown >= 1) {
-      return fmt::format("クールダウン中（残り{}戦闘）", cooldown);
-    }
-    return std::nullopt;
-  }
-  // While a death is pending only the reroll token is offered, used or not
-  // an item this turn: it is the only way on.
-  std::optional<std::string> operator()(const UseItem& use) const {
-    if (auto reason = unlessInView(s, ViewState::battle, "戦闘中のみ使用可能")) {
-      return reason;
-    }
-    if (s.inventory.valueOr(use.item, 0) <= 0) {
-      return "所持数が0です";
-    }
-    if (s.pendingDeath) {
-      if (use.item != ItemType::rerollToken) {
-        return "死亡時は再振りトークンのみ使用可能";
-      }
-      return std::nullopt;
-    }
-    if (s.usedItemThisTurn) {
-      return "このターンは既にアイテムを使用済み";
-    }
-    if (use.item == ItemType::purifier && !debuffToPurify(s)) {
-      return "解除できるデバフなし";
-    }
-    return std::nullopt;
-  }
-  // The skill management screen, between battles.
-  std::optional<std::string> operator()(const EquipSkills& equip) const {
-    if (s.view == ViewState::battle) {
-      return "戦闘中はスキルを付け替えられない";
-    }
-    if (s.view == ViewState::runEnd) {
-      return "RUNは終了しています";
-    }
-    return unequippable(s, equip);
-  }
-};
-
-// What the rules refuse, one answer per action. Actions of another view are
-// refused silently; the shop's gold and the turn's one item are refused with
-// a line.
+// Why the rules refuse an action, one answer per action, in the player's
+// words: the screens withhold an action for the same reason, so the rules
+// take nothing that no screen offers. Actions of another view are refused
+// silently; the shop's gold, the turn's one item and the purifier without a
+// debuff are refused with a line, formatted only when `withLines` is set.
 struct Refused {
   const GameState& s;
+  bool withLines;
 
   static Refusal silent(std::string reason) { return Refusal{std::move(reason), std::nullopt}; }
 
-  std::optional<Refusal> inView(ViewState view) const {
-    if (s.view != view) {
-      return silent(fmt::format("not in the {} view", toString(view)));
+  static std::optional<Refusal> silentIf(std::optional<std::string> reason) {
+    if (reason) {
+      return silent(std::move(*reason));
     }
     return std::nullopt;
   }
 
+  std::optional<Refusal> inView(ViewState view, std::string_view reason) const {
+    return silentIf(unlessInView(s, view, reason));
+  }
+
+  template <class Format>
+  Refusal withLine(std::string reason, Format format) const {
+    return Refusal{std::move(reason), withLines ? std::optional(format()) : std::nullopt};
+  }
+
+  // The skill selection's one start: skills once chosen stay the run's.
   std::optional<Refusal> operator()(const SetInitialSkills& set) const {
+    if (!s.ownedSkills.empty()) {
+      return silent("スキルはRUN開始時に選ぶ");
+    }
     if (set.skills.empty()) {
       return silent("no skill given");
     }
@@ -210,89 +92,146 @@ struct Refused {
     }
     return std::nullopt;
   }
-  std::optional<Refusal> operator()(const Roll&) const { return inView(ViewState::battle); }
-  std::optional<Refusal> operator()(const Stop&) const { return inView(ViewState::battle); }
-  std::optional<Refusal> operator()(const AcceptDeath&) const {
-    if (!s.pendingDeath) {
-      return silent("no death is pending");
+  std::optional<Refusal> operator()(const Roll&) const {
+    if (auto refusal = inView(ViewState::battle, "戦闘中のみ")) {
+      return refusal;
+    }
+    if (s.pendingDeath) {
+      return silent("倒れている");
     }
     return std::nullopt;
   }
-  std::optional<Refusal> operator()(const LeaveShop&) const { return inView(ViewState::shop); }
+  std::optional<Refusal> operator()(const Stop&) const {
+    if (auto refusal = (*this)(Roll{})) {
+      return refusal;
+    }
+    if (s.battle.accumulatedDamage < 1) {
+      return silent("BANKが0");
+    }
+    return std::nullopt;
+  }
+  std::optional<Refusal> operator()(const AcceptDeath&) const {
+    if (s.view != ViewState::battle || !s.pendingDeath) {
+      return silent("倒れていない");
+    }
+    return std::nullopt;
+  }
+  std::optional<Refusal> operator()(const LeaveShop&) const {
+    return inView(ViewState::shop, "ショップ中のみ");
+  }
   std::optional<Refusal> operator()(const Buy& buy) const {
-    if (auto refusal = inView(ViewState::shop)) {
+    if (auto refusal = inView(ViewState::shop, "ショップ中のみ")) {
       return refusal;
     }
     if (!within(buy.position, s.shopOffers.size())) {
-      return silent(fmt::format("no offer at position {}", buy.position));
+      return silent("その商品はない");
     }
     const int price = s.shopOffers[static_cast<std::size_t>(buy.position)].price;
     if (s.gold < price) {
-      return Refusal{"too little gold", fmt::format("💸 お金が足りない（{}G）", price)};
+      return withLine("お金が足りない",
+                      [price] { return fmt::format("💸 お金が足りない（{}G）", price); });
     }
     return std::nullopt;
   }
+  // The reroll's button is there in every shop: without the gold for it,
+  // it answers with its line.
   std::optional<Refusal> operator()(const RerollShop&) const {
-    if (auto refusal = inView(ViewState::shop)) {
+    if (auto refusal = inView(ViewState::shop, "ショップ中のみ")) {
       return refusal;
     }
     const int cost = rerollCost(s);
     if (s.gold < cost) {
-      return Refusal{"too little gold", fmt::format("⛔ リロールに{}G必要（所持金不足）", cost)};
+      Refusal refusal = withLine("お金が足りない", [cost] {
+        return fmt::format("⛔ リロールに{}G必要（所持金不足）", cost);
+      });
+      refusal.offered = true;
+      return refusal;
     }
     return std::nullopt;
   }
   std::optional<Refusal> operator()(const NextFromReward&) const {
-    return inView(ViewState::reward);
+    if (auto refusal = inView(ViewState::reward, "報酬画面のみ")) {
+      return refusal;
+    }
+    if (s.pendingRewardChoices) {
+      return silent("報酬を選択してください");
+    }
+    return std::nullopt;
   }
   std::optional<Refusal> operator()(const SelectReward& select) const {
-    if (!s.pendingRewardChoices || !within(select.index, s.pendingRewardChoices->size())) {
-      return silent(fmt::format("no reward choice at position {}", select.index));
+    if (s.view != ViewState::reward || !s.pendingRewardChoices ||
+        !within(select.index, s.pendingRewardChoices->size())) {
+      return silent("その報酬はない");
     }
     return std::nullopt;
   }
   std::optional<Refusal> operator()(const PickEvent& pick) const {
-    if (!eventOpen(s)) {
-      return silent("no open event");
-    }
-    if (!within(pick.index, kEventChoices)) {
-      return silent(fmt::format("no event choice {}", pick.index));
+    if (!eventOpen(s) || !within(pick.index, kEventChoices)) {
+      return silent("その選択肢はない");
     }
     return std::nullopt;
   }
-  std::optional<Refusal> operator()(const BossShop&) const { return inView(ViewState::bossPrep); }
-  std::optional<Refusal> operator()(const BossHeal&) const { return inView(ViewState::bossPrep); }
-  std::optional<Refusal> operator()(const ShowEffectDescription&) const { return std::nullopt; }
+  std::optional<Refusal> operator()(const BossShop&) const {
+    return inView(ViewState::bossPrep, "ボス前のみ");
+  }
+  std::optional<Refusal> operator()(const BossHeal&) const {
+    return inView(ViewState::bossPrep, "ボス前のみ");
+  }
+  // The battle view's effect chips: one per effect of the battle.
+  std::optional<Refusal> operator()(const ShowEffectDescription& show) const {
+    if (auto refusal = inView(ViewState::battle, "戦闘中のみ")) {
+      return refusal;
+    }
+    if (!s.battle.effects.contains(show.effect)) {
+      return silent("効果なし");
+    }
+    return std::nullopt;
+  }
   std::optional<Refusal> operator()(const ActivateLittleExtra&) const {
-    if (!littleExtraReady(s)) {
-      return silent("the little extra is not ready");
+    if (auto refusal = inView(ViewState::battle, "戦闘中のみ")) {
+      return refusal;
+    }
+    if (!s.equippedSkills.contains(SkillType::littleExtra)) {
+      return silent("装備されていません");
+    }
+    if (const int cooldown = s.skillCooldowns.valueOr(SkillType::littleExtra, 0); cooldown >= 1) {
+      return silent(fmt::format("クールダウン中（残り{}戦闘）", cooldown));
     }
     return std::nullopt;
   }
+  // While a death is pending only the reroll token is taken, used or not
+  // an item this turn: it is the only way on.
   std::optional<Refusal> operator()(const UseItem& use) const {
-    if (auto refusal = inView(ViewState::battle)) {
+    if (auto refusal = inView(ViewState::battle, "戦闘中のみ使用可能")) {
       return refusal;
     }
     if (s.inventory.valueOr(use.item, 0) <= 0) {
-      return silent(fmt::format("no {} held", toString(use.item)));
+      return silent("所持数が0です");
+    }
+    if (s.pendingDeath) {
+      if (use.item != ItemType::rerollToken) {
+        return silent("死亡時は再振りトークンのみ使用可能");
+      }
+      return std::nullopt;
     }
     if (s.usedItemThisTurn) {
-      return Refusal{"an item was used this turn",
-                     std::string("⛔ このターンはもうアイテムを使えない")};
+      return withLine("このターンは既にアイテムを使用済み",
+                      [] { return std::string("⛔ このターンはもうアイテムを使えない"); });
     }
     if (use.item == ItemType::purifier && !debuffToPurify(s)) {
-      return Refusal{"no debuff to remove", std::string(kNothingToPurifyLine)};
+      return withLine("解除できるデバフなし", [] { return std::string(kNothingToPurifyLine); });
     }
     return std::nullopt;
   }
+  // The skill management screen, between battles.
   std::optional<Refusal> operator()(const EquipSkills& equip) const {
-    if (s.view == ViewState::battle || s.view == ViewState::runEnd) {
-      return silent("skills are changed between battles only");
+    if (s.view == ViewState::battle) {
+      return silent("戦闘中はスキルを付け替えられない");
     }
-    if (auto reason = unequippable(s, equip)) {
-      return silent(std::move(*reason));
+    if (s.view == ViewState::runEnd) {
+      return silent("RUNは終了しています");
     }
-    return std::nullopt;
+    return silentIf(unequippable(s, equip));
   }
 };
 
@@ -345,7 +284,14 @@ std::vector<Action> candidates(const GameState& s) {
 }  // namespace
 
 std::optional<std::string> withheldReason(const GameState& state, const Action& action) {
-  return std::visit(Withheld{state}, action);
+  if (std::holds_alternative<SetInitialSkills>(action)) {
+    return "スキルはRUN開始時に選ぶ";
+  }
+  std::optional<Refusal> refusal = std::visit(Refused{state, false}, action);
+  if (!refusal || refusal->offered) {
+    return std::nullopt;
+  }
+  return std::move(refusal->reason);
 }
 
 std::vector<Action> offeredActions(const GameState& state) {
@@ -359,7 +305,7 @@ std::vector<Action> offeredActions(const GameState& state) {
 }
 
 std::optional<Refusal> refusalOf(const GameState& state, const Action& action) {
-  return std::visit(Refused{state}, action);
+  return std::visit(Refused{state, true}, action);
 }
 
 GameState refused(const GameState& state, const Refusal& refusal) {

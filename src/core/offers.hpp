@@ -14,8 +14,10 @@ namespace saikoro {
 
 // Why the screens do not offer `action` in `state`, in the player's words,
 // or absent when they offer it: the control a player can press on that
-// screen. The skill selection's start (SetInitialSkills) is no control of
-// the run screen and is never offered here.
+// screen. It is the reason the rules refuse the action for (refusalOf),
+// but for two: the skill selection's start (SetInitialSkills) is no control
+// of the run screen and is never offered here, and the shop's reroll is
+// offered even without the gold for it.
 std::optional<std::string> withheldReason(const GameState& state, const Action& action);
 
 inline bool isOffered(const GameState& state, const Action& action) {
@@ -30,14 +32,15 @@ std::vector<Action> offeredActions(const GameState& state);
 // A refusal of the rules: the state stays as it is, but for the one line
 // that some refusals log.
 struct Refusal {
-  std::string reason;
+  std::string reason;  // in the player's words, as the screens give it
   std::optional<std::string> line;
+  // The screens offer the action all the same: the shop's reroll without
+  // the gold for it, whose button is always there and answers with its line.
+  bool offered = false;
 };
 
-// Why the rules refuse `action` in `state`, or absent when they take it.
-// The screens never offer a refused action, except the shop's reroll
-// without the gold for it, whose button is always there and answers with
-// its line.
+// Why the rules refuse `action` in `state`, or absent when they take it:
+// whatever the screens withhold for a reason of the game, with that reason.
 std::optional<Refusal> refusalOf(const GameState& state, const Action& action);
 
 // `state` after the refusal: unchanged, or with the refusal's line.

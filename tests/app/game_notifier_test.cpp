@@ -41,6 +41,7 @@ TEST_F(GameNotifierTest, SubscribersAreToldThePreviousAndTheNewStateAndTheCause)
     bool operator==(const Told&) const = default;
   };
   std::vector<Told> told;
+  setUpFlags({.effects = Effects{{EventEffectType::warp, 2}}});
   game->subscribe(
       [&](const GameState& previous, const GameState& next, const std::optional<Action>& cause) {
         told.push_back({previous.log.size(), next.log.size(), cause});
@@ -58,6 +59,7 @@ TEST_F(GameNotifierTest, ListenersMayUnsubscribeThemselvesAndOthersDuringANotifi
   std::vector<std::string> calls;
   GameNotifier::SubscriptionId self = 0;
   GameNotifier::SubscriptionId later = 0;
+  setUpFlags({.effects = Effects{{EventEffectType::focus, 1}}});
   self = game->subscribe([&](const GameState&, const GameState&, const std::optional<Action>&) {
     calls.push_back("self");
     game->unsubscribe(self);
@@ -190,7 +192,10 @@ TEST_F(GameNotifierTest, SetInitialSkillsMakesTheSkillsEquippedAndOwned) {
   EXPECT_THAT(state().ownedSkills.items(), ElementsAre(SkillType::calculator));
 }
 
-TEST_F(GameNotifierTest, ShowEffectDescriptionLogsTheDescription) {
+TEST_F(GameNotifierTest, ShowEffectDescriptionLogsTheDescriptionOfARunningEffect) {
+  game->dispatch(ShowEffectDescription{EventEffectType::blessing});
+  EXPECT_EQ(lastLine(), "⚔️ BATTLE START：敵「序盤A」");
+  setUpFlags({.effects = Effects{{EventEffectType::blessing, 1}}});
   game->dispatch(ShowEffectDescription{EventEffectType::blessing});
   EXPECT_EQ(lastLine(), "ℹ️ 加護：次の敵攻撃を無効化（1回のみ）");
 }

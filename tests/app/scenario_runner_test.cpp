@@ -200,10 +200,11 @@ TEST(ReplayTool, AFailingLineExitsWithStatusOneAfterPrintingWhatTheRunReached) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "-: line 1: roll: expected 0 arguments, got 1 (usage: roll)\n");
 
-  const ToolRun failed = runTool({"-"}, "showEffectDescription warp\nexpect gold 1\n");
+  const ToolRun failed =
+      runTool({"-"}, "effect warp 2\nshowEffectDescription warp\nexpect gold 1\n");
   EXPECT_EQ(failed.status, 1);
   EXPECT_THAT(failed.out, HasSubstr("ℹ️ 歪み"));
-  EXPECT_EQ(failed.err, "-: line 2: expect: gold is 0, expected 1\n");
+  EXPECT_EQ(failed.err, "-: line 3: expect: gold is 0, expected 1\n");
 }
 
 // A run record (the autosave, or one a player sent) replays the run it
@@ -233,7 +234,7 @@ TEST(ReplayTool, ARecordThatCannotBePlayedSaysWhyInOneLine) {
   const ToolRun run = runTool({"-"}, writeRunRecord(refused));
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "-: action 2 (bossHeal) is refused by the rules: not in the bossPrep view\n");
+  EXPECT_EQ(run.err, "-: action 2 (bossHeal) is refused by the rules: ボス前のみ\n");
 
   const ToolRun damaged = runTool({"-"}, "{\"format\": \"saikoro-run\", \"version\": 3}");
   EXPECT_EQ(damaged.status, 1);

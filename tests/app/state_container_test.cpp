@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/record/seeds.hpp"
 #include "core/game_data.hpp"
+#include "core/offers.hpp"
 #include "core/queries.hpp"
 
 namespace saikoro {
@@ -278,26 +280,80 @@ TEST(ChosenSeed, MakesTheNextRunWhichPlaysAsAnyRunOfThatSeed) {
   EXPECT_THROW(container.setSeedForNextRun(kMaxSeed + 1), std::invalid_argument);
 }
 
-TEST(RunRecordAfterTheEnd, ActionsPastTheRunsEndAreRefused) {
-  StateContainer played;
-  GameNotifier& game = played.game();
-  game.dispatch(SetInitialSkills{{SkillType::safety}});
-  // Never stopping, the player deals no damage and busts until dead.
-  for (int i = 0; i < 10000 && !game.state().outcome; ++i) {
-    game.dispatch(game.state().pendingDeath ? Action{AcceptDeath{}} : Action{Roll{}});
+// A record holding an action that no screen offered is refused: what the
+// screens withhold, the rules refuse.
+struct WithheldInARecord {
+  const char* name;
+  bool (*reached)(const GameState&);  // where the played run stops
+  Action appended;
+  const char* reason;
+};
+
+void PrintTo(const WithheldInARecord& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class RecordHoldingAWithheldAction : public ::testing::TestWithParam<WithheldInARecord> {};
+
+// The record of a run played by pressing offered controls in a fixed
+// pattern, up to the first state `reached` accepts; the seeds are tried in
+// turn until one gets there.
+RunRecord recordReaching(bool (*reached)(const GameState&)) {
+  for (std::uint64_t seed = 1; seed < 500; ++seed) {
+    StateContainer played;
+    played.setSeedForNextRun(seed);
+    GameNotifier& game = played.game();
+    game.dispatch(SetInitialSkills{{SkillType::safety}});
+    for (std::size_t step = 0; step < 2000 && !game.state().outcome; ++step) {
+      if (reached(game.state())) {
+        return *played.record();
+      }
+      const std::vector<Action> offered = offeredActions(game.state());
+      game.dispatch(offered[(step * 7 + seed) % offered.size()]);
+    }
+    if (reached(game.state())) {
+      return *played.record();
+    }
   }
-  ASSERT_EQ(game.state().outcome, RunOutcome::lose);
-  EXPECT_FALSE(played.hasRunInProgress());
-  RunRecord record = *played.record();
-  record.actions.push_back(Roll{});
+  throw std::logic_error("no seed reached the state");
+}
+
+TEST_P(RecordHoldingAWithheldAction, IsRefusedWithItsReason) {
+  const WithheldInARecord& c = GetParam();
+  RunRecord record = recordReaching(c.reached);
   StateContainer resumed;
+  ASSERT_NO_THROW(resumed.resume(record));
+  record.actions.push_back(c.appended);
   try {
     resumed.resume(record);
-    FAIL() << "resumed past the end";
+    FAIL() << "resumed with " << toString(c.appended);
   } catch (const RunRecordError& error) {
-    EXPECT_THAT(error.what(), ::testing::HasSubstr("after the run's end"));
+    EXPECT_THAT(error.what(), ::testing::HasSubstr(c.reason));
   }
 }
+
+bool down(const GameState& s) {
+  return s.pendingDeath;
+}
+
+bool ended(const GameState& s) {
+  return s.outcome.has_value();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordHoldingAWithheldAction,
+    ::testing::Values(WithheldInARecord{"aRollWhileDown", down, Roll{},
+                                        "(roll) is refused by the rules: 倒れている"},
+                      WithheldInARecord{"aStopWhileDown", down, Stop{},
+                                        "(stop) is refused by the rules: 倒れている"},
+                      WithheldInARecord{"aSecondStart", down,
+                                        SetInitialSkills{{SkillType::calculator}},
+                                        "スキルはRUN開始時に選ぶ"},
+                      WithheldInARecord{"aRollAfterTheEnd", ended, Roll{}, "after the run's end"},
+                      WithheldInARecord{"anEffectAfterTheEnd", ended,
+                                        ShowEffectDescription{EventEffectType::warp},
+                                        "after the run's end"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace saikoro

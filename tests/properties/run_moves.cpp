@@ -85,6 +85,10 @@ std::vector<Action> everyAction(const GameState& state) {
   for (const ItemType item : allValues<ItemType>()) {
     all.push_back(UseItem{item});
   }
+  for (const EventEffectType effect : allValues<EventEffectType>()) {
+    all.push_back(ShowEffectDescription{effect});
+  }
+  all.push_back(SetInitialSkills{{SkillType::safety}});
   for (Action& change : skillChanges(state)) {
     all.push_back(std::move(change));
   }
@@ -108,7 +112,7 @@ std::vector<MoveGroup> offeredMoves(const GameState& state) {
 std::vector<MoveGroup> refusedMoves(const GameState& state) {
   std::vector<Action> refused;
   for (Action& action : everyAction(state)) {
-    if (refusalOf(state, action)) {
+    if (refusalOf(state, action) || withheldReason(state, action)) {
       refused.push_back(std::move(action));
     }
   }

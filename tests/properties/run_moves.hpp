@@ -19,10 +19,11 @@ struct MoveGroup {
 // run has ended.
 std::vector<MoveGroup> offeredMoves(const GameState& state);
 
-// Actions the rules refuse in this state (refusalOf): actions outside their
-// view, positions outside a list, too little gold, a second item in a turn,
-// an empty skill list, a change of skills in a battle or beyond the slots.
-// Never empty.
+// Actions the screens withhold (withheldReason) or the rules refuse
+// (refusalOf) in this state: actions outside their view, positions outside a
+// list, too little gold, a second item in a turn, a ROLL or STOP while down,
+// an effect's description that is not running, an empty skill list, a
+// change of skills in a battle or beyond the slots. Never empty.
 std::vector<MoveGroup> refusedMoves(const GameState& state);
 
 // The variant of `groups` that `pick` selects: the group by weight, then the

@@ -92,11 +92,31 @@ void RunPlay::checkMove(const Action& move, const GameState& before,
     violation(*changed);
   }
   m_snapshot = snapshot(after);
+  checkGate(move, before);
   if (const auto refusal = refusalOf(before, move)) {
     checkRefusal(*refusal, before, beforeSnapshot);
   }
   for (std::size_t i = m_lines.size(); i < after.log.size(); ++i) {
     m_lines.push_back(after.log[i]);
+  }
+}
+
+// What the screens withhold the rules refuse, for the same reason, and what
+// they offer the rules take, but for the shop's reroll without its gold. The
+// skill selection's start is no control of the run's screens.
+void RunPlay::checkGate(const Action& move, const GameState& before) {
+  if (std::holds_alternative<SetInitialSkills>(move)) {
+    return;
+  }
+  const std::optional<std::string> withheld = withheldReason(before, move);
+  const std::optional<Refusal> refusal = refusalOf(before, move);
+  if (withheld && !refusal) {
+    violation(fmt::format("withheld ({}) but taken by the rules", *withheld));
+  } else if (withheld && refusal->reason != *withheld) {
+    violation(fmt::format("withheld ({}) but refused for another reason ({})", *withheld,
+                          refusal->reason));
+  } else if (!withheld && refusal && !refusal->offered) {
+    violation(fmt::format("offered but refused by the rules ({})", refusal->reason));
   }
 }
 

@@ -47,6 +47,7 @@ class RunPlay {
 
  private:
   void checkMove(const Action& move, const GameState& before, const std::string& beforeSnapshot);
+  void checkGate(const Action& move, const GameState& before);
   void checkRefusal(const Refusal& refusal, const GameState& before,
                     const std::string& beforeSnapshot);
   void violation(const std::string& what);

@@ -109,6 +109,8 @@ class BattleOutlookTest : public QObject {
     for (int i = 0; i < 60; ++i) {
       battle().setUp({.log = battle().state().log.appended("⏳ 待機中の一行")});
     }
+    battle().setUpFlags(
+        {.effects = Effects{{EventEffectType::warp, 2}, {EventEffectType::focus, 1}}});
     battle().open();
     auto* log = battle().find<LogView>("logView");
     battle().game().dispatch(ShowEffectDescription{EventEffectType::warp});

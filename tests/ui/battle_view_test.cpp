@@ -349,6 +349,7 @@ class BattleViewTest : public QObject {
   }
 
   void logShowsTheNewestEntryFirst() {
+    battle().setUpFlags({.effects = Effects{{EventEffectType::focus, 1}}});
     battle().open();
     auto* log = battle().find<LogView>("logView");
     QCOMPARE(log->visibleRows(), (std::vector<int>{0, 1}));
@@ -359,6 +360,8 @@ class BattleViewTest : public QObject {
 
   void logPanelGrowsFromAQuarterToTwoFifthsOfTheWindow() {
     battle().setUp({.log = RunLog().appended("one line")});
+    battle().setUpFlags(
+        {.effects = Effects{{EventEffectType::warp, 2}, {EventEffectType::focus, 1}}});
     battle().open();
     QWidget* panel = battle().find("logPanel");
     const int windowHeight = battle().window.height();
