@@ -16,6 +16,7 @@
 #include "app/record/run_record.hpp"
 #include "app/scenario/scenario_runner.hpp"
 #include "app/scenario/state_json.hpp"
+#include "core/offers.hpp"
 #include "run_checks.hpp"
 #include "run_play.hpp"
 
@@ -116,7 +117,8 @@ RC_GTEST_PROP(RunProperties, TheScriptOfARunReplaysIt, ()) {
 // The autosave's promise: a run saved after any of its actions, read back
 // and resumed in a fresh container (as at the next launch), then played on
 // with the same actions, ends exactly as the run that was never saved:
-// every state, every draw and every log line.
+// every state, every draw and every log line. A save that holds an action
+// no screen offers (one the rules refuse with a line) is refused instead.
 RC_GTEST_PROP(RunProperties, ARunSavedAfterAnyActionResumesExactly, ()) {
   const RandomRun run = randomRun();
   const std::size_t cut = *rc::gen::inRange<std::size_t>(0, run.steps.size() + 1);
@@ -128,6 +130,7 @@ RC_GTEST_PROP(RunProperties, ARunSavedAfterAnyActionResumesExactly, ()) {
   }
   std::string saved = writeRunRecord(*played.record());
   std::vector<Action> afterTheSave;
+  bool savedWithheld = false;
   for (std::size_t i = 0; i < run.steps.size(); ++i) {
     if (i == cut) {
       saved = writeRunRecord(*played.record());
@@ -137,6 +140,8 @@ RC_GTEST_PROP(RunProperties, ARunSavedAfterAnyActionResumesExactly, ()) {
     const auto groups = step.refusal ? refusedMoves(game.state()) : offeredMoves(game.state());
     if (!groups.empty()) {
       const Action move = pickMove(groups, step.pick);
+      const std::optional<Refusal> refusal = refusalOf(game.state(), move);
+      savedWithheld = savedWithheld || (i < cut && refusal && refusal->line && !refusal->offered);
       afterTheSave.push_back(move);
       game.dispatch(move);
     }
@@ -147,6 +152,10 @@ RC_GTEST_PROP(RunProperties, ARunSavedAfterAnyActionResumesExactly, ()) {
   }
 
   StateContainer resumed;
+  if (savedWithheld) {
+    RC_ASSERT_THROWS_AS(resumed.resume(readRunRecord(saved)), RunRecordError);
+    return;
+  }
   resumed.resume(readRunRecord(saved));
   for (const Action& move : afterTheSave) {
     resumed.game().dispatch(move);
