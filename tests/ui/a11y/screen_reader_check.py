@@ -1,14 +1,15 @@
 """Reads the running game as a screen reader does, through AT-SPI.
 
-Plays a short run by keys (xdotool) and, on every screen and dialog it
-passes, checks that each control a player can reach has a name; in the
-battle, that the fight's status is a text to read and that each new log
-line is told with its text as it arrives. Prints what it finds; exits 1 on
+Plays a whole run by keys (xdotool) on the test die and, on every screen
+and dialog it passes, checks that each control a player can reach has a
+name; in the battle, that the fight's status is a text to read and that
+each new log line is told with its text as it arrives. Prints what it finds; exits 1 on
 any failure.
 
 Usage: screen_reader_check.py  (the game already running, alone on the bus)
 """
 
+import re
 import subprocess
 import sys
 import time
@@ -93,6 +94,63 @@ def on_text_inserted(event):
         inserted.append(str(event.any_data))
 
 
+def title(app):
+    """The title of the screen on top: the title bar's label."""
+    for node in walk(app):
+        if node.getRole() == pyatspi.ROLE_LABEL and (node.name or "").strip():
+            return node.name
+    return ""
+
+
+def roll_control(app):
+    for node in walk(app):
+        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "ROLL":
+            return node
+    return None
+
+
+def number_after(text, marker):
+    match = re.search(re.escape(marker) + r"\s*(\d+)", text)
+    return int(match.group(1)) if match else None
+
+
+def check_battle(app, where):
+    """The fight's status on ROLL, and a new log line told as it arrives."""
+    status = roll_control(app).description
+    if not ("HP" in status and "Bank" in status):
+        fail(f"{where}: ROLL does not tell the hit points and the bank ({status!r})")
+    inserted.clear()
+    press("space", wait=0)
+    pump(2.0)
+    if not inserted:
+        fail(f"{where}: a ROLL told no new log line")
+        return
+    log = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LIST]
+    newest = log[0].getChildAtIndex(0).name if log and log[0].childCount else None
+    if newest is None or newest not in inserted[0]:
+        fail(f"{where}: the log's newest line {newest!r} is not the one told {inserted[0]!r}")
+
+
+def fight(app, where):
+    """ROLLs until the bank kills the enemy, then STOPs (the test die never busts)."""
+    for _ in range(60):
+        roll = roll_control(app)
+        if roll is None:
+            return
+        status = roll.description
+        bank = number_after(status, "Bank:")
+        enemy = number_after(status, "HP")
+        if bank is not None and enemy is not None and bank >= enemy:
+            press("Return", wait=0.5)
+        else:
+            press("space", wait=0.3)
+    fail(f"{where}: the fight never ended")
+
+
+# What moves each screen between battles on, by a word of its title.
+ONWARD = [("報酬", "1"), ("ショップ", "l"), ("イベント", "1"), ("ボス", "1")]
+
+
 def main():
     app = game()
     time.sleep(1.5)
@@ -100,37 +158,40 @@ def main():
     press("o")
     check_named(app, "settings dialog")
     press("Escape")
-    press("1")
+    press("h")
+    check_named(app, "records screen")
+    press("Escape")
+    # The test preset: every face a 6, so the run is won by keys alone.
+    press("5")
     press("1")
     check_named(app, "skill selection")
     press("Return", wait=2.0)
-    check_named(app, "battle")
-
-    roll = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "ROLL"]
-    status = roll[0].description if roll else ""
-    if not ("HP" in status and "Bank" in status):
-        fail(f"battle: ROLL does not tell the hit points and the bank ({status!r})")
-    else:
-        print("battle status:", status.replace("\n", " / "), flush=True)
-
     pyatspi.Registry.registerEventListener(on_text_inserted, "object:text-changed:insert")
     pump(1.0)
-    press("space", wait=0)
-    pump(2.0)
-    if not inserted:
-        fail("battle: a ROLL told no new log line")
-    else:
-        print("told:", inserted[0].strip().replace("\n", " / "), flush=True)
-        log = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LIST]
-        lines = [log[0].getChildAtIndex(i).name for i in range(log[0].childCount)] if log else []
-        if not lines or lines[0] not in inserted[0]:
-            fail(f"battle: the log list's newest line {lines[:1]} is not the one told")
-    press("i")
-    check_named(app, "item dialog")
-    press("Escape")
-    press("s")
-    check_named(app, "skill dialog")
-    press("Escape")
+    seen = set()
+    for _ in range(40):
+        where = title(app)
+        if roll_control(app) is not None:
+            if "battle" not in seen:
+                seen.add("battle")
+                check_named(app, "battle")
+                check_battle(app, "battle")
+                for key, dialog in (("i", "item dialog"), ("s", "skill dialog"), ("d", "dice dialog")):
+                    press(key)
+                    check_named(app, dialog)
+                    press("Escape")
+            fight(app, where)
+            continue
+        if where not in seen:
+            seen.add(where)
+            check_named(app, where)
+        key = next((key for word, key in ONWARD if word in where), None)
+        if key is None:
+            break
+        press(key, wait=1.5)
+    print("screens seen:", ", ".join(sorted(seen)), flush=True)
+    if not any("結果" in where for where in seen):
+        fail(f"the run never reached its end (last screen {title(app)!r})")
     return 1 if failures else 0
 
 
