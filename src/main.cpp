@@ -24,6 +24,7 @@
 #include "app/audio/sdl_audio_module.hpp"
 #include "app/state_container.hpp"
 #include "ui/accessibility/accessible_controls.hpp"
+#include "ui/accessibility/dialog_focus.hpp"
 #include "ui/assets.hpp"
 #include "ui/first_frame.hpp"
 #include "ui/game_window.hpp"
@@ -93,6 +94,7 @@ int main(int argc, char* argv[]) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   saikoro::theme::applyTo(app);
   saikoro::installAccessibleControls();
+  const saikoro::DialogFocus dialogFocus;
 
   saikoro::AudioManager::useService(
       std::make_unique<saikoro::LoadedPlayerService>(audioModulePath(), &saikoro::assets::read));

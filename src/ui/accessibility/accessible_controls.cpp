@@ -9,6 +9,8 @@
 #include "ui/accessibility/log_accessible.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/log_view.hpp"
+#include "ui/widgets/screen.hpp"
+#include "ui/widgets/title_bar.hpp"
 
 namespace saikoro {
 
@@ -96,7 +98,54 @@ class ControlAccessible : public QAccessibleWidget {
   QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// A screen, or a view of the run screen: named by the screen's title, so a
+// screen reader says where the player is when it takes the focus.
+class ScreenAccessible : public QAccessibleWidget {
+ public:
+  explicit ScreenAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Pane) {}
+
+  QString text(QAccessible::Text kind) const override {
+    QString own = QAccessibleWidget::text(kind);
+    if (kind != QAccessible::Name || !own.isEmpty()) {
+      return own;
+    }
+    for (const QWidget* widget = this->widget(); widget != nullptr;
+         widget = widget->parentWidget()) {
+      if (const auto* screen = qobject_cast<const Screen*>(widget)) {
+        return screen->titleBar()->shownTitle();
+      }
+    }
+    return own;
+  }
+};
+
+// A dialog: named by its title, or else by its heading (its first text).
+class DialogAccessible : public QAccessibleWidget {
+ public:
+  explicit DialogAccessible(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+
+  QString text(QAccessible::Text kind) const override {
+    QString own = QAccessibleWidget::text(kind);
+    if (kind != QAccessible::Name || !own.isEmpty()) {
+      return own;
+    }
+    for (const EmojiLabel* label : widget()->findChildren<EmojiLabel*>()) {
+      if (!label->plainText().isEmpty()) {
+        return label->plainText();
+      }
+    }
+    return own;
+  }
+};
+
 QAccessibleInterface* gameControls(const QString& className, QObject* object) {
+  if (className == QLatin1String("saikoro::Screen") ||
+      className == QLatin1String("saikoro::RunView")) {
+    return new ScreenAccessible(static_cast<QWidget*>(object));
+  }
+  if (className == QLatin1String("QDialog")) {
+    return new DialogAccessible(static_cast<QWidget*>(object));
+  }
   if (className == QLatin1String("saikoro::LogView")) {
     return new LogAccessible(static_cast<LogView*>(object));
   }

@@ -32,6 +32,12 @@ void FocusRing::follow(QWidget* control) {
   m_control = control;
   watchLineOf(m_control, true);
   place();
+  // The ringed control holds the keyboard focus too, so assistive tools
+  // follow the ring (a screen reader speaks the control reached). Not a
+  // tab focus: the style then draws no focus frame of its own.
+  if (m_control != nullptr) {
+    m_control->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 // The control and every widget it lies in up to the window: any of them

@@ -131,6 +131,9 @@ void RunScreen::showView(ViewState view) {
   m_view = createRunView(view, m_container, m_run, *this);
   m_viewSlot->layout()->addWidget(m_view);
   m_view->show();
+  // The new view takes the focus from the one going (a screen reader says
+  // the view that came).
+  m_view->setFocus(Qt::OtherFocusReason);
   m_shownView = view;
 }
 

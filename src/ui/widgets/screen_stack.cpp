@@ -39,6 +39,7 @@ void ScreenStack::close() {
   revealed->setGeometry(rect());
   revealed->show();
   updateControls();
+  revealed->setFocus(Qt::OtherFocusReason);
   slide(leaving, 0, width(), [leaving] {
     leaving->hide();
     leaving->deleteLater();
@@ -71,6 +72,9 @@ void ScreenStack::push(Screen* screen) {
   updateControls();
   screen->raise();
   screen->show();
+  // The screen on top holds the keyboard focus, so the focus never stays on
+  // a screen that is going, and a screen reader says which screen came.
+  screen->setFocus(Qt::OtherFocusReason);
 }
 
 void ScreenStack::slide(QWidget* moving, int fromX, int toX, std::function<void()> done) {

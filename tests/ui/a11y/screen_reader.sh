@@ -22,7 +22,8 @@ game=$1 here=$2
 launcher=$!
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" 2>"$XDG_RUNTIME_DIR/game.log" &
 pid=$!
-xdotool search --sync --onlyvisible --name '^Saikoro$' >/dev/null
+# The window takes the keyboard (there is no window manager to give it).
+xdotool search --sync --onlyvisible --name '^Saikoro$' windowfocus
 status=0
 # Debian's Python: the accessibility bindings are its packages.
 /usr/bin/python3 "$here/screen_reader_check.py" || status=$?

@@ -21,7 +21,7 @@ INTERACTIVE = {
     pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
     pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_SLIDER, pyatspi.ROLE_COMBO_BOX,
     pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_MENU_ITEM,
-    pyatspi.ROLE_ENTRY, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_LIST,
+    pyatspi.ROLE_ENTRY, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_LIST, pyatspi.ROLE_DIALOG,
 }
 
 failures = []
@@ -61,8 +61,26 @@ def walk(node):
             yield from walk(child)
 
 
-def check_named(app, where):
-    """Every showing control in the game has a name."""
+def check_focus(app, where, in_dialog):
+    """The focus rests on one named thing in sight: in a dialog while one is open."""
+    focused = [n for n in walk(app) if n.getState().contains(pyatspi.STATE_FOCUSED)]
+    if not focused:
+        fail(f"{where}: nothing in sight holds the focus")
+        return
+    node = focused[-1]
+    if not (node.name or "").strip():
+        fail(f"{where}: the focus is on an unnamed {node.getRoleName()}")
+    inside = False
+    while node is not None:
+        inside = inside or node.getRole() == pyatspi.ROLE_DIALOG
+        node = node.parent
+    if inside != in_dialog:
+        fail(f"{where}: the focus is {'not ' if in_dialog else ''}in a dialog")
+
+
+def check_named(app, where, in_dialog=False):
+    """Every showing control in the game has a name; the focus rests in sight."""
+    check_focus(app, where, in_dialog)
     controls = 0
     for node in walk(app):
         if node.getRole() in INTERACTIVE:
@@ -156,8 +174,11 @@ def main():
     time.sleep(1.5)
     check_named(app, "preset screen")
     press("o")
-    check_named(app, "settings dialog")
+    check_named(app, "settings dialog", in_dialog=True)
     press("Escape")
+    check_focus(app, "preset screen after the settings", in_dialog=False)
+    press("Tab")
+    check_focus(app, "preset screen after Tab", in_dialog=False)
     press("h")
     check_named(app, "records screen")
     press("Escape")
@@ -178,8 +199,9 @@ def main():
                 check_battle(app, "battle")
                 for key, dialog in (("i", "item dialog"), ("s", "skill dialog"), ("d", "dice dialog")):
                     press(key)
-                    check_named(app, dialog)
+                    check_named(app, dialog, in_dialog=True)
                     press("Escape")
+                    check_focus(app, f"battle after the {dialog}", in_dialog=False)
             fight(app, where)
             continue
         if where not in seen:
