@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QStyleFactory>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace saikoro::theme {
 
@@ -20,15 +22,16 @@ AccentShades shades(Accent accent) {
     case Accent::cyan:
       return {QColor(0x00, 0xBC, 0xD4), QColor(0x18, 0xFF, 0xFF)};
     case Accent::purple:
-      return {QColor(0x9C, 0x27, 0xB0), QColor(0xE0, 0x40, 0xFB)};
+      // The text shades are light enough for 4.5:1 on a card.
+      return {QColor(0x9C, 0x27, 0xB0), QColor(0xE4, 0x5C, 0xFC)};
     case Accent::green:
       return {QColor(0x4C, 0xAF, 0x50), QColor(0x69, 0xF0, 0xAE)};
     case Accent::red:
-      return {QColor(0xF4, 0x43, 0x36), QColor(0xFF, 0x52, 0x52)};
+      return {QColor(0xF4, 0x43, 0x36), QColor(0xFF, 0x5F, 0x5F)};
     case Accent::orange:
       return {QColor(0xFF, 0x98, 0x00), QColor(0xFF, 0xAB, 0x40)};
     case Accent::blue:
-      return {QColor(0x21, 0x96, 0xF3), QColor(0x44, 0x8A, 0xFF)};
+      return {QColor(0x21, 0x96, 0xF3), QColor(0x5C, 0x9A, 0xFF)};
     case Accent::yellow:
       return {QColor(0xFF, 0xEB, 0x3B), QColor(0xFF, 0xFF, 0x00)};
   }
@@ -47,11 +50,11 @@ QPalette darkPalette() {
   p.setColor(QPalette::WindowText, textColor());
   p.setColor(QPalette::Base, QColor(0x1D, 0x1B, 0x20));
   p.setColor(QPalette::AlternateBase, cardColor());
-  p.setColor(QPalette::ToolTipBase, QColor(0x49, 0x45, 0x4F));
+  p.setColor(QPalette::ToolTipBase, toolTipColor());
   p.setColor(QPalette::ToolTipText, textColor());
   p.setColor(QPalette::PlaceholderText, dimTextColor());
   p.setColor(QPalette::Text, textColor());
-  p.setColor(QPalette::Button, QColor(0x3A, 0x37, 0x40));
+  p.setColor(QPalette::Button, buttonColor());
   p.setColor(QPalette::ButtonText, textColor());
   p.setColor(QPalette::BrightText, bright(Accent::red));
   p.setColor(QPalette::Highlight, base(Accent::cyan));
@@ -113,6 +116,65 @@ QColor dimTextColor() {
 }
 QColor greyTextColor() {
   return QColor(0x9E, 0x9E, 0x9E);
+}
+
+QColor panelFill() {
+  return withOpacity(Qt::black, 0.55);
+}
+QColor buttonColor() {
+  return QColor(0x3A, 0x37, 0x40);
+}
+QColor toolTipColor() {
+  return QColor(0x49, 0x45, 0x4F);
+}
+
+std::vector<TextOnSurface> textsOnSurfaces(const QColor& picture) {
+  const QColor panel = layered(panelFill(), picture);
+  const QColor note = withOpacity(Qt::white, 0.7);
+  const QColor chance = withOpacity(Qt::white, 0.8);
+  std::vector<TextOnSurface> pairs = {
+      {"text on the window", textColor(), windowColor(), false},
+      {"dim text on the window", dimTextColor(), windowColor(), false},
+      {"grey text on the window", greyTextColor(), windowColor(), false},
+      {"text on the title bar", textColor(), titleBarColor(), false},
+      {"text on a card", textColor(), cardColor(), false},
+      {"dim text on a card", dimTextColor(), cardColor(), false},
+      {"grey text on a card", greyTextColor(), cardColor(), false},
+      {"text on a button", textColor(), buttonColor(), false},
+      {"cyan detail on a button", bright(Accent::cyan), buttonColor(), false},
+      {"text in a tooltip", textColor(), toolTipColor(), false},
+      {"text on a panel", textColor(), panel, false},
+      {"grey text on a panel", greyTextColor(), panel, false},
+      {"a note on a panel", note, panel, false},
+      {"the bust chance on a panel", chance, panel, false},
+      {"a note on the window", note, windowColor(), false},
+  };
+  // The accents colour texts on the window, on cards and on the panels.
+  for (const Accent accent : {Accent::cyan, Accent::purple, Accent::green, Accent::red,
+                              Accent::orange, Accent::blue, Accent::yellow}) {
+    for (const QColor& surface : {windowColor(), cardColor(), panel}) {
+      pairs.push_back({"an accent", bright(accent), surface, false});
+    }
+  }
+  return pairs;
+}
+
+namespace {
+
+double relativeLuminance(const QColor& color) {
+  auto linear = [](double channel) {
+    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+         0.0722 * linear(color.blueF());
+}
+
+}  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+  const double la = relativeLuminance(a);
+  const double lb = relativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 void applyTo(QApplication& app) {

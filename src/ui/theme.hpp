@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <vector>
 
 class QApplication;
 class QWidget;
@@ -27,6 +28,28 @@ QColor cardColor();  // the raised surface of cards and list rows
 QColor textColor();
 QColor dimTextColor();
 QColor greyTextColor();  // texts the game calls grey: notes, empty states
+
+// The battle panels' translucent fill, laid over the background picture.
+QColor panelFill();
+// The fill of buttons and of tooltips.
+QColor buttonColor();
+QColor toolTipColor();
+
+// A text colour on the surface the screens draw it on. `surface` is opaque;
+// a translucent text colour is measured as it paints, laid over it.
+struct TextOnSurface {
+  const char* what;
+  QColor text;
+  QColor surface;
+  bool largeText;  // 18 px and more, or bold 14 px and more
+};
+
+// Every pairing of a text colour with a surface that the screens use, the
+// panels laid over `picture` (a background picture's colour).
+std::vector<TextOnSurface> textsOnSurfaces(const QColor& picture);
+
+// The contrast of two opaque colours as WCAG 2 measures it: 1 to 21.
+double contrastRatio(const QColor& a, const QColor& b);
 
 // Fusion with the dark palette and the game's fonts, for the whole application.
 void applyTo(QApplication& app);

@@ -7,7 +7,7 @@ namespace saikoro {
 namespace {
 
 Frame panelFrame() {
-  return Frame{.fill = theme::withOpacity(Qt::black, 0.55),
+  return Frame{.fill = theme::panelFill(),
                .border = theme::withOpacity(Qt::white, 0.24),
                .borderWidth = 1,
                .cornerRadius = 12,
