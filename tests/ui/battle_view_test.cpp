@@ -256,12 +256,16 @@ class BattleViewTest : public QObject {
     QVERIFY(row->isVisibleTo(&battle().window));
     QStringList texts;
     QList<QColor> tints;
+    QStringList words;
     for (int i = 0; i < row->layout()->count(); ++i) {
       auto* chip = qobject_cast<EmojiButton*>(row->layout()->itemAt(i)->widget());
       texts << chip->plainText();
       tints << chip->tint().value_or(QColor());
+      words << chip->accessibleDescription();
     }
     QCOMPARE(texts, (QStringList{"🌀歪み2T", "🎯集中", "🔮先読み1T"}));
+    // The tint is told in words too, for a player who cannot see colours.
+    QCOMPARE(words, (QStringList{"注意する効果", "有利な効果", "注意する効果"}));
     const QColor red = theme::withOpacity(theme::base(theme::Accent::red), 0.3);
     const QColor green = theme::withOpacity(theme::base(theme::Accent::green), 0.3);
     QCOMPARE(tints, (QList<QColor>{red, green, red}));

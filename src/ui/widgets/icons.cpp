@@ -141,6 +141,15 @@ QIcon play(const QColor& color) {
   });
 }
 
+QIcon triangle(bool up, const QColor& color) {
+  return painted([up, color](QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPolygon(up ? QPolygonF({QPointF(12, 5), QPointF(20, 19), QPointF(4, 19)})
+                     : QPolygonF({QPointF(4, 5), QPointF(20, 5), QPointF(12, 19)}));
+  });
+}
+
 QIcon check(const QColor& color) {
   return painted([color](QPainter& p) { drawCheckStroke(p, color, 2.6); });
 }

@@ -19,5 +19,7 @@ QIcon filledCheckCircle(const QColor& color);
 QIcon circleOutline(const QColor& color);
 QIcon shoppingBag(const QColor& color);
 QIcon sparkle(const QColor& color);
+// A triangle pointing up (in favour) or down (against).
+QIcon triangle(bool up, const QColor& color);
 
 }  // namespace saikoro::icons

@@ -14,6 +14,7 @@
 #include "ui/widgets/emoji_button.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/flow_layout.hpp"
+#include "ui/widgets/icons.hpp"
 #include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
@@ -24,14 +25,21 @@ bool isBoon(EventEffectType effect) {
   return effect == EventEffectType::blessing || effect == EventEffectType::focus;
 }
 
+// The chip's tint tells a boon (green) from the rest (red); a triangle
+// before its text, and a word for assistive tools, tell the same without
+// colour.
 EmojiButton* effectChip(EventEffectType effect, int count) {
+  const bool boon = isBoon(effect);
   auto* chip = new EmojiButton(effectChipText(effect, count));
   chip->setObjectName(QStringLiteral("effectChip_") + fromUtf8(toString(effect)));
+  chip->setLeadingIcon(icons::triangle(boon, theme::textColor()), 10);
+  chip->setAccessibleDescription(boon ? CombatantsPanel::tr("有利な効果")
+                                      : CombatantsPanel::tr("注意する効果"));
   bindAction(chip, ShowEffectDescription{effect});
   theme::setFontSize(chip, 12);
   chip->setPadding(10, 4);
-  chip->setTint(theme::withOpacity(
-      theme::base(isBoon(effect) ? theme::Accent::green : theme::Accent::red), 0.3));
+  chip->setTint(
+      theme::withOpacity(theme::base(boon ? theme::Accent::green : theme::Accent::red), 0.3));
   chip->setOutline(theme::withOpacity(Qt::white, 0.24), 1);
   return chip;
 }
