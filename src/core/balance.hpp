@@ -7,13 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "challenge.hpp"
 #include "game_data.hpp"
 
 // The numbers a run is balanced by: the dice, the enemies, the bosses'
-// abilities, the prices, the shop's weights, the events' amounts and the
-// battle rewards. The game always plays the built-in balance (the tables of
-// game_data); the balance simulator may put another in force before any run
-// starts. The rules read these numbers only through balance().
+// abilities, the prices, the shop's weights, the events' amounts, the
+// battle rewards and the challenge levels' steps. The game always plays the built-in balance (the
+// tables of game_data); the balance simulator may put another in force before any run starts. The
+// rules read these numbers only through balance().
 namespace saikoro {
 
 struct BossAbilities {
@@ -61,6 +62,7 @@ struct Balance {
   std::shared_ptr<const std::vector<std::string>> texts;
   BossAbilities bossAbilities;
   BattleRewards rewards;
+  ChallengeSteps challengeSteps = kChallengeSteps;
 
   int itemPrice(ItemType item) const { return itemPrices[static_cast<std::size_t>(item)]; }
 };

@@ -7,6 +7,7 @@
 
 #include "action.hpp"
 #include "balance.hpp"
+#include "challenge.hpp"
 #include "game_data.hpp"
 #include "models.hpp"
 #include "queries.hpp"
@@ -20,11 +21,17 @@ namespace saikoro {
 // input unchanged. Rules never throw (the random source of a test may).
 class GameEngine {
  public:
-  GameEngine(std::unique_ptr<Rng> rng, const DicePreset& preset)
-      : m_rng(std::move(rng)), m_preset(preset) {}
+  // `challengeLevel` 0 is the game as it is; 1 to 10 add their steps.
+  GameEngine(std::unique_ptr<Rng> rng, const DicePreset& preset, int challengeLevel = 0)
+      : m_rng(std::move(rng)),
+        m_preset(preset),
+        m_challengeLevel(challengeLevel),
+        m_challenge(challengeRules(challengeLevel, balance().challengeSteps)) {}
 
   Rng& rng() const { return *m_rng; }
   const DicePreset& preset() const { return m_preset; }
+  int challengeLevel() const { return m_challengeLevel; }
+  const ChallengeRules& challenge() const { return m_challenge; }
 
   // Any player action (perform.cpp): its rule, or what its refusal leaves.
   // The player's actions below (ROLL, STOP, the shop's purchase and reroll,
@@ -101,6 +108,8 @@ class GameEngine {
 
   std::unique_ptr<Rng> m_rng;
   DicePreset m_preset;
+  int m_challengeLevel;
+  ChallengeRules m_challenge;
 };
 
 }  // namespace saikoro

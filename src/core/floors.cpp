@@ -37,15 +37,16 @@ std::string_view battleStartSuffix(const EnemyState& enemy) {
 EnemyState GameEngine::enemyForFloor(int floor) const {
   const Balance& tables = balance();
   if (floor >= GameState::kMaxFloor) {
-    return enemyFromTemplate(tables.bosses[static_cast<std::size_t>(m_rng->nextInt(4))]);
+    return enemyFromTemplate(tables.bosses[static_cast<std::size_t>(m_rng->nextInt(4))],
+                             m_challenge);
   }
   if (floor == 3) {
-    return enemyFromTemplate(tables.midBosses[0]);
+    return enemyFromTemplate(tables.midBosses[0], m_challenge);
   }
   if (floor == 5) {
-    return enemyFromTemplate(tables.midBosses[1]);
+    return enemyFromTemplate(tables.midBosses[1], m_challenge);
   }
-  return enemyFromTemplate(tables.normalEnemies[normalEnemyIndex(floor)]);
+  return enemyFromTemplate(tables.normalEnemies[normalEnemyIndex(floor)], m_challenge);
 }
 
 GameState GameEngine::startBattle(const GameState& state) const {

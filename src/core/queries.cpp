@@ -265,9 +265,13 @@ int rerollCost(const GameState& state) {
   return 2 * state.shopRerollCount + 1;
 }
 
-EnemyState enemyFromTemplate(const EnemyTemplate& enemy) {
-  return EnemyState{enemy.id,     enemy.name,   enemy.hp,        enemy.hp,
-                    enemy.attack, enemy.isBoss, enemy.isMidBoss, enemy.ability};
+EnemyState enemyFromTemplate(const EnemyTemplate& enemy, const ChallengeRules& challenge) {
+  const int percent = 100 + challenge.enemyHpPercent +
+                      (enemy.isBoss || enemy.isMidBoss ? challenge.bossHpPercent : 0);
+  const int hp = std::max(1, roundHalfAwayFromZero(enemy.hp * percent / 100.0));
+  const int attack = std::max(0, enemy.attack + challenge.enemyAttack);
+  return EnemyState{enemy.id,     enemy.name,      hp,           hp, attack,
+                    enemy.isBoss, enemy.isMidBoss, enemy.ability};
 }
 
 std::optional<EnemyState> enemyById(std::string_view id) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "challenge.hpp"
 #include "game_data.hpp"
 #include "models.hpp"
 
@@ -138,8 +139,8 @@ bool littleExtraReady(const GameState& state);
 // The price of the next shop reroll.
 int rerollCost(const GameState& state);
 
-// A fresh enemy of the tables.
-EnemyState enemyFromTemplate(const EnemyTemplate& enemy);
+// A fresh enemy of the tables, stronger by a challenge level's rules.
+EnemyState enemyFromTemplate(const EnemyTemplate& enemy, const ChallengeRules& challenge = {});
 // A fresh enemy of that id (n1…n5, m1, m2, boss1…boss4), or absent.
 std::optional<EnemyState> enemyById(std::string_view id);
 // The position in the boss table of the boss of that id, or absent.

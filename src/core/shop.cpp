@@ -67,7 +67,8 @@ ShopOffers GameEngine::generateShopOffers(const GameState& state) const {
     if (!item) {
       continue;
     }
-    offers.push_back(ShopOffer{item, std::nullopt, itemName(*item), balance().itemPrice(*item)});
+    offers.push_back(ShopOffer{item, std::nullopt, itemName(*item),
+                               balance().itemPrice(*item) + m_challenge.priceRise});
   }
 
   const SkillCandidates candidates = skillsNotOwned(state);
@@ -79,7 +80,8 @@ ShopOffers GameEngine::generateShopOffers(const GameState& state) const {
     if (m_rng->nextDouble() < kSkillOfferChance) {
       const SkillType skill =
           candidates[static_cast<std::size_t>(m_rng->nextInt(static_cast<int>(candidates.size())))];
-      offers.push_back(ShopOffer{std::nullopt, skill, skillOf(skill).name, kSkillPrice});
+      offers.push_back(
+          ShopOffer{std::nullopt, skill, skillOf(skill).name, kSkillPrice + m_challenge.priceRise});
     }
   }
   return ShopOffers(std::move(offers));

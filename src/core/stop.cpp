@@ -65,7 +65,9 @@ GameState victory(const GameEngine& engine, const GameState& s) {
   RunLog log = withTickLines(s.log, "⏳ 戦闘終了：バフ・デバフ更新", countdown);
   const SkillCooldowns cooldowns = countDownCooldowns(s.skillCooldowns);
   const BattleRewards& rewards = balance().rewards;
-  const int pay = s.enemy.isBoss || s.enemy.isMidBoss ? rewards.bossGold : rewards.enemyGold;
+  const int basePay = s.enemy.isBoss || s.enemy.isMidBoss ? rewards.bossGold : rewards.enemyGold;
+  const int pay = std::max(
+      0, roundHalfAwayFromZero(basePay * (100 - engine.challenge().goldLossPercent) / 100.0));
   const int gold = saturatingAdd(s.gold, pay);
 
   if (s.floor == GameState::kMaxFloor && s.enemy.isBoss) {

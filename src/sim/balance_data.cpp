@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/scenario/json_read.hpp"
+#include "core/challenge.hpp"
 #include "core/event_amounts.hpp"
 
 // The data file's schema: every table, every field and its range. Chances
@@ -27,6 +28,7 @@ constexpr int kMaxHp = 9999;
 constexpr int kMaxAttack = 999;
 constexpr int kMaxGold = 9999;
 constexpr int kMaxWeight = 10000;  // hundredths
+constexpr int kMaxChallengeAmount = 1000;
 constexpr std::array<std::string_view, 3> kChoiceKeys{"A", "B", "C"};
 
 struct AmountField {
@@ -85,6 +87,8 @@ class Reader {
                    shopCategories(path, value);
                  } else if (table == "events") {
                    events(path, value);
+                 } else if (table == "challengeLevels") {
+                   challengeLevels(path, value);
                  } else {
                    rewards(path, value);
                  }
@@ -97,7 +101,8 @@ class Reader {
 
  private:
   static std::vector<std::string_view> tableNames() {
-    return {"presets", "enemies", "bosses", "items", "shopCategories", "events", "rewards"};
+    return {"presets",        "enemies", "bosses",          "items",
+            "shopCategories", "events",  "challengeLevels", "rewards"};
   }
 
   [[noreturn]] void fail(const std::string& path, std::string_view problem) const {
@@ -319,6 +324,40 @@ class Reader {
                               amounts(choicePath, event, choice, fields);
                             });
                });
+  }
+
+  // The step each level adds, by its number: {"3": {"change": "enemyAttack",
+  // "amount": 2}}; either field may be left as it is.
+  void challengeLevels(const std::string& path, const JsonValue& table) {
+    std::vector<std::string> numbers;
+    for (int level = 1; level <= kMaxChallengeLevel; ++level) {
+      numbers.push_back(std::to_string(level));
+    }
+    const std::vector<std::string_view> known(numbers.begin(), numbers.end());
+    const std::vector<std::string_view> changes(EnumNames<ChallengeChange>::names.begin(),
+                                                EnumNames<ChallengeChange>::names.end());
+    eachMember(
+        table, path, known,
+        [&](const std::string& at, std::string_view number, const JsonValue& fields) {
+          ChallengeStep& step =
+              m_data.balance
+                  .challengeSteps[static_cast<std::size_t>(std::stoi(std::string(number)) - 1)];
+          eachMember(fields, at, {"change", "amount"},
+                     [&](const std::string& p, std::string_view field, const JsonValue& v) {
+                       if (field == "amount") {
+                         step.amount = whole(p, v, 0, kMaxChallengeAmount);
+                         return;
+                       }
+                       const std::optional<ChallengeChange> change =
+                           v.kind == JsonValue::Kind::text ? enumFromString<ChallengeChange>(v.text)
+                                                           : std::nullopt;
+                       if (!change) {
+                         fail(p, fmt::format("wants one of {}", joined(changes)));
+                       }
+                       step.change = *change;
+                       m_data.overrides.push_back({p, writeJson(v)});
+                     });
+        });
   }
 
   void rewards(const std::string& path, const JsonValue& table) {

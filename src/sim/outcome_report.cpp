@@ -29,7 +29,7 @@ std::string valueAt(const JsonValue& document, const std::string& path) {
 }  // namespace
 
 ReportHeading headingOf(const Outcome& o) {
-  ReportHeading heading{o.policy, o.runsPerPreset, o.seed, o.skill, {}};
+  ReportHeading heading{o.policy, o.runsPerPreset, o.seed, o.skill, o.challengeLevel, {}};
   for (const Override& change : o.variants.front().data.overrides) {
     if (std::none_of(o.grid.begin(), o.grid.end(),
                      [&](const std::string& axis) { return isUnder(change.path, axis); })) {

@@ -8,12 +8,15 @@
 #include <utility>
 
 #include "app/scenario/json_read.hpp"
+#include "core/challenge.hpp"
 
 namespace saikoro::sim {
 namespace {
 
 constexpr std::string_view kFormat = "saikoro-sim partial report";
 constexpr long long kVersion = 1;
+// A level above 0 is written after the starting skill.
+constexpr std::ptrdiff_t kLevelPlace = 5;
 
 // Calls `field` with the name and the member of every sum of a tally, in
 // the order a partial report writes them.
@@ -96,6 +99,9 @@ class PartReader {
       if (!o.skill) {
         fail("startingSkill: not a skill");
       }
+    }
+    if (const JsonValue* level = document.member("challengeLevel")) {
+      o.challengeLevel = static_cast<int>(whole(*level, "challengeLevel", 1, kMaxChallengeLevel));
     }
     for (const JsonValue& preset : field(document, "presets", JsonValue::Kind::list).items) {
       o.presets.push_back(static_cast<int>(
@@ -235,6 +241,9 @@ std::optional<std::string> difference(const Outcome& first, const Outcome& part)
   if (first.skill != part.skill) {
     return std::string("starting skill");
   }
+  if (first.challengeLevel != part.challengeLevel) {
+    return fmt::format("challenge level ({} and {})", first.challengeLevel, part.challengeLevel);
+  }
   if (first.presets != part.presets) {
     return std::string("presets");
   }
@@ -269,7 +278,7 @@ std::string partialReport(const Outcome& o) {
     variants.push_back(JsonValue::record(
         {{"data", v.data.document}, {"tallies", JsonValue::list(std::move(tallies))}}));
   }
-  const JsonValue document = JsonValue::record({
+  std::vector<JsonValue::Member> members{
       {"format", JsonValue::ofText(std::string(kFormat))},
       {"version", JsonValue::ofNumber(kVersion)},
       {"policy", JsonValue::ofText(o.policy)},
@@ -283,8 +292,13 @@ std::string partialReport(const Outcome& o) {
        JsonValue::list({JsonValue::ofNumber(o.shard.index), JsonValue::ofNumber(o.shard.count)})},
       {"grid", textsJson(o.grid)},
       {"variants", JsonValue::list(std::move(variants))},
-  });
-  return writeJson(document, 2) + "\n";
+  };
+  // Level 0, the game as it is, is left out: its parts stay as they were.
+  if (o.challengeLevel > 0) {
+    members.insert(members.begin() + kLevelPlace,
+                   {"challengeLevel", JsonValue::ofNumber(o.challengeLevel)});
+  }
+  return writeJson(JsonValue::record(std::move(members)), 2) + "\n";
 }
 
 Outcome readPartialReport(std::string_view text, const std::string& source) {

@@ -26,6 +26,7 @@ struct Outcome {
   std::int64_t runsPerPreset = 0;
   std::uint64_t seed = 0;
   std::optional<SkillType> skill;
+  int challengeLevel = 0;
   std::vector<int> presets;
   Shard shard;
   std::vector<std::string> grid;  // a sweep's key paths; empty for a plain simulation

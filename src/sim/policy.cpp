@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "sim/cautious_policy.hpp"
+#include "sim/expert_policy.hpp"
 #include "sim/random_policy.hpp"
 #include "sim/threshold_policy.hpp"
 
@@ -29,6 +30,9 @@ std::unique_ptr<Policy> makePolicy(std::string_view text) {
   const std::string_view kind = text.substr(0, colon);
   const bool hasArgument = colon != std::string_view::npos;
   const std::string_view argument = hasArgument ? text.substr(colon + 1) : std::string_view();
+  if (kind == "expert" && !hasArgument) {
+    return std::make_unique<ExpertPolicy>();
+  }
   if (kind == "random" && !hasArgument) {
     return std::make_unique<RandomPolicy>();
   }

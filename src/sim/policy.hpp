@@ -31,7 +31,8 @@ class Policy {
 };
 
 // The policy named `text`: "threshold:K" (K a whole number of at least 1),
-// "cautious" or "cautious:P" (P a chance between 0 and 1), or "random".
+// "cautious" or "cautious:P" (P a chance between 0 and 1), "expert", or
+// "random".
 // Null for anything else.
 std::unique_ptr<Policy> makePolicy(std::string_view text);
 

@@ -79,10 +79,14 @@ std::string overridesObject(const std::vector<Override>& overrides) {
 std::string jsonReport(const ReportHeading& heading, const std::vector<PresetSummary>& presets) {
   const std::string skill =
       heading.skill ? quoted(saikoro::toString(*heading.skill)) : std::string("null");
+  // Level 0, the game as it is, says nothing: its reports stay as they were.
+  const std::string level = heading.challengeLevel > 0
+                                ? fmt::format("  \"challengeLevel\": {},\n", heading.challengeLevel)
+                                : std::string();
   return fmt::format(
       "{{\n  \"policy\": {},\n  \"runsPerPreset\": {},\n  \"seed\": {},\n"
-      "  \"startingSkill\": {},\n  \"data\": {},\n  \"presets\": {}\n}}\n",
-      quoted(heading.policy), heading.runsPerPreset, heading.seed, skill,
+      "  \"startingSkill\": {},\n{}  \"data\": {},\n  \"presets\": {}\n}}\n",
+      quoted(heading.policy), heading.runsPerPreset, heading.seed, skill, level,
       overridesObject(heading.overrides), list(presets, "    ", presetObject));
 }
 

@@ -39,6 +39,10 @@ void writeHeading(std::string& out, const ReportHeading& h) {
                  "Saikoro balance simulation\n"
                  "policy {} · {} runs per preset · seed {} · starting skill: {}\n",
                  h.policy, groupedNumber(h.runsPerPreset), h.seed, startingSkillText(h));
+  // Level 0, the game as it is, says nothing: its reports stay as they were.
+  if (h.challengeLevel > 0) {
+    fmt::format_to(std::back_inserter(out), "challenge level {}\n", h.challengeLevel);
+  }
   if (!h.overrides.empty()) {
     fmt::format_to(std::back_inserter(out), "data changed: {}\n", overridesLine(h.overrides));
   }

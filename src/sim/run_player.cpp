@@ -56,10 +56,11 @@ RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, Skil
 }
 
 RunRecord simulateRun(const DicePreset& preset, std::uint64_t seed, const Policy& policy,
-                      std::optional<SkillType> skill) {
+                      std::optional<SkillType> skill, int challengeLevel) {
   // The report reads the run's states, never its log.
-  GameNotifier game(std::make_unique<GameEngine>(std::make_unique<DefaultRng>(seed), preset),
-                    nullptr, RunLog::Text::dropped);
+  GameNotifier game(
+      std::make_unique<GameEngine>(std::make_unique<DefaultRng>(seed), preset, challengeLevel),
+      nullptr, RunLog::Text::dropped);
   NotifierControls controls(game);
   PlayerRng playerRng(playerSeed(seed));
   const SkillType start =

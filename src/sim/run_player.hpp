@@ -49,8 +49,8 @@ RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, Skil
 // One whole run of `preset` through a fresh controller whose engine draws
 // from DefaultRng(seed). The starting skill is `skill`, or the policy's pick
 // from an offered pair; the player's own draws come from a PlayerRng seeded
-// with playerSeed(seed).
+// with playerSeed(seed). The run is played at `challengeLevel`.
 RunRecord simulateRun(const DicePreset& preset, std::uint64_t seed, const Policy& policy,
-                      std::optional<SkillType> skill);
+                      std::optional<SkillType> skill, int challengeLevel = 0);
 
 }  // namespace saikoro::sim

@@ -63,7 +63,7 @@ class Worker {
     const int preset = m_config.presets[slot];
     const std::uint64_t seed = runSeed(m_config.seed, preset, run);
     m_tallies[slot].add(simulateRun(balance().presets[static_cast<std::size_t>(preset)], seed,
-                                    m_policy, m_config.skill));
+                                    m_policy, m_config.skill, m_config.challengeLevel));
   }
 
   const SimulationConfig& m_config;

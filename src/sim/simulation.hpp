@@ -38,6 +38,7 @@ struct SimulationConfig {
   std::uint64_t seed = 0;
   int threads = 1;
   std::optional<SkillType> skill;  // absent: the policy picks from an offered pair
+  int challengeLevel = 0;
   Shard shard;
 };
 

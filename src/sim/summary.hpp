@@ -62,7 +62,8 @@ struct ReportHeading {
   std::string policy;
   std::int64_t runsPerPreset = 0;
   std::uint64_t seed = 0;
-  std::optional<SkillType> skill;   // absent: picked from an offered pair
+  std::optional<SkillType> skill;  // absent: picked from an offered pair
+  int challengeLevel = 0;
   std::vector<Override> overrides;  // the balance data's changes, if any
 };
 

@@ -12,6 +12,7 @@ void playVariants(Outcome& outcome, int threads, const Policy& policy,
   config.seed = outcome.seed;
   config.threads = threads;
   config.skill = outcome.skill;
+  config.challengeLevel = outcome.challengeLevel;
   config.shard = outcome.shard;
   for (Variant& variant : outcome.variants) {
     // No run plays while the balance changes: simulate() has joined its

@@ -46,7 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadData{"NotAnObject", "[1]", "d.json: the file: wants an object, not a list"},
         BadData{"UnknownTable", R"({"monsters": {}})",
                 "d.json: monsters: unknown key (known here: presets, enemies, bosses, items, "
-                "shopCategories, events, rewards)"},
+                "shopCategories, events, challengeLevels, rewards)"},
+        BadData{"UnknownLevel", R"({"challengeLevels": {"11": {"amount": 5}}})",
+                "d.json: challengeLevels.11: unknown key (known here: 1, 2, 3, 4, 5, 6, 7, 8, 9, "
+                "10)"},
+        BadData{"UnknownChange", R"({"challengeLevels": {"2": {"change": "speed"}}})",
+                "d.json: challengeLevels.2.change: wants one of enemyHp, bossHp, enemyAttack, "
+                "startingHp, battleGold, shopPrices"},
         BadData{"UnknownEnemy", R"({"enemies": {"boss9": {"hp": 5}}})",
                 "d.json: enemies.boss9: unknown key (known here: n1, n2, n3, n4, n5, m1, m2, "
                 "boss1, boss2, boss3, boss4)"},
@@ -139,7 +145,8 @@ TEST(BalanceDataTest, ChangesWhatItNamesAndStatesItInItsOrder) {
     "presets": {"gamble": {"faces": [1, 1, 8, 8, 8, 8]}},
     "bosses": {"boss1": {"ignoresUpTo": 2}, "boss2": {"maxEvasionPercent": 30}},
     "events": {"0": {"C": {"gold": 35}}, "2": {"A": {"hpCost": 4}}},
-    "rewards": {"evolutionPercent": 50, "bossGold": 40}
+    "rewards": {"evolutionPercent": 50, "bossGold": 40},
+    "challengeLevels": {"3": {"change": "shopPrices", "amount": 7}, "1": {"amount": 2}}
   })");
   const Balance& b = data.balance;
   EXPECT_EQ(b.bosses[2].hp, 25);
@@ -159,17 +166,22 @@ TEST(BalanceDataTest, ChangesWhatItNamesAndStatesItInItsOrder) {
   EXPECT_DOUBLE_EQ(b.rewards.evolutionChance, 0.5);
   EXPECT_EQ(b.rewards.bossGold, 40);
   EXPECT_EQ(b.rewards.enemyGold, 12);
+  EXPECT_EQ(b.challengeSteps[2], (ChallengeStep{ChallengeChange::shopPrices, 7}));
+  EXPECT_EQ(b.challengeSteps[0], (ChallengeStep{kChallengeSteps[0].change, 2}));
+  EXPECT_EQ(b.challengeSteps[1], kChallengeSteps[1]);
 
   std::vector<std::string> stated;
   for (const Override& o : data.overrides) {
     stated.push_back(o.path + "=" + o.value);
   }
-  EXPECT_THAT(stated, ElementsAre("enemies.boss3.hp=25", "enemies.n1.attack=2",
-                                  "items.purifier.price=8", "items.purifier.shopWeight=50",
-                                  "shopCategories.OTK=40", "presets.gamble.faces=[1,1,8,8,8,8]",
-                                  "bosses.boss1.ignoresUpTo=2", "bosses.boss2.maxEvasionPercent=30",
-                                  "events.0.C.gold=35", "events.2.A.hpCost=4",
-                                  "rewards.evolutionPercent=50", "rewards.bossGold=40"));
+  EXPECT_THAT(stated,
+              ElementsAre("enemies.boss3.hp=25", "enemies.n1.attack=2", "items.purifier.price=8",
+                          "items.purifier.shopWeight=50", "shopCategories.OTK=40",
+                          "presets.gamble.faces=[1,1,8,8,8,8]", "bosses.boss1.ignoresUpTo=2",
+                          "bosses.boss2.maxEvasionPercent=30", "events.0.C.gold=35",
+                          "events.2.A.hpCost=4", "rewards.evolutionPercent=50",
+                          "rewards.bossGold=40", "challengeLevels.3.change=\"shopPrices\"",
+                          "challengeLevels.3.amount=7", "challengeLevels.1.amount=2"));
   // The game's own tables stay as they are.
   EXPECT_EQ(bosses[2].hp, 60);
   EXPECT_EQ(events[0].choices[2].benefit, "20G獲得");

@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         PolicyTextCase{"threshold:12x", nullptr}, PolicyTextCase{"cautious", "cautious:0.2"},
         PolicyTextCase{"cautious:0.35", "cautious:0.35"}, PolicyTextCase{"cautious:1.5", nullptr},
         PolicyTextCase{"cautious:-0.1", nullptr}, PolicyTextCase{"random", "random"},
-        PolicyTextCase{"random:3", nullptr}, PolicyTextCase{"greedy", nullptr},
+        PolicyTextCase{"random:3", nullptr}, PolicyTextCase{"expert", "expert"},
+        PolicyTextCase{"expert:1", nullptr}, PolicyTextCase{"greedy", nullptr},
         PolicyTextCase{"", nullptr}));
 
 // A deliberate player's decisions, one situation at a time.

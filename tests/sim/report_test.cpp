@@ -88,7 +88,7 @@ TEST(SummaryTest, CountsFloorsBossesAndMeans) {
 
 TEST(ReportTest, TheTextAndTheJsonCarryTheFigures) {
   const std::vector<PresetSummary> presets{summarize({0, tallyOf(kRuns)}, balance())};
-  const ReportHeading heading{"threshold:15", 5, 42, SkillType::safety, {}};
+  const ReportHeading heading{"threshold:15", 5, 42, SkillType::safety, 0, {}};
 
   const std::string text = textReport(heading, presets);
   EXPECT_THAT(text, HasSubstr("policy threshold:15 · 5 runs per preset · seed 42"));

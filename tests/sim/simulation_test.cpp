@@ -27,7 +27,7 @@ std::string reportOf(const std::vector<PresetResult>& results, bool json) {
   for (const PresetResult& r : results) {
     summaries.push_back(summarize(r, balance()));
   }
-  const ReportHeading heading{"threshold:15", 150, 77, std::nullopt, {}};
+  const ReportHeading heading{"threshold:15", 150, 77, std::nullopt, 0, {}};
   return json ? jsonReport(heading, summaries) : textReport(heading, summaries);
 }
 

@@ -73,6 +73,7 @@ Outcome planned(const Options& options, const Policy& policy) {
   outcome.runsPerPreset = options.runs;
   outcome.seed = options.seed ? *options.seed : drawnSeed();
   outcome.skill = options.skill;
+  outcome.challengeLevel = options.challengeLevel;
   outcome.presets = options.presets;
   outcome.shard = options.shard.value_or(Shard{});
   BalanceData base = options.dataPath ? readBalanceFile(*options.dataPath) : BalanceData{};

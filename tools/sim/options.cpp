@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/challenge.hpp"
 #include "core/game_data.hpp"
 #include "sim/policy.hpp"
 #include "sim/simulation.hpp"
@@ -19,10 +20,12 @@ Plays many complete runs through the game's controller and reports how they went
   --runs N          runs per preset (default 10000)
   --preset P        all (default), a preset id (normal, stable, attack, gamble, test)
                     or its position 0-4
-  --policy POLICY   threshold:K (default threshold:15), cautious[:P] or random
+  --policy POLICY   threshold:K (default threshold:15), cautious[:P], expert
+                    or random
   --skill NAME      start every run with this skill (lifeInsurance, safety,
                     littleExtra, lastStand, calculator); by default the policy
                     picks one of two offered at random, as the skill screen does
+  --level K         play at challenge level K (0, the game as it is, to 10)
   --seed S          seed of the whole simulation (default: drawn and reported)
   --threads T       threads to play on (default: the machine's cores, at
                     most 4 times as many)
@@ -166,8 +169,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& allArgs, int cores) {
       continue;
     }
     static const std::vector<std::string> withValue{
-        "--runs",    "--preset", "--policy", "--skill",     "--seed",
-        "--threads", "--chart",  "--data",   "--data-grid", "--shard"};
+        "--runs",  "--preset", "--policy",    "--skill", "--seed", "--threads",
+        "--chart", "--data",   "--data-grid", "--shard", "--level"};
     if (std::find(withValue.begin(), withValue.end(), flag) == withValue.end()) {
       return fail(fmt::format("unknown option '{}'", flag));
     }
@@ -197,6 +200,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& allArgs, int cores) {
       if (!o.skill) {
         return fail(fmt::format("unknown skill '{}'", value));
       }
+    } else if (flag == "--level") {
+      const auto level = parseWhole<int>(value);
+      if (!level || *level < 0 || *level > kMaxChallengeLevel) {
+        return fail(fmt::format("--level wants a whole number from 0 to {}, not '{}'",
+                                kMaxChallengeLevel, value));
+      }
+      o.challengeLevel = *level;
     } else if (flag == "--seed") {
       o.seed = parseWhole<std::uint64_t>(value);
       if (!o.seed) {

@@ -19,6 +19,7 @@ struct Options {
   std::vector<int> presets;  // positions in the preset table
   std::string policy = "threshold:15";
   std::optional<SkillType> skill;
+  int challengeLevel = 0;
   std::optional<std::uint64_t> seed;  // absent: drawn from the system
   int threads = 1;
   bool json = false;

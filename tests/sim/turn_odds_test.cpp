@@ -1,0 +1,49 @@
+#include "sim/turn_odds.hpp"
+
+#include <gtest/gtest.h>
+
+namespace saikoro::sim {
+namespace {
+
+constexpr double kBonus = 0.1;
+
+TEST(TurnOddsTest, ADieWithoutOnesAlwaysWins) {
+  TurnOdds odds({6, 6, 6}, kBonus);
+  EXPECT_DOUBLE_EQ(odds.worth(50, 0, 0), odds.wonWith(0));
+  EXPECT_DOUBLE_EQ(odds.worth(50, 0, 3), 1.0 + 3 * kBonus);
+}
+
+TEST(TurnOddsTest, ABankThatKillsIsAWin) {
+  TurnOdds odds({1, 2}, kBonus);
+  EXPECT_DOUBLE_EQ(odds.worth(5, 5, 2), odds.wonWith(2));
+  EXPECT_DOUBLE_EQ(odds.worth(5, 0, -1), 0.0);  // already dead
+}
+
+// A coin of 1 and 2 against an enemy that needs 2 points: each ROLL is a
+// bust or the kill.
+TEST(TurnOddsTest, WorksTheOddsOutTurnByTurn) {
+  TurnOdds odds({2, 1}, kBonus);
+  const double lastChance = 0.5 * odds.wonWith(0);
+  EXPECT_DOUBLE_EQ(odds.worth(2, 0, 0), lastChance);
+  EXPECT_DOUBLE_EQ(odds.worth(2, 0, 1), 0.5 * lastChance + 0.5 * odds.wonWith(1));
+}
+
+// Needing 4 with a bank of 2 on the coin: a STOP leaves 2 to go with one
+// attack fewer, a ROLL kills or busts; with no attack to spare only the ROLL
+// can win.
+TEST(TurnOddsTest, TakesTheBetterOfRollAndStop) {
+  TurnOdds odds({1, 2}, kBonus);
+  EXPECT_DOUBLE_EQ(odds.worth(4, 2, 0), 0.5 * odds.wonWith(0));
+  const double stop = odds.worth(2, 0, 0);
+  const double roll = 0.5 * odds.worth(4, 0, 0) + 0.5 * odds.wonWith(1);
+  EXPECT_DOUBLE_EQ(odds.worth(4, 2, 1), std::max(stop, roll));
+}
+
+TEST(TurnOddsTest, TheStoreKeepsOneOddsPerDie) {
+  TurnOdds& first = turnOddsFor({3, 1, 2}, kBonus);
+  EXPECT_EQ(&turnOddsFor({1, 2, 3}, kBonus), &first);
+  EXPECT_NE(&turnOddsFor({1, 2, 4}, kBonus), &first);
+}
+
+}  // namespace
+}  // namespace saikoro::sim
