@@ -75,6 +75,41 @@
     </message>
 </context>
 <context>
+    <name>challenge</name>
+    <message>
+        <source>敵のHP +{}%</source>
+        <translation>Enemy HP +{}%</translation>
+    </message>
+    <message>
+        <source>中ボスとボスのHP +{}%</source>
+        <translation>Mid-boss and boss HP +{}%</translation>
+    </message>
+    <message>
+        <source>敵の攻撃 +{}</source>
+        <translation>Enemy attack +{}</translation>
+    </message>
+    <message>
+        <source>開始時の最大HP -{}</source>
+        <translation>Starting max HP -{}</translation>
+    </message>
+    <message>
+        <source>戦闘の報酬ゴールド -{}%</source>
+        <translation>Battle gold -{}%</translation>
+    </message>
+    <message>
+        <source>ショップの価格 +{}G</source>
+        <translation>Shop prices +{}G</translation>
+    </message>
+    <message>
+        <source>挑戦レベルは0〜{}</source>
+        <translation>Challenge levels go from 0 to {}</translation>
+    </message>
+    <message>
+        <source>挑戦レベル{0}は未解放：レベル{1}で勝利すると解放</source>
+        <translation>Challenge level {0} is locked: win at level {1} to open it</translation>
+    </message>
+</context>
+<context>
     <name>saikoro::BattleDialog</name>
     <message>
         <source>閉じる</source>

@@ -90,6 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "saikoro-sim: --runs 3689348814741910324 for 5 preset(s) makes more than"},
         Refusal{"RunsJustOverTheLimit", "$SIM --runs 200000000001", 2,
                 "saikoro-sim: --runs 200000000001 for 5 preset(s) makes more than"},
+        Refusal{"LevelAboveTen", "$SIM --level 11 --runs 1", 2,
+                "saikoro-sim: --level wants a whole number from 0 to 10, not '11'\n"},
+        Refusal{"MergeAcrossLevels",
+                "cd \"$DIR\" && $SIM --runs 4 --seed 1 --preset test --shard 1/2 --json > a.json "
+                "&& $SIM --runs 4 --seed 1 --preset test --shard 2/2 --json --level 2 > b.json "
+                "&& $SIM merge a.json b.json",
+                1, "saikoro-sim: "},
         Refusal{"ThreadsAboveTheCap", "$SIM --threads 100000 --runs 1", 2,
                 "saikoro-sim: --threads wants a whole number from 1 to "},
         Refusal{"ChartOnADirectory", "$SIM --runs 1 --preset test --seed 1 --chart /", 1,
@@ -144,6 +151,21 @@ TEST(SimTool, MergedShardsPrintTheUnshardedReportByteForByte) {
     const Finished finished = runShell(script, scratch);
     EXPECT_EQ(finished.status, 0) << shards << " shards: " << finished.out << finished.err;
   }
+}
+
+// Level 0 is the game as it is: its report is the one without --level. A
+// level's shards merge into its own report.
+TEST(SimTool, ALevelIsPartOfTheReportAndOfItsShards) {
+  const Scratch scratch;
+  const Finished finished = runShell(
+      "cd \"$DIR\" && args='--runs 20 --seed 4 --preset normal --policy expert' && "
+      "$SIM $args > plain.txt && $SIM $args --level 0 | cmp plain.txt - && "
+      "$SIM $args --json > plain.json && $SIM $args --json --level 0 | cmp plain.json - && "
+      "for i in 1 2; do $SIM $args --level 3 --shard $i/2 --json > part-$i.json; done && "
+      "$SIM $args --level 3 > level.txt && $SIM merge part-*.json | cmp level.txt - && "
+      "grep -x 'challenge level 3' level.txt",
+      scratch);
+  EXPECT_EQ(finished.status, 0) << finished.out << finished.err;
 }
 
 TEST(SimTool, AMissingDirectoryForTheChartIsNamedWithItsReason) {
