@@ -122,8 +122,8 @@ int main(int argc, char* argv[]) {
   // run: no run can end, and no screen read the history, before this runs.
   saikoro::afterFirstFrame(*window, [&startup, history, notices] {
     startup.firstFrameDrawn();
-    if (const std::optional<QString> notice = history->open()) {
-      notices->post(*notice);
+    if (const std::optional<saikoro::Notice> notice = history->open()) {
+      notices->postNotice(*notice);
     }
     saikoro::AudioManager::init();
     startup.audioReady();

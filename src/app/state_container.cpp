@@ -24,19 +24,20 @@ std::int64_t systemTime() {
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// Carries out the `number`-th action of a record being resumed, unless the
+// Carries out an entry of a record being resumed (`entry`: "the starting
+// skills", or "action N" numbered as in the record's actions), unless the
 // rules refuse it: a run this game played holds only what its screens
 // offered, and they offer nothing the rules refuse but the shop's reroll
 // without the gold for it.
-void replay(GameNotifier& game, const Action& action, std::size_t number) {
+void replay(GameNotifier& game, const Action& action, const std::string& entry) {
   const GameState& state = game.state();
   if (const auto refusal = refusalOf(state, action); refusal && !refusal->offered) {
     if (state.view == ViewState::runEnd) {
       throw RunRecordError(
-          fmt::format("action {} ({}) comes after the run's end", number, toString(action)));
+          fmt::format("{} ({}) comes after the run's end", entry, toString(action)));
     }
-    throw RunRecordError(fmt::format("action {} ({}) is refused by the rules: {}", number,
-                                     toString(action), refusal->reason));
+    throw RunRecordError(fmt::format("{} ({}) is refused by the rules: {}", entry, toString(action),
+                                     refusal->reason));
   }
   game.dispatch(action);
 }
@@ -189,14 +190,18 @@ void StateContainer::resume(const RunRecord& record) {
           tally = tallyStep(tally, previous, next, *cause);
         }
       });
-  std::size_t number = 0;
   if (!record.skills.empty()) {
-    replay(*game, SetInitialSkills{record.skills}, ++number);
+    replay(*game, SetInitialSkills{record.skills}, "the starting skills");
   }
+  std::size_t number = 0;
   for (const Action& action : record.actions) {
-    replay(*game, action, ++number);
+    replay(*game, action, fmt::format("action {}", ++number));
   }
   game->unsubscribe(counting);
+  if (game->state().view == ViewState::runEnd) {
+    throw EndedRunRecord(
+        fmt::format("the run ended at action {}: there is nothing to continue", number));
+  }
   game->setAudio(m_audio);
   m_presetIndex = record.preset;
   install(std::move(game), record.preset, record.seed, tally, record.started.value_or(m_clock()));

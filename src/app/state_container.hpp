@@ -16,6 +16,13 @@
 
 namespace saikoro {
 
+// A record of a run that has ended (what the run's end lets the player
+// keep): a finished run cannot be continued.
+class EndedRunRecord : public RunRecordError {
+ public:
+  using RunRecordError::RunRecordError;
+};
+
 class AudioSink;
 
 // The application's shared entries, created in main and handed to every
@@ -69,7 +76,8 @@ class StateContainer {
   // one), telling subscribers. A record without a start time is taken as
   // begun now. Throws RunRecordError, and keeps the current
   // run, when the rules refuse one of the actions (a tampered record, or
-  // actions after the run's end). Nothing is heard of the replay.
+  // actions after the run's end), and EndedRunRecord when the record's run
+  // has ended. Nothing is heard of the replay.
   void resume(const RunRecord& record);
 
   // randomSkillsProvider: two different skills drawn with the container's

@@ -225,7 +225,7 @@ TEST_F(RunRecordOfContainer, ARecordTheRulesRefuseIsRefusedAndTheCurrentRunStays
         try {
           resumed.resume(tampered);
         } catch (const RunRecordError& error) {
-          EXPECT_THAT(error.what(), ::testing::HasSubstr("action 5 (bossHeal) is refused"));
+          EXPECT_THAT(error.what(), ::testing::HasSubstr("action 4 (bossHeal) is refused"));
           throw;
         }
       },
@@ -318,11 +318,19 @@ RunRecord recordReaching(bool (*reached)(const GameState&)) {
   throw std::logic_error("no seed reached the state");
 }
 
+bool ended(const GameState& s);
+
 TEST_P(RecordHoldingAWithheldAction, IsRefusedWithItsReason) {
   const WithheldInARecord& c = GetParam();
   RunRecord record = recordReaching(c.reached);
   StateContainer resumed;
-  ASSERT_NO_THROW(resumed.resume(record));
+  // An ended run is no run to continue, even before anything is appended.
+  if (c.reached == ended) {
+    EXPECT_THROW(resumed.resume(record), EndedRunRecord);
+    EXPECT_FALSE(resumed.hasGame());
+  } else {
+    ASSERT_NO_THROW(resumed.resume(record));
+  }
   record.actions.push_back(c.appended);
   try {
     resumed.resume(record);

@@ -132,7 +132,8 @@ RC_GTEST_PROP(RunProperties, ARunSavedAfterAnyActionResumesExactly, ()) {
   std::vector<Action> afterTheSave;
   bool savedWithheld = false;
   for (std::size_t i = 0; i < run.steps.size(); ++i) {
-    if (i == cut) {
+    // The autosave keeps only a run that has not ended.
+    if (i == cut && game.state().view != ViewState::runEnd) {
       saved = writeRunRecord(*played.record());
       afterTheSave.clear();
     }
@@ -146,7 +147,7 @@ RC_GTEST_PROP(RunProperties, ARunSavedAfterAnyActionResumesExactly, ()) {
       game.dispatch(move);
     }
   }
-  if (cut == run.steps.size()) {
+  if (cut == run.steps.size() && game.state().view != ViewState::runEnd) {
     saved = writeRunRecord(*played.record());
     afterTheSave.clear();
   }

@@ -202,6 +202,15 @@ class GameWindowFixture {
     }
   }
 
+  // Plays the current run until it is lost: a player who never stops deals
+  // no damage and busts until dead.
+  void playUntilLost() {
+    for (int i = 0; i < 10000 && !state().outcome; ++i) {
+      container.game().dispatch(state().pendingDeath ? Action{AcceptDeath{}} : Action{Roll{}});
+    }
+    settle();
+  }
+
   // From the top preset screen: taps a preset, a skill card and the start
   // button, and waits for the run screen. False if any step is missing.
   bool startRun(int presetRow, int skillCard) {

@@ -102,9 +102,9 @@ class RunHistoryTest : public QObject {
     m_app = std::make_unique<GameWindowFixture>(GameWindowFixture::SeededRuns{});
     m_history =
         new RunHistory(app().container, where.isEmpty() ? folder() : where, app().window.get());
-    const std::optional<QString> notice = m_history->open();
+    const std::optional<Notice> notice = m_history->open();
     app().settle();
-    return notice;
+    return notice ? std::optional(notice->text) : std::nullopt;
   }
 
   QStringList asideFiles() const {

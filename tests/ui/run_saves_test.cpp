@@ -7,16 +7,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "app/record/run_record.hpp"
 #include "game_window_fixture.hpp"
+#include "save_dialog_answer.hpp"
 #include "test_files.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/list_tile.hpp"
@@ -118,11 +116,7 @@ class RunSavesTest : public QObject {
     launch();
     QVERIFY(app().startRun(0, 0));
     QVERIFY(savedRecord());
-    // Never stopping, the player deals no damage and busts until dead.
-    for (int i = 0; i < 10000 && !app().state().outcome; ++i) {
-      app().container.game().dispatch(app().state().pendingDeath ? Action{AcceptDeath{}}
-                                                                 : Action{Roll{}});
-    }
+    app().playUntilLost();
     QVERIFY(app().state().outcome == RunOutcome::lose);
     QVERIFY(!savedRecord());
     QVERIFY(!launch());
@@ -175,6 +169,26 @@ class RunSavesTest : public QObject {
     QVERIFY(savedRecord());
   }
 
+  // "📝 記録を保存" writes such a record; put in place of the save it is no
+  // run to continue, and it is kept, never deleted.
+  void anEndedRunsRecordInPlaceOfTheSaveIsMovedAsideWithOneNotice() {
+    launch();
+    QVERIFY(app().startRun(0, 0));
+    app().playUntilLost();
+    const QByteArray ended = QByteArray::fromStdString(writeRunRecord(*app().container.record()));
+    m_saves->flush();
+    writeFile(savePath(), ended);
+    const std::optional<QString> notice = launch();
+    QVERIFY(notice);
+    QVERIFY2(notice->startsWith(
+                 QStringLiteral("⚠️ 保存されたランはもう終わっていました")),
+             qPrintable(*notice));
+    const QStringList aside = asideFiles();
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(contentsOf(QDir(m_folder->path()).filePath(aside.first())), ended);
+    QVERIFY(!app().container.hasGame());
+  }
+
   void aFolderThatCannotBeWrittenWarnsOnceAndPlayGoesOn() {
     // Below a plain file no folder can be made, whoever runs the test.
     writeFile(QDir(m_folder->path()).filePath(QStringLiteral("file")), "x");
@@ -199,34 +213,14 @@ class RunSavesTest : public QObject {
   void theRunEndSavesTheRunsRecord() {
     launch();
     QVERIFY(app().startRun(0, 0));
-    for (int i = 0; i < 10000 && !app().state().outcome; ++i) {
-      app().container.game().dispatch(app().state().pendingDeath ? Action{AcceptDeath{}}
-                                                                 : Action{Roll{}});
-    }
-    app().settle();
+    app().playUntilLost();
     const RunRecord record = *app().container.record();
     auto* seed = app().shown<EmojiLabel>(QStringLiteral("runSeed"));
     QVERIFY(seed);
     QCOMPARE(seed->plainText(), QStringLiteral("シード: %1").arg(record.seed));
 
     const QString chosen = QDir(m_folder->path()).filePath(QStringLiteral("sent.json"));
-    // The player types the file's whole path into the dialog's name field
-    // once it is up. (QFileDialog::selectFile leaves a name field that has
-    // the focus alone, and on a loaded machine the focus may be there first.)
-    QTimer answer;
-    answer.setInterval(20);
-    connect(&answer, &QTimer::timeout, [&answer, chosen] {
-      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (name == nullptr) {
-          return;
-        }
-        answer.stop();
-        name->setText(chosen);
-        static_cast<QDialog*>(dialog)->accept();  // as its save button does
-      }
-    });
-    answer.start();
+    const SaveDialogAnswer answer(chosen);
     app().press(QStringLiteral("saveRecordButton"));
     const QByteArray text = contentsOf(chosen);
     QVERIFY(readRunRecord(std::string_view(text.constData(),

@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRect>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +17,7 @@
 #include "test_files.hpp"
 #include "ui/settings/animation_pace.hpp"
 #include "ui/settings/game_settings.hpp"
+#include "ui/settings/ini_text.hpp"
 #include "ui/settings/interface_scale.hpp"
 #include "ui/settings/stored_settings.hpp"
 #include "ui/widgets/emoji_text.hpp"
@@ -230,6 +234,65 @@ class SettingsFileTest : public QObject {
     settings.change(kChanged);
     compareSettings(readSettingsFile(settingsPath()).settings, kChanged);
     QCOMPARE(asideFiles().size(), 1);
+  }
+
+  // The game writes its settings file itself; QSettings must read back
+  // every value as it was, whatever the key or the text.
+  void theWrittenFileReadsBackThroughQSettings_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("a number") << QStringLiteral("audio/musicVolume") << QVariant(42);
+    QTest::newRow("a yes") << QStringLiteral("display/fullscreen") << QVariant(true);
+    QTest::newRow("a key without a group") << QStringLiteral("plain") << QVariant(7);
+    QTest::newRow("a group called General") << QStringLiteral("General/x") << QVariant(1);
+    QTest::newRow("a deeper group") << QStringLiteral("a/b/c") << QVariant(QStringLiteral("v"));
+    QTest::newRow("a key with spaces and signs")
+        << QStringLiteral("g/a key=;%") << QVariant(QStringLiteral("x"));
+    QTest::newRow("a Japanese key and text")
+        << QStringLiteral("言語/名前") << QVariant(QStringLiteral("日本語 🎲"));
+    QTest::newRow("separators") << QStringLiteral("g/t") << QVariant(QStringLiteral("a,b;c=d"));
+    QTest::newRow("quotes and backslashes")
+        << QStringLiteral("g/t") << QVariant(QStringLiteral("say \"hi\" \\ there"));
+    QTest::newRow("spaces at the ends") << QStringLiteral("g/t") << QVariant(QStringLiteral(" x "));
+    QTest::newRow("control characters")
+        << QStringLiteral("g/t") << QVariant(QStringLiteral("a\tb\nc\x01d"));
+    QTest::newRow("a leading at sign") << QStringLiteral("g/t") << QVariant(QStringLiteral("@x"));
+    QTest::newRow("bytes") << QStringLiteral("window/geometry")
+                           << QVariant(QByteArray("\x00\x01\xff\x7f"
+                                                  "0a(b)",
+                                                  10));
+    QTest::newRow("a list") << QStringLiteral("g/l")
+                            << QVariant(QStringList{QStringLiteral("a"), QStringLiteral("b c")});
+    QTest::newRow("a rectangle") << QStringLiteral("g/r") << QVariant(QRect(1, -2, 300, 400));
+    QTest::newRow("a size") << QStringLiteral("g/s") << QVariant(QSize(640, 480));
+  }
+
+  void theWrittenFileReadsBackThroughQSettings() {
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    writeFile(settingsPath(), iniText({{key, value}, {QStringLiteral("z/after"), 1}}));
+    const QSettings file(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(file.status(), QSettings::NoError);
+    QCOMPARE(file.allKeys().size(), 2);
+    const QVariant read = file.value(key);
+    if (value.typeId() == QMetaType::QStringList) {
+      QCOMPARE(read.toStringList(), value.toStringList());
+    } else if (value.typeId() == QMetaType::QByteArray || value.typeId() == QMetaType::QRect ||
+               value.typeId() == QMetaType::QSize) {
+      QCOMPARE(read, value);
+    } else {
+      QCOMPARE(read.toString(), value.toString());
+    }
+    QCOMPARE(file.value(QStringLiteral("z/after")).toInt(), 1);
+  }
+
+  // A newer game's keys survive a change made by this one.
+  void keysTheGameDoesNotKnowAreKept() {
+    writeFile(settingsPath(), "[future]\nthing=\"a, b\"\n");
+    QVERIFY(!writeSettingsFile(settingsPath(), kChanged));
+    const QSettings file(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("future/thing")).toString(), QStringLiteral("a, b"));
+    compareSettings(readSettingsFile(settingsPath()).settings, kChanged);
   }
 
   void aFolderThatCannotBeWrittenIsToldOnceAndTheChangeStillApplies() {

@@ -108,7 +108,7 @@ class WholeRunTest : public QObject, public ScriptedRun {
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     auto* history = new RunHistory(app().container, m_folder->path(), app().window.get());
-    QCOMPARE(history->open(), std::nullopt);
+    QVERIFY(!history->open());
   }
   void cleanup() {
     endGame();

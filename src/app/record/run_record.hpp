@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -36,6 +37,11 @@ inline constexpr int kRunRecordVersion = 2;
 // Seeds are whole numbers up to 2^53 - 1, so that every JSON reader (and a
 // player copying one by hand) reads them exactly.
 inline constexpr std::uint64_t kMaxSeed = (std::uint64_t{1} << 53) - 1;
+
+// The largest record the game writes and reads, the save and a record the
+// player keeps alike (some 37,000 actions): a run that grows past it is no
+// longer saved, rather than saved as a file the game would then refuse.
+inline constexpr std::size_t kMaxRunRecordBytes = std::size_t{1} << 20;
 
 // A text that is not a record this game can play: what() says why, in one
 // line for the console.

@@ -1,5 +1,6 @@
 #include "ui/history/run_history.hpp"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,10 +36,28 @@ bool meansForeignLayout(const QSqlError& error) {
   return (error.nativeErrorCode().toInt() & 0xff) == 1;
 }
 
-QString offNotice(const QString& why) {
-  return RunHistory::tr(
-             "⚠️ 戦績を記録できません（%1）。記録なしで続けます")
-      .arg(why);
+// The player's words for why the history is off; the system's apart.
+Notice offNotice(const QString& reason, const QString& detail) {
+  return {
+      RunHistory::tr("⚠️ 戦績を記録できません（%1）。記録なしで続けます")
+          .arg(reason),
+      detail};
+}
+
+QString unusableReason(const QSqlError& error) {
+  switch (error.nativeErrorCode().toInt() & 0xff) {
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+      return RunHistory::tr("ほかのプログラムが使用中です");
+    case 8:   // SQLITE_READONLY
+    case 23:  // SQLITE_AUTH
+      return RunHistory::tr("書き込みが許されていません");
+    case 13:  // SQLITE_FULL
+      return RunHistory::tr("ディスクがいっぱいです");
+    default:
+      break;
+  }
+  return RunHistory::tr("開けません");
 }
 
 std::optional<SkillType> skillNamed(const QString& name) {
@@ -85,9 +104,10 @@ RunHistory::~RunHistory() {
   close();
 }
 
-std::optional<QString> RunHistory::open() {
-  QString why;
-  const Opening opening = tryOpen(why);
+std::optional<Notice> RunHistory::open() {
+  setJournalsAside();
+  Failure failure;
+  const Opening opening = tryOpen(failure);
   if (opening == Opening::ready) {
     m_on = true;
     return std::nullopt;
@@ -95,47 +115,103 @@ std::optional<QString> RunHistory::open() {
   close();
   if (opening == Opening::unusable) {
     qWarning().noquote()
-        << QStringLiteral("saikoro: the run history %1 is off: %2").arg(m_path, why);
-    return offNotice(why);
+        << QStringLiteral("saikoro: the run history %1 is off: %2").arg(m_path, failure.detail);
+    openReadOnly();
+    return offNotice(failure.reason, failure.detail);
   }
   const std::optional<QString> aside = moveAside(m_path, QStringLiteral("damaged"));
   // A journal left beside the moved file belongs to it, never to the new one.
-  for (const QString& journal :
-       {m_path + QStringLiteral("-wal"), m_path + QStringLiteral("-shm")}) {
-    if (QFile::exists(journal)) {
+  for (const QString& journal : journals()) {
+    if (QFileInfo::exists(journal)) {
       moveAside(journal, QStringLiteral("damaged"));
     }
   }
   qWarning().noquote() << QStringLiteral("saikoro: the run history %1 could not be read (%2); %3")
-                              .arg(m_path, why,
+                              .arg(m_path, failure.detail,
                                    aside ? QStringLiteral("moved to %1").arg(*aside)
                                          : QStringLiteral("it could not be moved aside"));
   if (!aside) {
-    return offNotice(tr("壊れた記録を退避できません"));
+    return offNotice(RunHistory::tr("壊れた記録を退避できません"), m_path);
   }
-  QString again;
+  Failure again;
   if (tryOpen(again) != Opening::ready) {
     close();
     qWarning().noquote()
-        << QStringLiteral("saikoro: the run history %1 is off: %2").arg(m_path, again);
-    return offNotice(again);
+        << QStringLiteral("saikoro: the run history %1 is off: %2").arg(m_path, again.detail);
+    return offNotice(again.reason, again.detail);
   }
   m_on = true;
-  return tr("⚠️ 戦績の記録を読めなかったため %1 に退避し、新しく記録を始めます")
-      .arg(QFileInfo(*aside).fileName());
+  return Notice{
+      RunHistory::tr(
+          "⚠️ 戦績の記録を読めなかったため %1 に退避し、新しく記録を始めます")
+          .arg(QFileInfo(*aside).fileName()),
+      QString()};
 }
 
-RunHistory::Opening RunHistory::tryOpen(QString& why) {
+std::optional<Notice> RunHistory::openToRead() {
+  if (!QFileInfo::exists(m_path)) {
+    return std::nullopt;
+  }
+  if (isNonRegularFile(m_path) || !openReadOnly()) {
+    return offNotice(RunHistory::tr("開けません"), m_path);
+  }
+  return std::nullopt;
+}
+
+QStringList RunHistory::journals() const {
+  return {m_path + QStringLiteral("-wal"), m_path + QStringLiteral("-shm"),
+          m_path + QStringLiteral("-journal")};
+}
+
+// SQLite opens the journals itself, and would wait for ever on a pipe.
+void RunHistory::setJournalsAside() {
+  for (const QString& journal : journals()) {
+    if (isNonRegularFile(journal)) {
+      const std::optional<QString> aside = moveAside(journal, QStringLiteral("damaged"));
+      qWarning().noquote() << QStringLiteral("saikoro: %1 is not a regular file; %2")
+                                  .arg(journal, aside ? QStringLiteral("moved to %1").arg(*aside)
+                                                      : QStringLiteral("it could not be moved"));
+    }
+  }
+}
+
+// Keeps a connection that only reads, so the records screen shows what it
+// can while the history is off (locked by another program, read-only, made
+// by a newer game whose table still has these columns).
+bool RunHistory::openReadOnly() {
+  if (isNonRegularFile(m_path) || !QFileInfo::exists(m_path)) {
+    return false;
+  }
+  for (const QString& journal : journals()) {
+    if (isNonRegularFile(journal)) {
+      return false;
+    }
+  }
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+  db.setDatabaseName(m_path);
+  db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;") + kConnectOptions);
+  if (!db.open()) {
+    close();
+    return false;
+  }
+  return true;
+}
+
+RunHistory::Opening RunHistory::tryOpen(Failure& why) {
   const QString folder = QFileInfo(m_path).absolutePath();
   if (!QDir().mkpath(folder)) {
-    why = QStringLiteral("cannot make the folder %1").arg(folder);
+    why = {reasonText(FileProblem::Kind::folder), QStringLiteral("cannot make %1").arg(folder)};
     return Opening::unusable;
+  }
+  if (isNonRegularFile(m_path)) {
+    why = {QString(), QStringLiteral("not a regular file")};
+    return Opening::damaged;
   }
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
   db.setDatabaseName(m_path);
   db.setConnectOptions(kConnectOptions);
   const auto failed = [&why](const QSqlError& error) {
-    why = error.text();
+    why = {unusableReason(error), error.text()};
     return meansDamage(error) ? Opening::damaged : Opening::unusable;
   };
   if (!db.open()) {
@@ -146,7 +222,7 @@ RunHistory::Opening RunHistory::tryOpen(QString& why) {
     return failed(query.lastError());
   }
   if (const QString verdict = query.value(0).toString(); verdict != QStringLiteral("ok")) {
-    why = QStringLiteral("damaged: %1").arg(verdict);
+    why = {QString(), QStringLiteral("damaged: %1").arg(verdict)};
     return Opening::damaged;
   }
   if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
@@ -154,7 +230,8 @@ RunHistory::Opening RunHistory::tryOpen(QString& why) {
   }
   const int version = query.value(0).toInt();
   if (version > kHistorySchemaVersion) {
-    why = QStringLiteral("made by a newer version of the game (schema %1)").arg(version);
+    why = {RunHistory::tr("新しいバージョンのゲームの記録です"),
+           QStringLiteral("made by a newer version of the game (schema %1)").arg(version)};
     return Opening::unusable;
   }
   if (version == 0) {
@@ -162,13 +239,14 @@ RunHistory::Opening RunHistory::tryOpen(QString& why) {
       return failed(query.lastError());
     }
     if (query.value(0).toInt() > 0) {
-      why = QStringLiteral("another program's database");
+      why = {QString(), QStringLiteral("another program's database")};
       return Opening::damaged;
     }
   }
   if (const std::optional<QSqlError> error = migrateHistory(db, version)) {
     if (meansForeignLayout(*error)) {
-      why = QStringLiteral("a table layout this game does not know: %1").arg(error->text());
+      why = {QString(),
+             QStringLiteral("a table layout this game does not know: %1").arg(error->text())};
       return Opening::damaged;
     }
     return failed(*error);
@@ -225,15 +303,16 @@ void RunHistory::add(const PastRun& run) {
   }
   if (error) {
     db.rollback();
-    turnOff(error->text());
+    turnOff(unusableReason(*error), error->text());
   }
 }
 
-void RunHistory::turnOff(const QString& why) {
+void RunHistory::turnOff(const QString& reason, const QString& detail) {
   m_on = false;
   qWarning().noquote()
-      << QStringLiteral("saikoro: cannot write the run history %1: %2").arg(m_path, why);
-  emit problem(offNotice(why));
+      << QStringLiteral("saikoro: cannot write the run history %1: %2").arg(m_path, detail);
+  const Notice notice = offNotice(reason, detail);
+  emit problem(notice.text, notice.detail);
 }
 
 const RunHistory* RunHistory::ofWindow(const QWidget& widget) {

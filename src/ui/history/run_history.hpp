@@ -2,12 +2,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 #include <vector>
 
 #include "app/history/past_run.hpp"
 #include "app/state_container.hpp"
+#include "ui/notice.hpp"
 
 namespace saikoro {
 
@@ -29,9 +31,14 @@ class RunHistory : public QObject {
   // Opens the database, making or migrating it. A damaged file (not a
   // database, truncated, a foreign layout) is moved aside, never deleted,
   // and a fresh history begins; one that cannot be used (locked, read-only,
-  // made by a newer game) turns the history off. The returned notice says
-  // either in one line (the console gets the reason).
-  std::optional<QString> open();
+  // made by a newer game) turns the history off, and what can be read of
+  // it is still shown. The returned notice says either in one line (the
+  // console gets the reason).
+  std::optional<Notice> open();
+
+  // Opens the database only to read it, for a game that writes nothing (a
+  // second copy on the same data): the history stays off.
+  std::optional<Notice> openToRead();
 
   // Whether runs are being kept.
   bool isOn() const { return m_on; }
@@ -41,7 +48,7 @@ class RunHistory : public QObject {
   void add(const PastRun& run);
 
   // Every run kept, oldest first; rows the game cannot read are left out.
-  // Empty while the history is off.
+  // While the history is off, those it can still read.
   std::vector<PastRun> runs() const;
 
   const QString& path() const { return m_path; }
@@ -51,14 +58,24 @@ class RunHistory : public QObject {
   static const RunHistory* ofWindow(const QWidget& widget);
 
  signals:
-  // Writing failed: told once, in one line for the screen.
-  void problem(const QString& notice);
+  // Writing failed: told once, in one line for the screen, the system's
+  // words apart.
+  void problem(const QString& notice, const QString& detail);
 
  private:
   enum class Opening { ready, damaged, unusable };
-  Opening tryOpen(QString& why);
+  // Why the database could not be used: the player's words (empty for a
+  // damaged file, which is moved aside) and the system's.
+  struct Failure {
+    QString reason;
+    QString detail;
+  };
+  Opening tryOpen(Failure& why);
+  bool openReadOnly();
+  QStringList journals() const;
+  void setJournalsAside();
   void close();
-  void turnOff(const QString& why);
+  void turnOff(const QString& reason, const QString& detail);
 
   StateContainer& m_container;
   const QString m_path;

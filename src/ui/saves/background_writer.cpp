@@ -3,8 +3,6 @@
 #include <QFile>
 #include <utility>
 
-#include "ui/saves/data_files.hpp"
-
 namespace saikoro {
 
 BackgroundWriter::BackgroundWriter(QString path, Failure onFailure)
@@ -60,7 +58,7 @@ void BackgroundWriter::carryOut(const std::optional<QByteArray>& contents) {
   }
   QFile file(m_path);
   if (file.exists() && !file.remove()) {
-    m_onFailure(file.errorString());
+    m_onFailure(FileProblem{FileProblem::Kind::unwritable, file.errorString()});
   }
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <thread>
 
+#include "ui/saves/data_files.hpp"
+
 namespace saikoro {
 
 // Keeps one file up to date from a thread of its own, so the game never
@@ -17,7 +19,7 @@ namespace saikoro {
 class BackgroundWriter {
  public:
   // Told on the writer's thread when a write or removal fails, with why.
-  using Failure = std::function<void(const QString& problem)>;
+  using Failure = std::function<void(const FileProblem& problem)>;
 
   BackgroundWriter(QString path, Failure onFailure);
   // Finishes what was submitted, then stops the thread.

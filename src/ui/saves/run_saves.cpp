@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtDebug>
+#include <variant>
 
 #include "app/record/run_record.hpp"
-#include "app/scenario/replay_tool.hpp"
 #include "ui/saves/data_files.hpp"
 
 namespace saikoro {
@@ -15,7 +15,7 @@ RunSaves::RunSaves(StateContainer& container, const QString& folder, QObject* pa
     : QObject(parent),
       m_container(container),
       m_writer(QDir(folder).filePath(QStringLiteral("run.json")),
-               [this](const QString& problem) {
+               [this](const FileProblem& problem) {
                  QMetaObject::invokeMethod(
                      this, [this, problem] { reportFailure(problem); }, Qt::QueuedConnection);
                }),
@@ -26,26 +26,24 @@ RunSaves::~RunSaves() {
 }
 
 std::optional<QString> RunSaves::restore() {
-  QFile file(path());
-  if (!file.exists()) {
+  const FileContents contents = readDataFile(path(), static_cast<qint64>(kMaxRunRecordBytes));
+  if (std::holds_alternative<std::monostate>(contents)) {
     return std::nullopt;
   }
   QString reason;
-  if (!file.open(QIODevice::ReadOnly)) {
-    reason = file.errorString();
+  bool ended = false;
+  if (const auto* problem = std::get_if<FileProblem>(&contents)) {
+    reason = problem->detail;
   } else {
-    // A save is a record of one run: far below a script's size limit.
-    const QByteArray text = file.read(static_cast<qint64>(kMaxScriptBytes) + 1);
-    file.close();
-    if (text.size() > static_cast<qsizetype>(kMaxScriptBytes)) {
-      reason = QStringLiteral("larger than any run's record");
-    } else {
-      try {
-        m_container.resume(readRunRecord(std::string_view(text.constData(), text.size())));
-        return std::nullopt;
-      } catch (const RunRecordError& error) {
-        reason = QString::fromUtf8(error.what());
-      }
+    const QByteArray& text = std::get<QByteArray>(contents);
+    try {
+      m_container.resume(readRunRecord(std::string_view(text.constData(), text.size())));
+      return std::nullopt;
+    } catch (const EndedRunRecord& error) {
+      reason = QString::fromUtf8(error.what());
+      ended = true;
+    } catch (const RunRecordError& error) {
+      reason = QString::fromUtf8(error.what());
     }
   }
   const std::optional<QString> aside = moveAside(path(), QStringLiteral("damaged"));
@@ -53,7 +51,11 @@ std::optional<QString> RunSaves::restore() {
                               .arg(path(), reason,
                                    aside ? QStringLiteral("moved to %1").arg(*aside)
                                          : QStringLiteral("it could not be moved aside"));
-  const QString where = aside ? QFileInfo(*aside).fileName() : path();
+  const QString where = QFileInfo(aside.value_or(path())).fileName();
+  if (ended) {
+    return tr("⚠️ 保存されたランはもう終わっていました（%1 に退避）")
+        .arg(where);
+  }
   return tr("⚠️ 保存されたランを復元できませんでした（%1 に退避）")
       .arg(where);
 }
@@ -63,17 +65,28 @@ void RunSaves::save() {
     m_writer.submit(std::nullopt);
     return;
   }
-  m_writer.submit(QByteArray::fromStdString(writeRunRecord(*m_container.record())));
+  const std::string text = writeRunRecord(*m_container.record());
+  // The last save that fits stays: the reader would refuse a larger one.
+  if (text.size() > kMaxRunRecordBytes) {
+    reportFailure(
+        FileProblem{FileProblem::Kind::tooLarge,
+                    QStringLiteral("the run's record is over %1 bytes").arg(kMaxRunRecordBytes)});
+    return;
+  }
+  m_writer.submit(QByteArray::fromStdString(text));
 }
 
-void RunSaves::reportFailure(const QString& why) {
-  qWarning().noquote() << QStringLiteral("saikoro: cannot save the run to %1: %2").arg(path(), why);
+void RunSaves::reportFailure(const FileProblem& why) {
+  qWarning().noquote()
+      << QStringLiteral("saikoro: cannot save the run to %1: %2").arg(path(), why.detail);
   if (m_failureReported) {
     return;
   }
   m_failureReported = true;
-  emit problem(tr("⚠️ ランを保存できません（%1）。セーブなしで続けます")
-                   .arg(why));
+  emit problem(
+      tr("⚠️ ランを保存できません（%1）。次の行動で保存し直します")
+          .arg(reasonText(why.kind)),
+      QStringLiteral("%1: %2").arg(path(), why.detail));
 }
 
 }  // namespace saikoro

@@ -21,9 +21,10 @@ class RunSaves : public QObject {
   ~RunSaves() override;
 
   // Resumes the saved run, if there is one. A save that cannot be restored
-  // (damaged, foreign, newer, refused by the rules) is moved aside, never
-  // deleted, and the returned notice says so in one line (the console gets
-  // the reason); the game then starts as if there were no save.
+  // (damaged, foreign, newer, refused by the rules, a run that has ended, not
+  // a regular file) is moved aside, never deleted, and the returned notice
+  // says so in one line (the console gets the reason); the game then starts
+  // as if there were no save.
   std::optional<QString> restore();
 
   // Waits until the latest save is on disk.
@@ -31,13 +32,15 @@ class RunSaves : public QObject {
   const QString& path() const { return m_writer.path(); }
 
  signals:
-  // Saving failed (a read-only folder, a full disk): told once per session,
-  // in one line for the screen; play goes on without saving.
-  void problem(const QString& notice);
+  // Saving failed (a read-only folder, a full disk, a run grown past the
+  // largest record): told once per session, in one line for the screen and
+  // the system's words apart; the old save stays as it was, and the next
+  // action saves again.
+  void problem(const QString& notice, const QString& detail);
 
  private:
   void save();
-  void reportFailure(const QString& why);
+  void reportFailure(const FileProblem& why);
 
   StateContainer& m_container;
   BackgroundWriter m_writer;

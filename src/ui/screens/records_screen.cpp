@@ -90,6 +90,10 @@ RecordsScreen::RecordsScreen(const RunHistory* history, std::int64_t now, QWidge
     m_column->addWidget(off);
   }
   const std::vector<PastRun> runs = history != nullptr ? history->runs() : std::vector<PastRun>{};
+  // With the history off, no runs read is no sign that none were played.
+  if (runs.empty() && (history == nullptr || !history->isOn())) {
+    return;
+  }
   if (runs.empty()) {
     QVBoxLayout* empty = addSection(tr("🎲 まだ戦績がありません"), QStringLiteral("recordsEmpty"));
     empty->addWidget(note(

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <QtDebug>
 #include <utility>
 
 #include "core/models.hpp"
@@ -106,10 +107,18 @@ void RunEndView::saveRecord() {
   if (path.isEmpty()) {
     return;
   }
-  const auto problem = replaceFile(path, QByteArray::fromStdString(writeRunRecord(*m_record)));
-  m_recordNote->setEmojiText(problem
-                                 ? tr("⚠️ 記録を保存できません（%1）").arg(*problem)
-                                 : tr("✅ 記録を保存しました：%1").arg(path));
+  const std::string text = writeRunRecord(*m_record);
+  const std::optional<FileProblem> problem =
+      text.size() > kMaxRunRecordBytes
+          ? FileProblem{FileProblem::Kind::tooLarge, QStringLiteral("the record is too large")}
+          : replaceFile(path, QByteArray::fromStdString(text));
+  if (problem) {
+    qWarning().noquote() << QStringLiteral("saikoro: cannot save the run's record to %1: %2")
+                                .arg(path, problem->detail);
+  }
+  m_recordNote->setEmojiText(
+      problem ? tr("⚠️ 記録を保存できません（%1）").arg(reasonText(problem->kind))
+              : tr("✅ 記録を保存しました：%1").arg(path));
   m_recordNote->show();
 }
 

@@ -15,6 +15,9 @@ GameSettings::GameSettings(QString path, QObject* parent)
 }
 
 std::optional<QString> GameSettings::restore() {
+  if (m_path.isEmpty()) {
+    return std::nullopt;
+  }
   ReadSettings read = readSettingsFile(m_path);
   m_current = read.settings;
   apply();
@@ -27,14 +30,26 @@ void GameSettings::change(const Settings& next) {
   }
   m_current = next;
   apply();
-  if (const std::optional<QString> failure = writeSettingsFile(m_path, m_current)) {
-    qWarning().noquote() << QStringLiteral("saikoro: cannot store the settings: %1").arg(*failure);
-    if (!m_failureReported) {
-      m_failureReported = true;
-      emit problem(tr("⚠️ 設定を保存できません。この起動中だけ有効です"));
-    }
+  if (!m_path.isEmpty()) {
+    store();
   }
   emit changed(m_current);
+}
+
+void GameSettings::store() {
+  const std::optional<FileProblem> failure = writeSettingsFile(m_path, m_current);
+  if (!failure) {
+    return;
+  }
+  qWarning().noquote() << QStringLiteral("saikoro: cannot store the settings in %1: %2")
+                              .arg(m_path, failure->detail);
+  if (!m_failureReported) {
+    m_failureReported = true;
+    emit problem(
+        tr("⚠️ 設定を保存できません（%1）。この起動中だけ有効です")
+            .arg(reasonText(failure->kind)),
+        QStringLiteral("%1: %2").arg(m_path, failure->detail));
+  }
 }
 
 void GameSettings::toggleMute() {

@@ -17,7 +17,9 @@ class GameSettings : public QObject {
   Q_OBJECT
 
  public:
-  // Starts from the defaults, applied; `path` is the settings file.
+  // Starts from the defaults, applied; `path` is the settings file, or
+  // empty when the game keeps no files (the settings then last as long as
+  // the game runs).
   explicit GameSettings(QString path, QObject* parent = nullptr);
 
   // Reads the settings file and applies what it holds. Returns the line to
@@ -34,11 +36,13 @@ class GameSettings : public QObject {
 
  signals:
   void changed(const Settings& settings);
-  // One line for the player: the settings could not be stored.
-  void problem(const QString& text);
+  // One line for the player: the settings could not be stored; the
+  // system's words apart.
+  void problem(const QString& text, const QString& detail);
 
  private:
   void apply();
+  void store();
 
   QString m_path;
   Settings m_current;

@@ -2,15 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QVariantMap>
 #include <QtDebug>
+#include <variant>
 
 #include "ui/saves/data_files.hpp"
+#include "ui/settings/ini_text.hpp"
 #include "ui/settings/stored_settings.hpp"
 
 namespace saikoro {
@@ -40,28 +41,31 @@ bool isSettingsText(const QByteArray& bytes) {
   return true;
 }
 
-// Why the file at `path` cannot be read as settings; nothing when it can,
-// or when there is none.
-std::optional<QString> whyUnreadable(const QString& path) {
-  QFile file(path);
-  if (!file.exists()) {
-    return std::nullopt;
+// The values stored in the file at `path`, or why it cannot be read as
+// settings; an empty map when there is none.
+std::variant<QVariantMap, FileProblem> storedValues(const QString& path) {
+  const FileContents contents = readDataFile(path, kMaxFileBytes);
+  if (const auto* problem = std::get_if<FileProblem>(&contents)) {
+    return *problem;
   }
-  if (!file.open(QIODevice::ReadOnly)) {
-    return file.errorString();
+  QVariantMap stored;
+  const auto* bytes = std::get_if<QByteArray>(&contents);
+  if (bytes == nullptr) {
+    return stored;
   }
-  const QByteArray bytes = file.read(kMaxFileBytes + 1);
-  if (bytes.size() > kMaxFileBytes) {
-    return QStringLiteral("larger than any settings file");
+  if (!isSettingsText(*bytes)) {
+    return FileProblem{FileProblem::Kind::unreadable, QStringLiteral("not settings text")};
   }
-  if (!isSettingsText(bytes)) {
-    return QStringLiteral("not settings text");
+  // QSettings reads the file again by its name: what was just checked is a
+  // regular file of settings text in the player's own folder.
+  const QSettings file(path, QSettings::IniFormat);
+  if (file.status() != QSettings::NoError) {
+    return FileProblem{FileProblem::Kind::unreadable, QStringLiteral("not in the settings format")};
   }
-  const QSettings settings(path, QSettings::IniFormat);
-  if (settings.status() != QSettings::NoError) {
-    return QStringLiteral("not in the settings format");
+  for (const QString& key : file.allKeys()) {
+    stored.insert(key, file.value(key));
   }
-  return std::nullopt;
+  return stored;
 }
 
 }  // namespace
@@ -72,21 +76,17 @@ QString settingsFilePath() {
 }
 
 ReadSettings readSettingsFile(const QString& path) {
-  const std::optional<QString> unreadable = whyUnreadable(path);
-  if (!unreadable) {
-    const QSettings file(path, QSettings::IniFormat);
-    QVariantMap stored;
-    for (const QString& key : file.allKeys()) {
-      stored.insert(key, file.value(key));
-    }
-    return {settingsFrom(stored), std::nullopt};
+  const std::variant<QVariantMap, FileProblem> stored = storedValues(path);
+  if (const auto* values = std::get_if<QVariantMap>(&stored)) {
+    return {settingsFrom(*values), std::nullopt};
   }
+  const QString why = std::get<FileProblem>(stored).detail;
   const std::optional<QString> aside = moveAside(path, QStringLiteral("damaged"));
   qWarning().noquote() << QStringLiteral("saikoro: the settings file %1 cannot be read (%2); %3")
-                              .arg(path, *unreadable,
+                              .arg(path, why,
                                    aside ? QStringLiteral("moved to %1").arg(*aside)
                                          : QStringLiteral("it could not be moved aside"));
-  const QString where = aside ? QFileInfo(*aside).fileName() : path;
+  const QString where = QFileInfo(aside.value_or(path)).fileName();
   return {
       Settings{},
       QCoreApplication::translate(
@@ -95,17 +95,13 @@ ReadSettings readSettingsFile(const QString& path) {
           .arg(where)};
 }
 
-std::optional<QString> writeSettingsFile(const QString& path, const Settings& settings) {
-  QSettings file(path, QSettings::IniFormat);
-  const QVariantMap values = storedValuesOf(settings);
-  for (auto value = values.begin(); value != values.end(); ++value) {
-    file.setValue(value.key(), value.value());
-  }
-  file.sync();
-  if (file.status() != QSettings::NoError) {
-    return QStringLiteral("cannot write %1").arg(path);
-  }
-  return std::nullopt;
+std::optional<FileProblem> writeSettingsFile(const QString& path, const Settings& settings) {
+  // Keys the game does not know (a newer version's) are kept as they were.
+  const std::variant<QVariantMap, FileProblem> stored = storedValues(path);
+  QVariantMap values =
+      std::holds_alternative<QVariantMap>(stored) ? std::get<QVariantMap>(stored) : QVariantMap{};
+  values.insert(storedValuesOf(settings));
+  return replaceFile(path, iniText(values));
 }
 
 }  // namespace saikoro

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "ui/saves/data_files.hpp"
 #include "ui/settings/settings.hpp"
 
 namespace saikoro {
@@ -20,13 +21,15 @@ struct ReadSettings {
 };
 
 // Reads the settings file at `path`. A file that cannot be read as settings
-// at all (not UTF-8 text of sections, comments and key=value lines, or
-// larger than any settings file) is moved aside
+// at all (not UTF-8 text of sections, comments and key=value lines, larger
+// than any settings file, not a regular file) is moved aside
 // ("<name>.damaged-<date>-<time>"), never deleted, and the defaults hold; a
 // value that does not fit gives its default alone.
 ReadSettings readSettingsFile(const QString& path);
 
-// Writes `settings` to the file at `path`; returns why that failed.
-std::optional<QString> writeSettingsFile(const QString& path, const Settings& settings);
+// Writes `settings` to the file at `path` through the checked writer
+// (replaceFile), keeping the keys of the file that the game does not know;
+// returns why that failed, and then the old file is as it was.
+std::optional<FileProblem> writeSettingsFile(const QString& path, const Settings& settings);
 
 }  // namespace saikoro

@@ -1,8 +1,12 @@
 #include "ui/widgets/notice_bar.hpp"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
@@ -15,6 +19,9 @@ namespace {
 
 constexpr int kShownMs = 8000;
 constexpr int kInset = 16;
+constexpr int kMargin = 12;
+// More would cover the window; the console keeps every notice.
+constexpr qsizetype kMostShown = 4;
 
 }  // namespace
 
@@ -26,34 +33,62 @@ NoticeBar::NoticeBar(QWidget& window)
 }
 
 void NoticeBar::makeBox() {
-  m_label = makeTextLabel(QString(), 14, true);
-  m_label->setObjectName(QStringLiteral("notice"));
-  m_box = new FramedBox(m_label,
+  auto* content = new QWidget;
+  m_column = new QVBoxLayout(content);
+  m_column->setContentsMargins(0, 0, 0, 0);
+  m_column->setSpacing(4);
+  m_box = new FramedBox(content,
                         Frame{.fill = theme::withOpacity(Qt::black, 0.85),
                               .border = theme::bright(theme::Accent::orange),
                               .borderWidth = 1.5,
                               .cornerRadius = 12,
-                              .margin = 12},
+                              .margin = kMargin},
                         &m_window);
   m_box->setObjectName(QStringLiteral("noticeBar"));
   connect(m_hide, &QTimer::timeout, m_box, &QWidget::hide);
 }
 
-void NoticeBar::post(const QString& text) {
+void NoticeBar::post(const QString& text, const QString& detail) {
   if (m_box == nullptr) {
     makeBox();
   }
   // A notice that comes while another shows goes under it: at launch a
   // save and the history may both have something to say.
   if (m_box->isHidden()) {
-    m_lines.clear();
+    m_notices.clear();
   }
-  m_lines << text;
-  m_label->setEmojiText(m_lines.join(QLatin1Char('\n')));
+  m_notices << Notice{text, detail};
+  if (m_notices.size() > kMostShown) {
+    m_notices.remove(0, m_notices.size() - kMostShown);
+  }
+  fill();
   place();
   m_box->show();
   m_box->raise();
   m_hide->start();
+}
+
+void NoticeBar::fill() {
+  while (QLayoutItem* item = m_column->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  m_details.clear();
+  for (const Notice& notice : m_notices) {
+    EmojiLabel* sentence = makeTextLabel(notice.text, 14, true);
+    sentence->setObjectName(QStringLiteral("notice"));
+    m_column->addWidget(sentence);
+    if (!notice.detail.isEmpty()) {
+      auto* detail = new QLabel;
+      detail->setObjectName(QStringLiteral("noticeDetail"));
+      detail->setTextFormat(Qt::PlainText);
+      detail->setToolTip(notice.detail);
+      theme::setFontSize(detail, 12);
+      theme::setTextColor(detail, theme::greyTextColor());
+      m_column->addWidget(detail);
+      m_details << DetailLine{detail, notice.detail};
+    }
+  }
 }
 
 bool NoticeBar::eventFilter(QObject* watched, QEvent* event) {
@@ -65,7 +100,15 @@ bool NoticeBar::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+int NoticeBar::textWidth() const {
+  return std::max(0, m_window.width() - 2 * kInset - 2 * kMargin);
+}
+
 void NoticeBar::place() {
+  for (const DetailLine& detail : m_details) {
+    detail.label->setText(
+        detail.label->fontMetrics().elidedText(detail.text, Qt::ElideMiddle, textWidth()));
+  }
   const int width = m_window.width() - 2 * kInset;
   const int height =
       m_box->heightForWidth(width) > 0 ? m_box->heightForWidth(width) : m_box->sizeHint().height();
