@@ -8,7 +8,6 @@
 //   QT_LOGGING_RULES=saikoro.startup.info=true saikoro
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -26,42 +25,21 @@
 #include "ui/accessibility/accessible_controls.hpp"
 #include "ui/accessibility/dialog_focus.hpp"
 #include "ui/assets.hpp"
+#include "ui/command_line.hpp"
 #include "ui/first_frame.hpp"
 #include "ui/game_window.hpp"
 #include "ui/history/run_history.hpp"
-#include "ui/saves/data_files.hpp"
+#include "ui/saves/player_data.hpp"
 #include "ui/saves/run_saves.hpp"
 #include "ui/settings/game_settings.hpp"
 #include "ui/settings/interface_scale.hpp"
-#include "ui/settings/settings_file.hpp"
 #include "ui/startup_trace.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/notice_bar.hpp"
 #include "ui/widgets/screen_stack.hpp"
+#include "ui/window_system.hpp"
 
 namespace {
-
-// Answers --help or --version and ends the process; any other argument is
-// left to the game's application (Qt's own options such as -platform). A
-// plain core application parses them, so that the answer needs no display.
-void answerHelpOrVersion(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("saikoro"));
-  QCoreApplication::setApplicationVersion(QStringLiteral(SAIKORO_VERSION));
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Saikoro, a push-your-luck dice roguelike. Without options, opens the "
-                     "game's window."));
-  // Long options only: Qt's -reverse must not read as -r -e -v (version).
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption version = parser.addVersionOption();
-  const QStringList arguments = QCoreApplication::arguments();
-  parser.parse(arguments);
-  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(version)) {
-    parser.process(arguments);  // answers and ends the process
-  }
-}
 
 // The audio module's full path: in the game's library folder once installed
 // (cmake/install.cmake), next to the game in the build tree.
@@ -79,20 +57,30 @@ std::string audioModulePath() {
 
 int main(int argc, char* argv[]) {
   const saikoro::StartupTrace startup;
-  answerHelpOrVersion(argc, argv);
+  // Names the player's data folder (~/.local/share/saikoro) and the answers.
+  QCoreApplication::setApplicationName(QStringLiteral("saikoro"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(SAIKORO_VERSION));
+  if (const std::optional<int> answered = saikoro::answerHelpOrVersion(argc, argv)) {
+    return *answered;
+  }
+  // One copy of the game keeps the data; a second one, or one without a
+  // home, plays on and writes nothing.
+  const saikoro::PlayerData data;
   // The settings come first: the interface scale must be set before the
   // application starts.
-  saikoro::GameSettings settings(saikoro::settingsFilePath());
+  saikoro::GameSettings settings(data.keeps() ? data.settingsPath() : QString());
   const std::optional<QString> settingsNotRestored = settings.restore();
   saikoro::useInterfaceScale(settings.current().interfaceScale);
-  QApplication app(argc, argv);
-  // Names the player's data folder (~/.local/share/saikoro).
-  QCoreApplication::setApplicationName(QStringLiteral("saikoro"));
+  const std::unique_ptr<QApplication> app = saikoro::openApplication(argc, argv);
+  if (const std::optional<int> refused =
+          saikoro::refuseUnknownArguments(QCoreApplication::arguments())) {
+    return *refused;
+  }
   QGuiApplication::setDesktopFileName(QStringLiteral(SAIKORO_APP_ID));
   // The game's own texts are Japanese whatever the system language; only
   // Qt's built-in texts (the back control's tooltip) follow this locale.
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  saikoro::theme::applyTo(app);
+  saikoro::theme::applyTo(*app);
   saikoro::installAccessibleControls();
   const saikoro::DialogFocus dialogFocus;
 
@@ -100,17 +88,31 @@ int main(int argc, char* argv[]) {
       std::make_unique<saikoro::LoadedPlayerService>(audioModulePath(), &saikoro::assets::read));
   saikoro::AudioSoundEffects sounds;
   saikoro::StateContainer container({}, &sounds);
-  saikoro::RunSaves saves(container, saikoro::dataFolder());
-  const std::optional<QString> notRestored = saves.restore();
+  std::unique_ptr<saikoro::RunSaves> saves;
+  std::optional<QString> notRestored;
+  if (data.keeps()) {
+    saves = std::make_unique<saikoro::RunSaves>(container, data.folder());
+    notRestored = saves->restore();
+  }
 
   const std::unique_ptr<saikoro::ScreenStack> window =
       saikoro::createGameWindow(container, settings);
-  // Every run that ends goes to the history, which the records screen reads.
-  auto* history = new saikoro::RunHistory(container, saikoro::dataFolder(), window.get());
+  // Every run that ends goes to the history, which the records screen reads
+  // (a copy that keeps nothing only reads it).
+  auto* history = data.folder().isEmpty()
+                      ? nullptr
+                      : new saikoro::RunHistory(container, data.folder(), window.get());
   auto* notices = new saikoro::NoticeBar(*window);
-  QObject::connect(&saves, &saikoro::RunSaves::problem, notices, &saikoro::NoticeBar::post);
+  if (saves) {
+    QObject::connect(saves.get(), &saikoro::RunSaves::problem, notices, &saikoro::NoticeBar::post);
+  }
   QObject::connect(&settings, &saikoro::GameSettings::problem, notices, &saikoro::NoticeBar::post);
-  QObject::connect(history, &saikoro::RunHistory::problem, notices, &saikoro::NoticeBar::post);
+  if (history != nullptr) {
+    QObject::connect(history, &saikoro::RunHistory::problem, notices, &saikoro::NoticeBar::post);
+  }
+  if (const std::optional<saikoro::Notice> notice = data.notice()) {
+    notices->postNotice(*notice);
+  }
   for (const std::optional<QString>& notice : {settingsNotRestored, notRestored}) {
     if (notice) {
       notices->post(*notice);
@@ -120,16 +122,19 @@ int main(int argc, char* argv[]) {
   // The history's database and the audio device wait for the first frame,
   // so they hold up neither the first picture nor the start of the first
   // run: no run can end, and no screen read the history, before this runs.
-  saikoro::afterFirstFrame(*window, [&startup, history, notices] {
+  saikoro::afterFirstFrame(*window, [&startup, &data, history, notices] {
     startup.firstFrameDrawn();
-    if (const std::optional<saikoro::Notice> notice = history->open()) {
-      notices->postNotice(*notice);
+    if (history != nullptr) {
+      if (const std::optional<saikoro::Notice> notice =
+              data.keeps() ? history->open() : history->openToRead()) {
+        notices->postNotice(*notice);
+      }
     }
     saikoro::AudioManager::init();
     startup.audioReady();
   });
   window->show();
-  const int status = app.exec();
+  const int status = app->exec();
   saikoro::AudioManager::stopAll();
   return status;
 }

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>FileProblem</name>
+    <message>
+        <source>フォルダを作れません</source>
+        <translation>the folder cannot be made</translation>
+    </message>
+    <message>
+        <source>普通のファイルではありません</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>大きすぎます</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>読み込めません</source>
+        <translation>it cannot be read</translation>
+    </message>
+    <message>
+        <source>書き込めません。ディスクの空きを確かめてください</source>
+        <translation>it cannot be written. Check the free space on the disk</translation>
+    </message>
+</context>
+<context>
     <name>OfferDescription</name>
     <message>
         <source>カテゴリ：%1</source>
@@ -42,6 +65,17 @@
     <message>
         <source>%1 の詳細情報が見つかりません</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerData</name>
+    <message>
+        <source>⚠️ ホームフォルダが見つからないため、ランも設定も戦績も保存しません</source>
+        <translation>⚠️ No home folder found: runs, settings and records are not saved</translation>
+    </message>
+    <message>
+        <source>⚠️ ほかのサイコロがこのデータを使っています。こちらでは何も保存しません</source>
+        <translation>⚠️ Another Saikoro is using this data. This one saves nothing</translation>
     </message>
 </context>
 <context>
@@ -177,6 +211,14 @@
         <source>Player HP %1/%2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>有利な効果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注意する効果</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>saikoro::ConfirmDialog</name>
@@ -276,8 +318,8 @@
 <context>
     <name>saikoro::GameSettings</name>
     <message>
-        <source>⚠️ 設定を保存できません。この起動中だけ有効です</source>
-        <translation type="unfinished"></translation>
+        <source>⚠️ 設定を保存できません（%1）。この起動中だけ有効です</source>
+        <translation>⚠️ Cannot save the settings (%1). They last until the game closes</translation>
     </message>
 </context>
 <context>
@@ -365,6 +407,10 @@
     <name>saikoro::LogView</name>
     <message>
         <source>▲ 新着</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ログ</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -569,7 +615,7 @@
     </message>
     <message>
         <source>⚠️ 記録を保存できません（%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Cannot save the record (%1)</translation>
     </message>
     <message>
         <source>✅ 記録を保存しました：%1</source>
@@ -598,6 +644,26 @@
         <source>⚠️ 戦績の記録を読めなかったため %1 に退避し、新しく記録を始めます</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ほかのプログラムが使用中です</source>
+        <translation>another program is using it</translation>
+    </message>
+    <message>
+        <source>書き込みが許されていません</source>
+        <translation>writing is not allowed</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>開けません</source>
+        <translation>it cannot be opened</translation>
+    </message>
+    <message>
+        <source>新しいバージョンのゲームの記録です</source>
+        <translation>kept by a newer version of the game</translation>
+    </message>
 </context>
 <context>
     <name>saikoro::RunSaves</name>
@@ -606,8 +672,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>⚠️ ランを保存できません（%1）。セーブなしで続けます</source>
-        <translation type="unfinished"></translation>
+        <source>⚠️ 保存されたランはもう終わっていました（%1 に退避）</source>
+        <translation>⚠️ The saved run had already ended (moved to %1)</translation>
+    </message>
+    <message>
+        <source>⚠️ ランを保存できません（%1）。次の行動で保存し直します</source>
+        <translation>⚠️ Cannot save the run (%1). It is saved again at the next action</translation>
     </message>
 </context>
 <context>

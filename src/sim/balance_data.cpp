@@ -4,14 +4,13 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <utility>
 
+#include "app/scenario/fd_streambuf.hpp"
 #include "app/scenario/json_read.hpp"
 #include "core/challenge.hpp"
 #include "core/event_amounts.hpp"
@@ -478,13 +477,18 @@ BalanceData balanceData(const JsonValue& document, std::string_view source) {
 }
 
 std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    throw BalanceDataError(fmt::format("cannot read {}: {}", path, std::strerror(errno)));
+  std::string text;
+  try {
+    FdStreambuf file(path);
+    text = readAtMost(file, kMaxInputBytes + 1);
+  } catch (const std::system_error& error) {
+    throw BalanceDataError(fmt::format("cannot read {}: {}", path, error.code().message()));
   }
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    throw BalanceDataError(fmt::format("cannot read {}: {}", path, std::strerror(errno)));
+  if (text.size() > kMaxInputBytes) {
+    throw BalanceDataError(
+        fmt::format("cannot read {}: larger than {} MiB, the most the "
+                    "simulator reads from a file",
+                    path, kMaxInputBytes >> 20));
   }
   return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,8 +47,12 @@ BalanceData balanceData(const JsonValue& document, std::string_view source);
 // file cannot be read, is not JSON or holds a bad change.
 BalanceData readBalanceFile(const std::string& path);
 
+// The most the simulator reads from any file it is given (balance data, a
+// sweep grid, a shard's partial report): far above any of them.
+inline constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
+
 // The whole text of the file at `path`; throws BalanceDataError naming it
-// when it cannot be read.
+// when it cannot be read or holds more than kMaxInputBytes.
 std::string fileText(const std::string& path);
 
 }  // namespace saikoro::sim

@@ -106,6 +106,17 @@ TEST(ScenarioRunner, ExpectNoLogNamesTheOffendingLine) {
             "line 6: expect-no-log: log line 7 contains \"敵ターン\": 👿 敵ターン（STOP）");
 }
 
+// A text already found missing is looked for again in the lines that came
+// since, and only in those.
+TEST(ScenarioRunner, ExpectNoLogAgainSeesTheLinesThatCameSince) {
+  EXPECT_EQ(
+      runScript("preset 4\ndraws 0 0\nroll\nexpect-no-log \"STOP\"\nroll\n"
+                "expect-no-log \"STOP\"\nstop\nexpect-no-log \"ないもの\"\n"
+                "expect-no-log \"STOP\"\n"),
+      "line 9: expect-no-log: log line 5 contains \"STOP\": 🛑 STOP：BANK 12 → 確定ダメージ "
+      "12");
+}
+
 TEST(ScenarioRunner, ADrawThatDoesNotFitNamesTheCommandThatDrew) {
   EXPECT_EQ(runScript("draws 0.5\n\nroll\n"),
             "line 3: roll: draw 1: nextInt(6) asked, but the next scripted draw is 0.5");

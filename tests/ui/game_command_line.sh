@@ -1,6 +1,8 @@
 #!/bin/sh
 # game_command_line.sh GAME VERSION: the game answers --help, -h, --help-all,
-# --version and -v on the terminal and exits at once, opening no window.
+# --version and -v on the terminal and exits at once, opening no window; an
+# answer that cannot be written, an unknown option and a missing display
+# each end it with a status of their own and one clear line.
 set -u
 game=$1
 version=$2
@@ -28,4 +30,47 @@ check -h "Usage: $game [options]" "--help"
 check --help-all "Usage: $game [options]" "--help-all"
 check --version "saikoro $version" ""
 check -v "saikoro $version" ""
-echo "the game answered --help, -h, --help-all, --version and -v"
+# OPTION: the answer cannot be written (a full disk): the game says so.
+for option in --help --version; do
+  timeout 20 "$game" "$option" >/dev/full 2>/dev/null
+  status=$?
+  [ "$status" -eq 1 ] || fail "$game $option >/dev/full exited with status $status"
+done
+
+# An option the game does not know, or an argument it takes none of: the
+# usage on standard error and status 2, no window.
+for argument in --bogus stray; do
+  answer=$(timeout 20 "$game" "$argument" 2>&1 >/dev/null)
+  status=$?
+  [ "$status" -eq 2 ] || fail "$game $argument exited with status $status: $answer"
+  case $answer in
+    *"${argument#--}"*"Usage: $game [options]"*) ;;
+    *) fail "$game $argument answered: $answer" ;;
+  esac
+done
+
+# No display at all: one line and status 1, where Qt would abort.
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$game" 2>&1)
+status=$?
+[ "$status" -eq 1 ] || fail "without a display the game exited with status $status: $answer"
+[ "$(printf '%s\n' "$answer" | wc -l)" -eq 1 ] || fail "without a display the game said: $answer"
+case $answer in
+  "saikoro: cannot open the game's window"*) ;;
+  *) fail "without a display the game said: $answer" ;;
+esac
+
+# No home: the game says it keeps nothing, and writes nothing at the
+# filesystem root.
+err=$(mktemp)
+env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME "$game" 2>"$err" &
+game_pid=$!
+for _ in $(seq 200); do
+  grep -q "no home folder" "$err" && break
+  sleep 0.1
+done
+kill "$game_pid" 2>/dev/null
+wait "$game_pid" 2>/dev/null
+grep -q "no home folder" "$err" || fail "without a home the game said: $(cat "$err")"
+rm -f "$err"
+[ -e /.local/share/saikoro ] && fail "without a home the game wrote at the filesystem root"
+echo "the game answered --help, -h, --help-all, --version and -v, refused what it does not know, and said why it could not open or keep anything"

@@ -414,6 +414,24 @@ class RunHistoryTest : public QObject {
     QCOMPARE(problems.size(), 0);
     app().press(QStringLiteral("recordsRow"));
     QVERIFY(app().shown(QStringLiteral("historyOff")));
+    QVERIFY(!app().shown(QStringLiteral("recordsEmpty")));
+  }
+
+  // Off is not empty: what the history holds is still shown, read only.
+  void aHistoryThatIsOffStillShowsTheRunsItCanRead() {
+    QCOMPARE(launch(), std::nullopt);
+    playARunAndAbandonIt();
+    m_app.reset();
+    { const ForeignDatabase newer(databasePath(), {QStringLiteral("PRAGMA user_version = 99")}); }
+    const QByteArray before = contentsOf(databasePath());
+    QVERIFY(launch());
+    QVERIFY(!m_history->isOn());
+    QCOMPARE(m_history->runs().size(), std::size_t{1});
+    app().press(QStringLiteral("recordsRow"));
+    QVERIFY(app().shown(QStringLiteral("historyOff")));
+    QVERIFY(app().shown(QStringLiteral("presetRecords")));
+    QVERIFY(!app().shown(QStringLiteral("recordsEmpty")));
+    QCOMPARE(contentsOf(databasePath()), before);
   }
 
   void aWriteThatFailsTurnsTheHistoryOffWithOneNotice() {

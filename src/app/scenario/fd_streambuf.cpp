@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -49,6 +50,20 @@ FdStreambuf::int_type FdStreambuf::underflow() {
   }
   setg(m_buffer.data(), m_buffer.data(), m_buffer.data() + count);
   return traits_type::to_int_type(*gptr());
+}
+
+std::string readAtMost(std::streambuf& in, std::size_t limit) {
+  std::string text;
+  std::array<char, 65536> chunk{};
+  while (text.size() < limit) {
+    const auto wanted = static_cast<std::streamsize>(std::min(chunk.size(), limit - text.size()));
+    const std::streamsize got = in.sgetn(chunk.data(), wanted);
+    if (got <= 0) {
+      break;
+    }
+    text.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+  return text;
 }
 
 }  // namespace saikoro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <streambuf>
 #include <string>
 
@@ -29,5 +30,9 @@ class FdStreambuf : public std::streambuf {
   bool m_owned;
   std::array<char, 65536> m_buffer{};
 };
+
+// At most `limit` bytes of `in`, read until it ends; the system's reason of
+// a failed read is thrown on as FdStreambuf throws it.
+std::string readAtMost(std::streambuf& in, std::size_t limit);
 
 }  // namespace saikoro

@@ -107,21 +107,6 @@ void printHelp(std::ostream& out) {
   out << kHelpOutro;
 }
 
-// Up to `limit` bytes of `in`; its read errors are thrown (FdStreambuf).
-std::string readAtMost(std::streambuf& in, std::size_t limit) {
-  std::string text;
-  std::array<char, 65536> chunk{};
-  while (text.size() < limit) {
-    const auto wanted = static_cast<std::streamsize>(std::min(chunk.size(), limit - text.size()));
-    const std::streamsize got = in.sgetn(chunk.data(), wanted);
-    if (got <= 0) {
-      break;
-    }
-    text.append(chunk.data(), static_cast<std::size_t>(got));
-  }
-  return text;
-}
-
 // The script's text, or why there is none.
 struct ScriptText {
   std::optional<std::string> text;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/scenario/state_json.hpp"
@@ -119,7 +120,11 @@ void ScenarioRunner::expectLog(const scenario::ExpectLog& expect) {
 
 void ScenarioRunner::expectNoLog(const scenario::ExpectNoLog& expect) {
   const RunLog& log = state().log;
-  for (std::size_t i = m_logCursor; i < log.size(); ++i) {
+  std::size_t& checked = m_linesWithout[expect.text];
+  // A log that was replaced rather than grown is searched from the cursor.
+  const std::size_t from = checked <= log.size() ? std::max(m_logCursor, checked) : m_logCursor;
+  checked = log.size();
+  for (std::size_t i = from; i < log.size(); ++i) {
     if (log[i].find(expect.text) != std::string::npos) {
       throw ExpectationFailed(
           fmt::format("log line {} contains \"{}\": {}", i + 1, shownText(expect.text), log[i]));

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/scenario/script.hpp"
@@ -44,6 +46,9 @@ class ScenarioRunner {
   };
   std::vector<DrawsLine> m_drawsLines;
   std::size_t m_logCursor = 0;
+  // For each text an expect-no-log looked for: how many of the log's lines
+  // are known not to hold it, so that no line is searched twice for it.
+  std::unordered_map<std::string, std::size_t> m_linesWithout;
 };
 
 }  // namespace saikoro

@@ -119,6 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "saikoro-sim: merge wants the partial reports of every shard\n"},
         Refusal{"MissingDataFile", "$SIM --runs 1 --seed 1 --data /nonexistent/d.json", 1,
                 "saikoro-sim: cannot read /nonexistent/d.json: No such file or directory\n"},
+        Refusal{"EndlessDataFile", "$SIM --runs 1 --seed 1 --data /dev/zero", 1,
+                "saikoro-sim: cannot read /dev/zero: larger than 64 MiB, the most the simulator "
+                "reads from a file\n"},
+        Refusal{"DataFileIsAFolder", "cd \"$DIR\" && $SIM --runs 1 --seed 1 --data .", 1,
+                "saikoro-sim: cannot read .: Is a directory\n"},
         Refusal{"BadDataFile",
                 "cd \"$DIR\" && echo '{\"enemies\": {\"n1\": {\"hp\": 0}}}' > d.json && "
                 "$SIM --runs 1 --seed 1 --data d.json",
