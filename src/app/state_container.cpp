@@ -176,7 +176,7 @@ std::optional<RunRecord> StateContainer::record() const {
   return record;
 }
 
-void StateContainer::resume(const RunRecord& record) {
+void StateContainer::resume(const RunRecord& record, EndedRun ended) {
   if (record.preset < 0 || record.preset >= static_cast<int>(dicePresets.size())) {
     throw RunRecordError(fmt::format("preset {} does not exist", record.preset));
   }
@@ -198,7 +198,7 @@ void StateContainer::resume(const RunRecord& record) {
     replay(*game, action, fmt::format("action {}", ++number));
   }
   game->unsubscribe(counting);
-  if (game->state().view == ViewState::runEnd) {
+  if (ended == EndedRun::refuse && game->state().view == ViewState::runEnd) {
     throw EndedRunRecord(
         fmt::format("the run ended at action {}: there is nothing to continue", number));
   }

@@ -76,9 +76,12 @@ class StateContainer {
   // one), telling subscribers. A record without a start time is taken as
   // begun now. Throws RunRecordError, and keeps the current
   // run, when the rules refuse one of the actions (a tampered record, or
-  // actions after the run's end), and EndedRunRecord when the record's run
-  // has ended. Nothing is heard of the replay.
-  void resume(const RunRecord& record);
+  // actions after the run's end). Nothing is heard of the replay.
+  // `ended`: whether a record whose run has ended is rebuilt (a tool showing
+  // a record a player sent) or refused with EndedRunRecord (the game, which
+  // only continues a run in progress).
+  enum class EndedRun { replay, refuse };
+  void resume(const RunRecord& record, EndedRun ended = EndedRun::replay);
 
   // randomSkillsProvider: two different skills drawn with the container's
   // own generator (never the run's), kept until invalidated.

@@ -239,6 +239,23 @@ TEST(ReplayTool, ReplaysARunRecordAsTheGamePlayedIt) {
   EXPECT_EQ(run.out, log);
 }
 
+// What "📝 記録を保存" keeps is the record of a run that has ended.
+TEST(ReplayTool, ReplaysTheRecordOfAnEndedRun) {
+  StateContainer played;
+  GameNotifier& game = played.game();
+  game.dispatch(SetInitialSkills{{SkillType::safety}});
+  // Never stopping, the player deals no damage and busts until dead.
+  for (int i = 0; i < 10000 && !game.state().outcome; ++i) {
+    game.dispatch(game.state().pendingDeath ? Action{AcceptDeath{}} : Action{Roll{}});
+  }
+  ASSERT_EQ(game.state().outcome, RunOutcome::lose);
+
+  const ToolRun run = runTool({"-"}, writeRunRecord(*played.record()));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_THAT(run.out, HasSubstr(game.state().log.back()));
+}
+
 TEST(ReplayTool, ARecordThatCannotBePlayedSaysWhyInOneLine) {
   const RunRecord refused{
       .preset = 0, .seed = 1, .started = {}, .skills = {}, .actions = {Roll{}, BossHeal{}}};

@@ -324,10 +324,14 @@ TEST_P(RecordHoldingAWithheldAction, IsRefusedWithItsReason) {
   const WithheldInARecord& c = GetParam();
   RunRecord record = recordReaching(c.reached);
   StateContainer resumed;
-  // An ended run is no run to continue, even before anything is appended.
+  // The game continues no ended run, even before anything is appended.
   if (c.reached == ended) {
-    EXPECT_THROW(resumed.resume(record), EndedRunRecord);
+    EXPECT_THROW(resumed.resume(record, StateContainer::EndedRun::refuse), EndedRunRecord);
     EXPECT_FALSE(resumed.hasGame());
+    // A tool shows such a record as it was played.
+    StateContainer shown;
+    shown.resume(record);
+    EXPECT_EQ(shown.record(), record);
   } else {
     ASSERT_NO_THROW(resumed.resume(record));
   }

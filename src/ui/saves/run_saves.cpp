@@ -37,7 +37,8 @@ std::optional<QString> RunSaves::restore() {
   } else {
     const QByteArray& text = std::get<QByteArray>(contents);
     try {
-      m_container.resume(readRunRecord(std::string_view(text.constData(), text.size())));
+      m_container.resume(readRunRecord(std::string_view(text.constData(), text.size())),
+                         StateContainer::EndedRun::refuse);
       return std::nullopt;
     } catch (const EndedRunRecord& error) {
       reason = QString::fromUtf8(error.what());
