@@ -13,6 +13,7 @@
 #include "app/state_container.hpp"
 #include "core/offers.hpp"
 #include "core/queries.hpp"
+#include "process_cpu.hpp"
 #include "ui/saves/data_files.hpp"
 #include "ui/saves/run_saves.hpp"
 
@@ -64,6 +65,7 @@ void rollLateInARun(benchmark::State& state, bool autosave) {
     state.SkipWithError("the run ended before floor 6");
     return;
   }
+  ProcessCpu cpu(state);
   for (auto _ : state) {
     container.game().dispatch(Roll{});
   }
@@ -91,6 +93,7 @@ void writeTheSave(benchmark::State& state) {
   }
   const QByteArray text = QByteArray::fromStdString(writeRunRecord(*container.record()));
   const QString path = folder.filePath(QStringLiteral("run.json"));
+  ProcessCpu cpu(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(replaceFile(path, text));
   }

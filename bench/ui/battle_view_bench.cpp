@@ -15,6 +15,7 @@
 #include "app/state_container.hpp"
 #include "core/models.hpp"
 #include "core/rng.hpp"
+#include "process_cpu.hpp"
 #include "ui/screens/battle_view.hpp"
 #include "ui/state_watch.hpp"
 #include "ui/theme.hpp"
@@ -28,17 +29,20 @@ constexpr int kWidth = 520;
 constexpr int kHeight = 900;
 
 // The floor: a window of the game's size that shows only the battle's
-// background, repainted.
+// background, the background repainted (the background is opaque: a repaint
+// of the window alone would leave it be).
 void repaintBackgroundOnly(benchmark::State& state) {
   QWidget window;
   window.resize(kWidth, kHeight);
   auto* layout = new QVBoxLayout(&window);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new Background(ViewState::battle));
+  auto* background = new Background(ViewState::battle);
+  layout->addWidget(background);
   window.show();
   QCoreApplication::processEvents();
+  ProcessCpu cpu(state);
   for (auto _ : state) {
-    window.repaint();
+    background->repaint();
   }
 }
 
@@ -66,6 +70,7 @@ void redrawAfterRoll(benchmark::State& state) {
   view->redraw(game.state(), std::nullopt);
   QCoreApplication::processEvents();
 
+  ProcessCpu cpu(state);
   for (auto _ : state) {
     game.dispatch(Roll{});
     QCoreApplication::processEvents();  // the layout and the paint it asks for

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "app/state_container.hpp"
+#include "process_cpu.hpp"
 #include "ui/history/run_history.hpp"
 #include "ui/screens/records_screen.hpp"
 
@@ -43,6 +44,7 @@ void writeOneRun(benchmark::State& state) {
     return;
   }
   int i = 0;
+  ProcessCpu cpu(state);
   for (auto _ : state) {
     history.add(madeUpRun(i++));
   }
@@ -71,6 +73,7 @@ void openRecordsScreen(benchmark::State& state) {
     return;
   }
   const std::int64_t now = QDateTime::currentSecsSinceEpoch();
+  ProcessCpu cpu(state);
   for (auto _ : state) {
     RecordsScreen screen(&history, now);
     screen.resize(520, 900);
@@ -88,6 +91,7 @@ void readRuns(benchmark::State& state) {
     state.SkipWithError("the history did not open");
     return;
   }
+  ProcessCpu cpu(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(history.runs());
   }
@@ -98,6 +102,7 @@ void summarize(benchmark::State& state) {
   for (int i = 0; i < state.range(0); ++i) {
     runs.push_back(madeUpRun(i));
   }
+  ProcessCpu cpu(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(summarizeRuns(runs, runs.back().ended));
   }
