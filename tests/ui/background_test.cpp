@@ -14,6 +14,20 @@ namespace saikoro {
 class BackgroundTest : public QObject {
   Q_OBJECT
 
+  // Whether the widget's pixel at `point` shows, give or take the smoothing,
+  // the pixel of the view's picture that covering the widget puts there.
+  static bool showsPictureAt(Background& background, ViewState view, QPoint point) {
+    const QImage shot = background.grab().toImage();
+    const QImage picture(Background::picturePathFor(view));
+    const QRectF source = Background::coverSourceRect(picture.size(), background.size());
+    const qreal scale = source.width() / background.width();
+    const QPointF inPicture = source.topLeft() + (QPointF(point) + QPointF(0.5, 0.5)) * scale;
+    const QColor shown = shot.pixelColor(point);
+    const QColor expected = picture.pixelColor(inPicture.toPoint());
+    return qAbs(shown.red() - expected.red()) < 24 && qAbs(shown.green() - expected.green()) < 24 &&
+           qAbs(shown.blue() - expected.blue()) < 24;
+  }
+
  private slots:
   void everyViewHasAPackagedPicture_data() {
     QTest::addColumn<ViewState>("view");
@@ -58,14 +72,26 @@ class BackgroundTest : public QObject {
   void pictureCoversTheWholeWidget() {
     Background background(ViewState::shop);
     background.resize(300, 700);
-    const QImage shot = background.grab().toImage();
-    const QImage picture(Background::picturePathFor(ViewState::shop));
     // The middle pixel of the widget shows the middle of the picture.
-    const QColor shown = shot.pixelColor(150, 350);
-    const QColor expected = picture.pixelColor(picture.width() / 2, picture.height() / 2);
-    QVERIFY(qAbs(shown.red() - expected.red()) < 24);
-    QVERIFY(qAbs(shown.green() - expected.green()) < 24);
-    QVERIFY(qAbs(shown.blue() - expected.blue()) < 24);
+    QVERIFY(showsPictureAt(background, ViewState::shop, QPoint(150, 350)));
+  }
+
+  // The picture is scaled once and kept: a new size or a new picture is
+  // scaled again, and covers the widget as before.
+  void aNewSizeOrPictureIsScaledAgain() {
+    Background background(ViewState::shop);
+    background.resize(300, 700);
+    QVERIFY(showsPictureAt(background, ViewState::shop, QPoint(150, 350)));
+    background.resize(700, 300);
+    for (const QPoint p : {QPoint(5, 5), QPoint(350, 150), QPoint(690, 290)}) {
+      QVERIFY2(showsPictureAt(background, ViewState::shop, p),
+               qPrintable(QStringLiteral("at %1,%2").arg(p.x()).arg(p.y())));
+    }
+    background.setView(ViewState::event);
+    for (const QPoint p : {QPoint(5, 5), QPoint(350, 150), QPoint(690, 290)}) {
+      QVERIFY2(showsPictureAt(background, ViewState::event, p),
+               qPrintable(QStringLiteral("at %1,%2").arg(p.x()).arg(p.y())));
+    }
   }
 
   void missingPictureLeavesADarkFillAndAConsoleLine() {

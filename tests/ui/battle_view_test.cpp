@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -102,6 +103,26 @@ class BattleViewTest : public QObject {
     // The bust emptied the bank.
     QVERIFY(QTest::qWaitFor([&] { return !battle().view->isBusy(); }));
     QVERIFY(!stopButton()->isEnabled());
+  }
+
+  // Only what changes is repainted as the number rises: it must show, and
+  // once it has gone the window is as it was, with no trace of its path.
+  void theFloatingNumberShowsAndLeavesNothingBehind() {
+    battle().open();
+    const auto drawn = [this] {
+      QCoreApplication::processEvents();
+      QWidget& window = battle().window;
+      return window.screen()->grabWindow(window.winId()).toImage();
+    };
+    const QImage before = drawn();
+    battle().view->triggerDamageFlash(5);
+    QVERIFY(QTest::qWaitFor([&] { return !overlay()->isFlashShown(); }));
+    QVERIFY(QTest::qWaitFor([&] { return overlay()->numberProgress() > 0.5; }));
+    QVERIFY(overlay()->isNumberShown());
+    QVERIFY(drawn() != before);
+    QVERIFY(QTest::qWaitFor([&] { return !overlay()->isNumberShown(); }));
+    QTest::qWait(50);  // the last frame of the motion
+    QCOMPARE(drawn(), before);
   }
 
   void overlaysLetTapsThrough() {

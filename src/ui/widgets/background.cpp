@@ -11,7 +11,9 @@ namespace {
 const QColor kFallbackFill(0x10, 0x0F, 0x14);
 }
 
+// It covers every pixel it owns, so nothing beneath it is painted.
 Background::Background(ViewState view, QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setView(view);
 }
 
@@ -25,6 +27,7 @@ void Background::showPicture(const QString& path) {
   }
   m_path = path;
   m_picture = assets::loadPicture(path);
+  m_scaled = QPixmap();
   update();
 }
 
@@ -56,18 +59,33 @@ QRectF Background::coverSourceRect(const QSizeF& pictureSize, const QSizeF& area
                 cropped);
 }
 
+const QPixmap& Background::scaledPicture() {
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = (QSizeF(size()) * ratio).toSize();
+  if (m_scaled.size() == pixels && m_scaled.devicePixelRatio() == ratio) {
+    return m_scaled;
+  }
+  m_scaled = QPixmap(pixels);
+  m_scaled.setDevicePixelRatio(ratio);
+  m_scaled.fill(kFallbackFill);  // opaque, so that a repaint copies without blending
+  QPainter p(&m_scaled);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const QSizeF pictureSize = m_picture.deviceIndependentSize();
+  QRectF source = coverSourceRect(pictureSize, QSizeF(size()));
+  const qreal pictureRatio = m_picture.devicePixelRatio();
+  source = QRectF(source.topLeft() * pictureRatio, source.size() * pictureRatio);
+  p.drawPixmap(QRectF(rect()), m_picture, source);
+  return m_scaled;
+}
+
+// The painter is clipped to the part to repaint: only that part is copied.
 void Background::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (m_picture.isNull()) {
     p.fillRect(rect(), kFallbackFill);
     return;
   }
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QSizeF pictureSize = m_picture.deviceIndependentSize();
-  QRectF source = coverSourceRect(pictureSize, QSizeF(size()));
-  const qreal ratio = m_picture.devicePixelRatio();
-  source = QRectF(source.topLeft() * ratio, source.size() * ratio);
-  p.drawPixmap(QRectF(rect()), m_picture, source);
+  p.drawPixmap(QPoint(0, 0), scaledPicture());
 }
 
 }  // namespace saikoro

@@ -10,7 +10,10 @@ namespace saikoro {
 
 // The background picture of a run view, scaled with its aspect ratio kept so
 // that it covers the whole widget (the overflow is cropped). A picture that
-// cannot be loaded leaves a plain dark fill.
+// cannot be loaded leaves a plain dark fill, which also shows through any
+// transparent part of a picture. The picture is scaled once per
+// size and kept: every repaint, however small, only copies from it (scaling
+// the large picture smoothly is costly and takes Qt's pooled threads along).
 class Background : public QWidget {
   Q_OBJECT
 
@@ -35,8 +38,12 @@ class Background : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The picture as it covers the widget now, scaled when first needed.
+  const QPixmap& scaledPicture();
+
   QString m_path;
   QPixmap m_picture;
+  QPixmap m_scaled;
 };
 
 }  // namespace saikoro

@@ -28,10 +28,8 @@ DamageOverlay::DamageOverlay(QWidget* parent)
   m_motion->setStartValue(0.0);
   m_motion->setEndValue(1.0);
   m_motion->setDuration(kNumberMs);
-  connect(m_motion, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-    m_progress = value.toReal();
-    update();
-  });
+  connect(m_motion, &QVariantAnimation::valueChanged, this,
+          [this](const QVariant& value) { setProgress(value.toReal()); });
 }
 
 void DamageOverlay::trigger(int amount) {
@@ -56,8 +54,8 @@ void DamageOverlay::trigger(int amount) {
     update();
   });
   QTimer::singleShot(kNumberMs, this, [this] {
+    update(numberRect());
     m_showNumber = false;
-    update();
   });
   update();
 }
@@ -66,16 +64,33 @@ QString DamageOverlay::numberText() const {
   return m_amount ? QStringLiteral("-%1").arg(*m_amount) : QString();
 }
 
+QPointF DamageOverlay::numberPlace() const {
+  const qreal top = kTopShare * window()->height() - kRise * m_progress;
+  return QPointF((width() - m_number.deviceIndependentSize().width()) / 2, top);
+}
+
+// A pixel of room round it: the picture is placed between pixels, and
+// smoothing reaches the next one.
+QRect DamageOverlay::numberRect() const {
+  return QRectF(numberPlace(), m_number.deviceIndependentSize())
+      .toAlignedRect()
+      .adjusted(-1, -1, 1, 1);
+}
+
+void DamageOverlay::setProgress(qreal progress) {
+  const QRect before = numberRect();
+  m_progress = progress;
+  update(before.united(numberRect()));
+}
+
 void DamageOverlay::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (m_showFlash) {
     p.fillRect(rect(), theme::withOpacity(theme::base(theme::Accent::red), 0.3));
   }
   if (isNumberShown()) {
-    const QSizeF size = m_number.deviceIndependentSize();
-    const qreal top = kTopShare * window()->height() - kRise * m_progress;
     p.setOpacity(fade(m_progress));
-    p.drawPixmap(QPointF((width() - size.width()) / 2, top), m_number);
+    p.drawPixmap(numberPlace(), m_number);
   }
 }
 

@@ -13,7 +13,9 @@ namespace saikoro {
 // and fades out over 800 ms. Each trigger sets both and schedules its own two
 // timers, which clear their flag even if a later trigger set it again. A
 // trigger while the number shows changes the amount and lets the motion go
-// on.
+// on. Only what changes is repainted: the whole view when the red layer
+// comes and goes, and at each frame of the motion the number's old and new
+// places.
 class DamageOverlay : public QWidget {
   Q_OBJECT
 
@@ -36,6 +38,12 @@ class DamageOverlay : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Where the number is drawn at the motion's present progress: its top
+  // left corner, and the pixels it touches.
+  QPointF numberPlace() const;
+  QRect numberRect() const;
+  void setProgress(qreal progress);
+
   bool m_showFlash = false;
   bool m_showNumber = false;
   std::optional<int> m_amount;
