@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
+#include <cmath>
 #include <numbers>
 
 #include "ui/settings/animation_pace.hpp"
@@ -21,6 +22,10 @@ constexpr int kFacePixelSize = 34;
 constexpr int kWidgetSize = 128;
 // The tile is drawn larger than shown so that it stays sharp at its peak scale.
 constexpr qreal kOversampling = 1.25;
+// A clear edge of whole pixels round the tile: the smooth transform fades
+// the tile's outline into it, which spares antialiasing the turned
+// picture's edges, by far the costliest part of a frame.
+constexpr int kClearEdgePixels = 3;
 
 }  // namespace
 
@@ -89,11 +94,13 @@ QSize DiceAnim::sizeHint() const {
 
 void DiceAnim::buildTile() {
   const qreal ratio = devicePixelRatioF() * kOversampling;
-  QPixmap tile(QSize(kTileSize, kTileSize) * ratio);
+  const int side = static_cast<int>(std::lround(kTileSize * ratio)) + 2 * kClearEdgePixels;
+  QPixmap tile(side, side);
   tile.setDevicePixelRatio(ratio);
   tile.fill(Qt::transparent);
   QPainter p(&tile);
   p.setRenderHint(QPainter::Antialiasing);
+  p.translate(kClearEdgePixels / ratio, kClearEdgePixels / ratio);
   const qreal inset = kBorderWidth / 2;
   const QRectF frame = QRectF(0, 0, kTileSize, kTileSize).adjusted(inset, inset, -inset, -inset);
   p.setPen(QPen(theme::withOpacity(Qt::white, 0.38), kBorderWidth));
@@ -117,12 +124,12 @@ void DiceAnim::buildTile() {
 void DiceAnim::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.setRenderHint(QPainter::Antialiasing);
   p.translate(width() / 2.0, height() / 2.0);
   p.rotate(turnAt(m_progress) * 180 / std::numbers::pi);
   const qreal scale = scaleAt(m_progress);
   p.scale(scale, scale);
-  p.drawPixmap(QPointF(-kTileSize / 2.0, -kTileSize / 2.0), m_tile);
+  const qreal corner = -m_tile.deviceIndependentSize().width() / 2;
+  p.drawPixmap(QPointF(corner, corner), m_tile);
 }
 
 }  // namespace saikoro

@@ -12,8 +12,23 @@ FramedBox::FramedBox(QWidget* child, const Frame& frame, QWidget* parent)
   layout->addWidget(child);
 }
 
+// Drawn once per size and kept: an antialiased outline costs far more than
+// copying a picture, and an animation over a panel repaints part of it at
+// every frame.
 void FramedBox::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = (QSizeF(size()) * ratio).toSize();
+  if (m_drawn.size() != pixels || m_drawn.devicePixelRatio() != ratio) {
+    m_drawn = drawnFrame(ratio);
+  }
+  QPainter(this).drawPixmap(QPoint(0, 0), m_drawn);
+}
+
+QPixmap FramedBox::drawnFrame(qreal ratio) const {
+  QPixmap drawn((QSizeF(size()) * ratio).toSize());
+  drawn.setDevicePixelRatio(ratio);
+  drawn.fill(Qt::transparent);
+  QPainter p(&drawn);
   p.setRenderHint(QPainter::Antialiasing);
   // The border is stroked on the frame's inside edge.
   const qreal inset = m_frame.borderWidth / 2;
@@ -25,6 +40,7 @@ void FramedBox::paintEvent(QPaintEvent*) {
   }
   p.setBrush(m_frame.fill);
   p.drawRoundedRect(frame, m_frame.cornerRadius - inset, m_frame.cornerRadius - inset);
+  return drawn;
 }
 
 }  // namespace saikoro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 namespace saikoro {
@@ -29,8 +30,11 @@ class FramedBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QPixmap drawnFrame(qreal ratio) const;
+
   QWidget* m_child;
   Frame m_frame;
+  QPixmap m_drawn;  // the frame at the box's size, drawn when the size changes
 };
 
 }  // namespace saikoro

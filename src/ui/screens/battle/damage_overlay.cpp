@@ -1,5 +1,6 @@
 #include "ui/screens/battle/damage_overlay.hpp"
 
+#include <QImage>
 #include <QPainter>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -17,6 +18,20 @@ constexpr qreal kTopShare = 0.3;  // of the window's height
 
 qreal fade(qreal t) {
   return t < 0.5 ? 2 * t : 2 * (1 - t);
+}
+
+// The part of `picture` that is not wholly clear (all of it when it is).
+QRect visiblePart(const QImage& picture) {
+  QRect part;
+  for (int y = 0; y < picture.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    for (int x = 0; x < picture.width(); ++x) {
+      if (qAlpha(row[x]) != 0) {
+        part |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  return part.isEmpty() ? picture.rect() : part;
 }
 
 }  // namespace
@@ -41,8 +56,16 @@ void DamageOverlay::trigger(int amount) {
     QFont font = this->font();
     font.setPixelSize(kNumberPixelSize);
     font.setBold(true);
-    m_number = shadowedText(numberText(), font, theme::base(theme::Accent::red),
-                            {{QPointF(2, 2), 8, Qt::black}}, devicePixelRatioF());
+    const QPixmap number = shadowedText(numberText(), font, theme::base(theme::Accent::red),
+                                        {{QPointF(2, 2), 8, Qt::black}}, devicePixelRatioF());
+    // Only the visible part is kept: the less the number covers, the less
+    // each frame repaints.
+    const QRect part =
+        visiblePart(number.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    m_number = number.copy(part);
+    m_number.setDevicePixelRatio(number.devicePixelRatio());
+    m_numberInset = QPointF(number.deviceIndependentSize().width() / 2, 0) -
+                    QPointF(part.topLeft()) / number.devicePixelRatio();
   }
   if (!numberWasShown) {
     m_progress = 0;
@@ -66,7 +89,7 @@ QString DamageOverlay::numberText() const {
 
 QPointF DamageOverlay::numberPlace() const {
   const qreal top = kTopShare * window()->height() - kRise * m_progress;
-  return QPointF((width() - m_number.deviceIndependentSize().width()) / 2, top);
+  return QPointF(width() / 2.0, top) - m_numberInset;
 }
 
 // A pixel of room round it: the picture is placed between pixels, and

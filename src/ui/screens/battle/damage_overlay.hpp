@@ -49,6 +49,9 @@ class DamageOverlay : public QWidget {
   std::optional<int> m_amount;
   qreal m_progress = 0;
   QPixmap m_number;  // the number with its shadow, made when the amount changes
+  // From the top middle of the whole picture of the number to the corner
+  // of its visible part.
+  QPointF m_numberInset;
   QVariantAnimation* m_motion;
 };
 

@@ -1,0 +1,47 @@
+// The rounded, bordered box of the panels: its frame is drawn once per size
+// and kept, and must follow every change of size.
+
+#include "ui/widgets/framed_box.hpp"
+
+#include <QImage>
+#include <QTest>
+
+namespace saikoro {
+
+class FramedBoxTest : public QObject {
+  Q_OBJECT
+
+  static const Frame& frame() {
+    static const Frame opaque{.fill = Qt::black, .border = Qt::white, .borderWidth = 2};
+    return opaque;
+  }
+
+  // Whether the box is drawn at its whole size: the border along the middle
+  // of each edge, the fill inside, the rounded corners clear.
+  static bool framesItsWholeSize(FramedBox& box) {
+    const QImage shot = box.grab().toImage();
+    const int right = box.width() - 1;
+    const int bottom = box.height() - 1;
+    const auto white = [&](int x, int y) { return shot.pixelColor(x, y) == QColor(Qt::white); };
+    return white(box.width() / 2, 0) && white(box.width() / 2, bottom) &&
+           white(0, box.height() / 2) && white(right, box.height() / 2) &&
+           shot.pixelColor(box.width() / 2, box.height() / 2) == QColor(Qt::black) &&
+           shot.pixelColor(right, bottom).alpha() == 0;
+  }
+
+ private slots:
+  void theFrameFollowsTheSize() {
+    FramedBox box(new QWidget, frame());
+    box.setAttribute(Qt::WA_TranslucentBackground);
+    for (const QSize size : {QSize(120, 80), QSize(300, 60), QSize(90, 200)}) {
+      box.resize(size);
+      QVERIFY2(framesItsWholeSize(box),
+               qPrintable(QStringLiteral("at %1 x %2").arg(size.width()).arg(size.height())));
+    }
+  }
+};
+
+}  // namespace saikoro
+
+QTEST_MAIN(saikoro::FramedBoxTest)
+#include "framed_box_test.moc"
