@@ -176,7 +176,7 @@ void ensureGuiApplication() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   static int argc = 1;
-  static char name[] = "saikoro-sim";
+  static char name[] = "saikoro-sim-chart";
   static char* argv[] = {name, nullptr};
   qInstallMessageHandler(quietHandler);
   static const auto app = std::make_unique<QGuiApplication>(argc, argv);

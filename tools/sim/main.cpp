@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "chart.hpp"
 #include "chart_file.hpp"
+#include "chart_program.hpp"
 #include "options.hpp"
 #include "progress_bar.hpp"
 #include "sim/balance_data.hpp"
@@ -109,14 +109,6 @@ void play(Outcome& outcome, int threads, const Policy& policy) {
   }
 }
 
-std::string chartOf(const Outcome& outcome) {
-  const ReportHeading heading = headingOf(outcome);
-  if (!outcome.grid.empty()) {
-    return sweepChartPng(heading, outcome.grid, sweepRowsOf(outcome));
-  }
-  return chartPng(heading, summariesOf(outcome.variants.front()));
-}
-
 int run(const Options& options) {
   const auto policy = makePolicy(options.policy);
   const bool merging = options.command == Command::merge;
@@ -134,7 +126,7 @@ int run(const Options& options) {
     return 1;
   }
   if (chart) {
-    chart->write(chartOf(outcome));
+    chart->write(chartFromProgram(outcome));
   }
   return 0;
 }

@@ -16,6 +16,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 struct Finished {
@@ -211,6 +212,23 @@ TEST(SimTool, WritesTheChartUnderANameThatIsNotUtf8) {
   const std::filesystem::path chart = scratch.path() / "chart-\xff.png";
   ASSERT_TRUE(std::filesystem::exists(chart));
   EXPECT_THAT(contents(chart), StartsWith("\x89PNG\r\n\x1a\n"));
+}
+
+// Only the chart program loads Qt: a simulation without a chart starts with
+// none of Qt's libraries, and while it plays it has loaded none.
+TEST(SimTool, PlaysWithNoQtLibraryLoaded) {
+  const Scratch scratch;
+  const Finished linked = runShell("ldd \"$SIM\"", scratch);
+  ASSERT_EQ(linked.status, 0) << linked.err;
+  EXPECT_THAT(linked.out, HasSubstr("libfmt"));
+  EXPECT_THAT(linked.out, Not(HasSubstr("libQt")));
+
+  const Finished playing = runShell(
+      "$SIM --runs 1000000000 --preset test --seed 1 --threads 1 >/dev/null & pid=$!; "
+      "sleep 0.3; cat /proc/$pid/maps; kill $pid",
+      scratch);
+  EXPECT_THAT(playing.out, HasSubstr("libfmt"));
+  EXPECT_THAT(playing.out, Not(HasSubstr("libQt")));
 }
 
 }  // namespace
