@@ -468,6 +468,26 @@
         <source>シードを指定 ・ 今日のデイリーラン</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>🔥 挑戦レベル</source>
+        <translation>🔥 Challenge level</translation>
+    </message>
+    <message>
+        <source>🔒 %1（%2）</source>
+        <translation>🔒 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>レベル0：本来のゲーム ・ 勝利で次のレベルが解放</source>
+        <translation>Level 0: the game as it is ・ a win opens the next level</translation>
+    </message>
+    <message>
+        <source>レベル%1：%2（それまでのレベルの変更に加えて）</source>
+        <translation>Level %1: %2 (on top of the levels below)</translation>
+    </message>
+    <message>
+        <source>🔥 挑戦レベル %1</source>
+        <translation>🔥 Challenge level %1</translation>
+    </message>
 </context>
 <context>
     <name>saikoro::RecordsScreen</name>
@@ -566,6 +586,10 @@
     <message>
         <source>🕘 直近のラン</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 🔥挑戦レベル%2</source>
+        <translation>%1 🔥Challenge level %2</translation>
     </message>
 </context>
 <context>
@@ -741,6 +765,10 @@
     <message>
         <source> ｜ %1G</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ｜ %1 ・ 🔥挑戦レベル%2</source>
+        <translation> ｜ %1 ・ 🔥Challenge level %2</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/record/seeds.hpp"
+#include "core/challenge.hpp"
 #include "core/game_data.hpp"
 #include "core/offers.hpp"
 
@@ -60,13 +61,26 @@ void StateContainer::setSelectedPresetIndex(int index) {
   notify();
 }
 
+std::optional<std::string> StateContainer::setSelectedChallengeLevel(int level, int highestOpen,
+                                                                     const TextLanguage& language) {
+  if (std::optional<std::string> refusal = lockedLevelRefusal(level, highestOpen, language)) {
+    return refusal;
+  }
+  if (level != m_level) {
+    m_level = level;
+    discardGame();
+    notify();
+  }
+  return std::nullopt;
+}
+
 GameNotifier& StateContainer::game() {
   if (!m_game) {
     const int last = static_cast<int>(dicePresets.size()) - 1;
     const int preset = std::clamp(m_presetIndex, 0, last);
     const std::uint64_t seed = m_nextSeed ? *m_nextSeed : m_seedGenerator() & kMaxSeed;
     m_nextSeed.reset();
-    install(makeGame(preset, seed), preset, seed, {}, std::nullopt);
+    install(makeGame(preset, seed, m_level), preset, seed, m_level, {}, std::nullopt);
   }
   return *m_game;
 }
@@ -79,20 +93,23 @@ void StateContainer::setSeedForNextRun(std::uint64_t seed) {
   notify();
 }
 
-std::unique_ptr<GameNotifier> StateContainer::makeGame(int preset, std::uint64_t seed) const {
+std::unique_ptr<GameNotifier> StateContainer::makeGame(int preset, std::uint64_t seed,
+                                                       int level) const {
   std::unique_ptr<Rng> rng = m_rngFactory ? m_rngFactory() : std::make_unique<DefaultRng>(seed);
   return std::make_unique<GameNotifier>(
-      std::make_unique<GameEngine>(std::move(rng), dicePresets[static_cast<std::size_t>(preset)]),
+      std::make_unique<GameEngine>(std::move(rng), dicePresets[static_cast<std::size_t>(preset)],
+                                   level),
       m_audio);
 }
 
 void StateContainer::install(std::unique_ptr<GameNotifier> game, int preset, std::uint64_t seed,
-                             RunTally tally, std::optional<std::int64_t> started) {
+                             int level, RunTally tally, std::optional<std::int64_t> started) {
   if (hasRunInProgress()) {
     tellRunEnd(RunEnd::abandoned);
   }
   m_game = std::move(game);
   m_gamePreset = preset;
+  m_gameLevel = level;
   m_seed = seed;
   m_tally = tally;
   m_started = started;
@@ -130,7 +147,9 @@ void StateContainer::tellRunEnd(RunEnd end) {
               .gold = state.gold,
               .enemy = std::string(state.enemy.id),
               .tally = m_tally,
-              .daily = isDailyRun(m_gamePreset, m_seed, started)});
+              // The daily run is the game as it is: the same for every player.
+              .daily = m_gameLevel == 0 && isDailyRun(m_gamePreset, m_seed, started),
+              .challengeLevel = m_gameLevel});
 }
 
 void StateContainer::discardGame() {
@@ -163,7 +182,8 @@ std::optional<RunRecord> StateContainer::record() const {
                    .seed = m_seed,
                    .started = m_started.value_or(m_clock()),
                    .skills = {},
-                   .actions = {}};
+                   .actions = {},
+                   .challengeLevel = m_gameLevel};
   const std::vector<Action>& history = m_game->history();
   auto first = history.begin();
   if (first != history.end()) {
@@ -180,7 +200,10 @@ void StateContainer::resume(const RunRecord& record, EndedRun ended) {
   if (record.preset < 0 || record.preset >= static_cast<int>(dicePresets.size())) {
     throw RunRecordError(fmt::format("preset {} does not exist", record.preset));
   }
-  std::unique_ptr<GameNotifier> game = makeGame(record.preset, record.seed);
+  if (record.challengeLevel < 0 || record.challengeLevel > kMaxChallengeLevel) {
+    throw RunRecordError(fmt::format("challenge level {} does not exist", record.challengeLevel));
+  }
+  std::unique_ptr<GameNotifier> game = makeGame(record.preset, record.seed, record.challengeLevel);
   game->setAudio(nullptr);
   RunTally tally;
   const GameNotifier::SubscriptionId counting =
@@ -204,7 +227,9 @@ void StateContainer::resume(const RunRecord& record, EndedRun ended) {
   }
   game->setAudio(m_audio);
   m_presetIndex = record.preset;
-  install(std::move(game), record.preset, record.seed, tally, record.started.value_or(m_clock()));
+  m_level = record.challengeLevel;
+  install(std::move(game), record.preset, record.seed, record.challengeLevel, tally,
+          record.started.value_or(m_clock()));
   m_recordListeners.notify();
   notify();
 }

@@ -13,6 +13,7 @@
 #include "app/record/run_record.hpp"
 #include "core/rng.hpp"
 #include "core/run_tally.hpp"
+#include "core/text_language.hpp"
 
 namespace saikoro {
 
@@ -50,6 +51,13 @@ class StateContainer {
   // selectedPresetIndexProvider: initially 0. A change discards the run.
   int selectedPresetIndex() const { return m_presetIndex; }
   void setSelectedPresetIndex(int index);
+
+  // The challenge level of the next run made: initially 0. A level above
+  // `highestOpen` (the highest opened on the chosen preset) is refused with
+  // the rules' reason, and the level stays; a change discards the run.
+  int selectedChallengeLevel() const { return m_level; }
+  std::optional<std::string> setSelectedChallengeLevel(
+      int level, int highestOpen, const TextLanguage& language = sourceLanguage());
 
   // gameProvider: the run's controller, created on first read for the
   // preset index clamped to 0..4.
@@ -111,9 +119,9 @@ class StateContainer {
 
  private:
   // A run of preset `preset` whose random source is seeded with `seed`.
-  std::unique_ptr<GameNotifier> makeGame(int preset, std::uint64_t seed) const;
-  void install(std::unique_ptr<GameNotifier> game, int preset, std::uint64_t seed, RunTally tally,
-               std::optional<std::int64_t> started);
+  std::unique_ptr<GameNotifier> makeGame(int preset, std::uint64_t seed, int level) const;
+  void install(std::unique_ptr<GameNotifier> game, int preset, std::uint64_t seed, int level,
+               RunTally tally, std::optional<std::int64_t> started);
   void step(const GameState& previous, const GameState& next, const Action& cause);
   void tellRunEnd(RunEnd end);
   void discardGame();
@@ -123,8 +131,10 @@ class StateContainer {
   AudioSink* m_audio;
   Clock m_clock;
   int m_presetIndex = 0;
+  int m_level = 0;
   std::unique_ptr<GameNotifier> m_game;
   int m_gamePreset = 0;
+  int m_gameLevel = 0;
   std::uint64_t m_seed = 0;
   RunTally m_tally;
   std::optional<std::int64_t> m_started;  // set by the run's first action

@@ -65,6 +65,30 @@ TEST(RecordsSummary, CountsEachPresetWithItsStreaks) {
   EXPECT_EQ(summary.presets[1].winPercent(), 0);
 }
 
+TEST(RecordsSummary, CountsEachChallengeLevelOfAPresetApart) {
+  std::vector<PastRun> runs = timed({run(1, RunEnd::won, 6), run(1, RunEnd::lost, 2),
+                                     run(1, RunEnd::won, 6), run(0, RunEnd::lost, 4)});
+  runs[1].challengeLevel = 4;
+  runs[2].challengeLevel = 4;
+  const RecordsSummary summary = summarizeRuns(runs, kToday);
+  ASSERT_EQ(summary.presets.size(), 3U);
+  EXPECT_EQ(summary.presets[0].preset, 0);
+  EXPECT_EQ(summary.presets[1], (PresetRecord{.preset = 1,
+                                              .runs = 1,
+                                              .wins = 1,
+                                              .bestFloor = 6,
+                                              .currentStreak = 1,
+                                              .bestStreak = 1,
+                                              .challengeLevel = 0}));
+  EXPECT_EQ(summary.presets[2], (PresetRecord{.preset = 1,
+                                              .runs = 2,
+                                              .wins = 1,
+                                              .bestFloor = 6,
+                                              .currentStreak = 1,
+                                              .bestStreak = 1,
+                                              .challengeLevel = 4}));
+}
+
 TEST(RecordsSummary, CountsTheBossesMetAndBeaten) {
   const RecordsSummary summary = summarizeRuns(kFixture, kToday);
   EXPECT_EQ(summary.bosses, (std::vector<BossRecord>{{.boss = 0, .met = 2, .beaten = 1},

@@ -126,6 +126,8 @@ class KeyboardShortcutsTest : public QObject {
     app().pressKey(Qt::Key_Left);
     QCOMPARE(ringed(), QStringLiteral("seedRow"));
     app().pressKey(Qt::Key_Left);
+    QCOMPARE(ringed(), QStringLiteral("levelRow"));
+    app().pressKey(Qt::Key_Left);
     QCOMPARE(ringed(), QStringLiteral("presetRow4"));
     app().pressKey(Qt::Key_Left);
     QCOMPARE(ringed(), QStringLiteral("presetRow3"));

@@ -24,6 +24,7 @@
 #include "past_run_text.hpp"
 #include "test_files.hpp"
 #include "ui/widgets/floor_chart.hpp"
+#include "ui/widgets/list_tile.hpp"
 
 namespace saikoro {
 
@@ -257,6 +258,50 @@ class RunHistoryTest : public QObject {
     QVERIFY(app().shown(QStringLiteral("recordsEmpty")));
     QVERIFY(!app().shown(QStringLiteral("presetRecords")));
     QVERIFY(!app().shown(QStringLiteral("historyOff")));
+  }
+
+  // The level is kept with the run; the records count each level apart,
+  // and a level not yet opened on a preset is refused with what opens it.
+  void aRunsChallengeLevelIsKeptCountedApartAndOpensTheNext() {
+    launch();
+    const std::int64_t now = QDateTime::currentSecsSinceEpoch();
+    const auto add = [&](RunEnd end, int level, std::int64_t started) {
+      m_history->add(PastRun{.started = started,
+                             .ended = started + 1,
+                             .preset = 0,
+                             .seed = 5,
+                             .skill = SkillType::safety,
+                             .end = end,
+                             .floor = 6,
+                             .gold = 0,
+                             .enemy = "boss1",
+                             .tally = RunTally{.battles = 6, .boss = 0, .rolls = 9, .busts = 1},
+                             .daily = false,
+                             .challengeLevel = level});
+    };
+    add(RunEnd::lost, 0, now - 20);
+    add(RunEnd::won, 0, now - 10);
+    add(RunEnd::won, 1, now - 5);
+    QCOMPARE(m_history->runs().back().challengeLevel, 1);
+
+    // Levels 0 to 2 are open on the normal preset; level 3 is not.
+    for (int i = 0; i < 3; ++i) {
+      app().press(QStringLiteral("levelRow"));
+    }
+    app().press(QStringLiteral("presetRow0"));
+    QCOMPARE(app().screens(), (QStringList{"presetScreen"}));
+    auto* levelRow = app().shown<ListTile>(QStringLiteral("levelRow"));
+    QVERIFY(levelRow != nullptr);
+    QVERIFY(levelRow->subtitleLabel()->plainText().contains(
+        QStringLiteral("挑戦レベル3は未解放：レベル2で勝利すると解放")));
+    QCOMPARE(app().container.selectedChallengeLevel(), 0);
+
+    app().pressKey(Qt::Key_H);
+    QCOMPARE(text(QStringLiteral("presetRecord0")),
+             QStringLiteral("ノーマル：2戦 1勝（勝率 50%）・ 最高 FLOOR 6 ・ 連勝 1（最高 1）"));
+    QCOMPARE(text(QStringLiteral("presetRecord0Level1")),
+             QStringLiteral(
+                 "ノーマル 🔥挑戦レベル1：1戦 1勝（勝率 100%）・ 最高 FLOOR 6 ・ 連勝 1（最高 1）"));
   }
 
   void aHistoryOfTheFirstLayoutIsMigratedWithEveryRow() {

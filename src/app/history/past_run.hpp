@@ -32,6 +32,7 @@ struct PastRun {
   std::string enemy;  // id of the enemy met last: the one that ended a lost run
   RunTally tally;     // battles, rolls, busts and the boss met
   bool daily = false;
+  int challengeLevel = 0;
 
   // From the start to the end, the time between sessions included for a
   // run left and continued at a later launch.

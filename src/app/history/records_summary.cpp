@@ -1,10 +1,12 @@
 #include "app/history/records_summary.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
 #include <tuple>
 
+#include "core/challenge.hpp"
 #include "core/game_data.hpp"
 
 namespace saikoro {
@@ -68,12 +70,16 @@ int PresetRecord::winPercent() const {
 RecordsSummary summarizeRuns(const std::vector<PastRun>& runs, std::int64_t today) {
   RecordsSummary summary;
   summary.runs = static_cast<int>(runs.size());
-  std::vector<PresetRecord> presets(dicePresets.size());
+  // One record per preset and level, the levels of a preset together.
+  constexpr std::size_t kLevels = kMaxChallengeLevel + 1;
+  std::vector<PresetRecord> presets(dicePresets.size() * kLevels);
   std::vector<BossRecord> bossRecords(bosses.size());
   const std::chrono::sys_days day = utcDay(today);
   for (const PastRun& run : runs) {
-    if (run.preset >= 0 && run.preset < static_cast<int>(presets.size())) {
-      count(presets[static_cast<std::size_t>(run.preset)], run);
+    if (run.preset >= 0 && run.preset < static_cast<int>(dicePresets.size())) {
+      const auto level =
+          static_cast<std::size_t>(std::clamp(run.challengeLevel, 0, kMaxChallengeLevel));
+      count(presets[static_cast<std::size_t>(run.preset) * kLevels + level], run);
     }
     if (run.tally.boss && *run.tally.boss >= 0 &&
         *run.tally.boss < static_cast<int>(bossRecords.size())) {
@@ -87,7 +93,8 @@ RecordsSummary summarizeRuns(const std::vector<PastRun>& runs, std::int64_t toda
   }
   for (std::size_t i = 0; i < presets.size(); ++i) {
     if (presets[i].runs > 0) {
-      presets[i].preset = static_cast<int>(i);
+      presets[i].preset = static_cast<int>(i / kLevels);
+      presets[i].challengeLevel = static_cast<int>(i % kLevels);
       summary.presets.push_back(presets[i]);
     }
   }

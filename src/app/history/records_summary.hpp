@@ -9,7 +9,7 @@
 
 namespace saikoro {
 
-// One preset's results. Every ended run counts, an abandoned one as a run
+// One preset's results at one challenge level. Every ended run counts, an abandoned one as a run
 // not won: it also ends a streak of wins.
 struct PresetRecord {
   int preset = 0;
@@ -18,6 +18,7 @@ struct PresetRecord {
   int bestFloor = 0;
   int currentStreak = 0;  // wins in a row up to the latest run
   int bestStreak = 0;
+  int challengeLevel = 0;
 
   // Wins out of runs, in percent rounded half away from zero.
   int winPercent() const;
@@ -50,7 +51,7 @@ struct DailyRecord {
 // What the records screen shows, read off the history's rows.
 struct RecordsSummary {
   int runs = 0;
-  std::vector<PresetRecord> presets;  // presets played, in table order
+  std::vector<PresetRecord> presets;  // presets played, in table order, each by level
   std::vector<BossRecord> bosses;     // bosses met, in table order
   std::optional<DefeatCause> commonDefeat;
   DailyRecord daily;

@@ -9,6 +9,7 @@
 
 #include "app/scenario/json_read.hpp"
 #include "app/scenario/json_value.hpp"
+#include "core/challenge.hpp"
 #include "core/game_data.hpp"
 #include "core/shown_text.hpp"
 
@@ -61,7 +62,7 @@ long long checkFormat(const JsonValue& document) {
   }
   for (const JsonValue::Member& member : document.members) {
     constexpr std::array known{"format", "version", "preset", "seed", "skills", "actions"};
-    const bool startKnown = version >= 2 && member.key == "started";
+    const bool startKnown = version >= 2 && (member.key == "started" || member.key == "level");
     if (!startKnown && std::find(known.begin(), known.end(), member.key) == known.end()) {
       refuse(fmt::format("unknown field \"{}\"", shownText(member.key)));
     }
@@ -106,6 +107,9 @@ std::string writeRunRecord(const RunRecord& record) {
   std::string out =
       fmt::format("{{\n  \"format\": {},\n  \"version\": {},\n  \"preset\": {},\n  \"seed\": {},\n",
                   quoteJson(kFormat), kRunRecordVersion, record.preset, record.seed);
+  if (record.challengeLevel > 0) {
+    out += fmt::format("  \"level\": {},\n", record.challengeLevel);
+  }
   if (record.started) {
     out += fmt::format("  \"started\": {},\n", *record.started);
   }
@@ -137,6 +141,9 @@ RunRecord readRunRecord(std::string_view text) {
       wholeNumber(document, "seed", 0, static_cast<long long>(kMaxSeed)));
   if (version >= 2 && document.member("started") != nullptr) {
     record.started = wholeNumber(document, "started", 0, static_cast<long long>(kMaxSeed));
+  }
+  if (version >= 2 && document.member("level") != nullptr) {
+    record.challengeLevel = static_cast<int>(wholeNumber(document, "level", 0, kMaxChallengeLevel));
   }
   record.skills = skillsOf(document);
   record.actions = actionsOf(document);

@@ -26,6 +26,8 @@ struct RunRecord {
   std::optional<std::int64_t> started;
   SkillList skills;
   std::vector<Action> actions;
+  // The challenge level played; a record of level 0 leaves it out.
+  int challengeLevel = 0;
 
   bool operator==(const RunRecord&) const = default;
 };
@@ -54,7 +56,8 @@ class RunRecordError : public std::runtime_error {
 //   {"format": "saikoro-run", "version": 2, "preset": 0, "seed": 42,
 //    "started": 1765800000, "skills": ["lifeInsurance"],
 //    "actions": ["roll", "stop", ...]}
-// "started" is left out when the record has no start time.
+// "started" is left out when the record has no start time, "level" (the
+// challenge level, written after the seed) at level 0.
 std::string writeRunRecord(const RunRecord& record);
 
 // The record in `text`. Throws RunRecordError for anything else: not JSON,

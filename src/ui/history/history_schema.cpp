@@ -11,7 +11,7 @@ namespace saikoro {
 
 const QString kHistoryColumns = QStringLiteral(
     "started, ended, preset, seed, skill, outcome, floor, gold, enemy, boss, battles, rolls, "
-    "busts, duration, daily");
+    "busts, duration, daily, level");
 
 namespace {
 
@@ -61,9 +61,13 @@ std::optional<QSqlError> addDailyFlag(QSqlDatabase& db) {
   return run(db, QStringLiteral("CREATE INDEX runs_by_end ON runs (ended)"));
 }
 
+std::optional<QSqlError> addChallengeLevel(QSqlDatabase& db) {
+  return run(db, QStringLiteral("ALTER TABLE runs ADD COLUMN level INTEGER NOT NULL DEFAULT 0"));
+}
+
 // Step n brings schema n - 1 to n.
 const std::vector<Step>& steps() {
-  static const std::vector<Step> all{createRuns, addDailyFlag};
+  static const std::vector<Step> all{createRuns, addDailyFlag, addChallengeLevel};
   return all;
 }
 

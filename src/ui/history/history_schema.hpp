@@ -11,8 +11,9 @@ namespace saikoro {
 // PRAGMA user_version:
 //   1  the runs table, one row per ended run;
 //   2  the daily-run flag (set for the older rows from their preset, seed
-//      and start date) and an index by end time.
-inline constexpr int kHistorySchemaVersion = 2;
+//      and start date) and an index by end time;
+//   3  the challenge level (0, the game as it is, for the older rows).
+inline constexpr int kHistorySchemaVersion = 3;
 
 // The columns of the runs table that the game reads and writes, in order.
 extern const QString kHistoryColumns;

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QtDebug>
 
+#include "core/challenge.hpp"
 #include "core/game_data.hpp"
 #include "core/queries.hpp"
 #include "ui/history/history_schema.hpp"
@@ -86,7 +87,8 @@ std::optional<PastRun> pastRunOf(const QSqlQuery& row) {
                         .boss = bossIndex(row.value(9).toString().toStdString()),
                         .rolls = row.value(11).toInt(),
                         .busts = row.value(12).toInt()},
-      .daily = row.value(14).toBool()};
+      .daily = row.value(14).toBool(),
+      .challengeLevel = std::clamp(row.value(15).toInt(), 0, kMaxChallengeLevel)};
 }
 
 }  // namespace
@@ -277,7 +279,7 @@ void RunHistory::add(const PastRun& run) {
   } else {
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral("INSERT INTO runs (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                  "?, ?, ?, ?)")
+                                  "?, ?, ?, ?, ?)")
                        .arg(kHistoryColumns));
     insert.addBindValue(QVariant::fromValue<qint64>(run.started));
     insert.addBindValue(QVariant::fromValue<qint64>(run.ended));
@@ -295,6 +297,7 @@ void RunHistory::add(const PastRun& run) {
     insert.addBindValue(run.tally.busts);
     insert.addBindValue(QVariant::fromValue<qint64>(run.duration()));
     insert.addBindValue(run.daily ? 1 : 0);
+    insert.addBindValue(run.challengeLevel);
     if (!insert.exec()) {
       error = insert.lastError();
     } else if (!db.commit()) {

@@ -7,8 +7,11 @@
 #include <QLineEdit>
 #include <cstdint>
 
+#include "app/history/challenge_ladder.hpp"
 #include "app/record/seeds.hpp"
 #include "app/state_container.hpp"
+#include "core/balance.hpp"
+#include "core/challenge.hpp"
 #include "core/game_data.hpp"
 #include "core/models.hpp"
 #include "language/qt_text_language.hpp"
@@ -62,6 +65,7 @@ PresetScreen::PresetScreen(StateContainer& container, QWidget* parent)
     : Screen(tr("プリセット選択"), parent),
       m_container(container),
       m_continue(new ListTile(tr("▶️ 続きから"), QString())),
+      m_level(new ListTile(tr("🔥 挑戦レベル"), QString())),
       m_seed(new ListTile(tr("🎲 シードで遊ぶ"), QString())),
       m_records(new ListTile(tr("📊 戦績"), tr("勝率・連勝・ボス・直近のラン"))),
       m_watch(container, [this] { redraw(); }) {
@@ -80,6 +84,9 @@ PresetScreen::PresetScreen(StateContainer& container, QWidget* parent)
     column->addWidget(row);
     m_rows.append(row);
   }
+  m_level->setObjectName(QStringLiteral("levelRow"));
+  connect(m_level, &ListTile::clicked, this, &PresetScreen::nextLevel);
+  column->addWidget(m_level);
   m_seed->setObjectName(QStringLiteral("seedRow"));
   m_seed->setTrailingIcon(icons::chevronRight(), QStringLiteral("chevron"));
   connect(m_seed, &ListTile::clicked, this, &PresetScreen::askForSeed);
@@ -109,6 +116,15 @@ void PresetScreen::choose(int index) {
 }
 
 void PresetScreen::startNewRun(int index) {
+  const TextLanguage& language = shownLanguage();
+  if (const std::optional<std::string> refusal =
+          m_container.setSelectedChallengeLevel(m_wantedLevel, highestOpen(index), language)) {
+    m_levelRefusal =
+        tr("🔒 %1（%2）").arg(fromUtf8(*refusal), ruleText("preset", dicePresets[index].name));
+    redraw();
+    return;
+  }
+  m_levelRefusal.clear();
   m_container.setSelectedPresetIndex(index);
   stack().open(new SkillSelectionScreen(m_container));
 }
@@ -132,8 +148,20 @@ void PresetScreen::askForSeed() {
 }
 
 void PresetScreen::startDailyRun() {
+  m_wantedLevel = 0;
   m_container.setSeedForNextRun(todaysSeed());
   choose(0);
+}
+
+void PresetScreen::nextLevel() {
+  m_wantedLevel = (m_wantedLevel + 1) % (kMaxChallengeLevel + 1);
+  m_levelRefusal.clear();
+  redraw();
+}
+
+int PresetScreen::highestOpen(int preset) const {
+  const RunHistory* history = RunHistory::ofWindow(*this);
+  return history != nullptr ? highestOpenLevel(history->runs(), preset) : 0;
 }
 
 void PresetScreen::openRecords() {
@@ -150,6 +178,17 @@ void PresetScreen::redraw() {
   m_seed->subtitleLabel()->setEmojiText(
       seed ? tr("次のランのシード: %1（プリセットを選んで開始）").arg(*seed)
            : tr("シードを指定 ・ 今日のデイリーラン"));
+  const TextLanguage& language = shownLanguage();
+  const QString levelLine =
+      m_wantedLevel == 0
+          ? tr("レベル0：本来のゲーム ・ 勝利で次のレベルが解放")
+          : tr("レベル%1：%2（それまでのレベルの変更に加えて）")
+                .arg(m_wantedLevel)
+                .arg(fromUtf8(challengeStepText(
+                    balance().challengeSteps[static_cast<std::size_t>(m_wantedLevel - 1)],
+                    language)));
+  m_level->titleLabel()->setEmojiText(tr("🔥 挑戦レベル %1").arg(m_wantedLevel));
+  m_level->subtitleLabel()->setEmojiText(m_levelRefusal.isEmpty() ? levelLine : m_levelRefusal);
   const bool inProgress = m_container.hasRunInProgress();
   m_continue->setVisible(inProgress);
   if (inProgress) {

@@ -17,7 +17,10 @@ class StateContainer;
 // stands and opens it again; a preset tapped then asks first whether to
 // abandon that run. Below the presets, "🎲 シードで遊ぶ" takes a seed for
 // the next run, or starts today's daily run (its seed from the date in UTC,
-// the same for every player) on the normal preset. "📊 戦績" opens the
+// the same for every player) on the normal preset, at level 0. "🔥 挑戦レベル"
+// steps through the challenge levels for the next run, each with the change
+// it adds; a level not yet opened on the preset tapped is refused with what
+// opens it (winning the level below on that preset). "📊 戦績" opens the
 // records of past runs.
 class PresetScreen : public Screen {
   Q_OBJECT
@@ -31,6 +34,9 @@ class PresetScreen : public Screen {
   void resumeRun();
   void askForSeed();
   void startDailyRun();
+  void nextLevel();
+  // The highest level opened on `preset` by the runs in the history.
+  int highestOpen(int preset) const;
   void openRecords();
   void redraw();
 
@@ -38,7 +44,10 @@ class PresetScreen : public Screen {
 
   StateContainer& m_container;
   ListTile* m_continue;
+  ListTile* m_level;
   ListTile* m_seed;
+  int m_wantedLevel = 0;
+  QString m_levelRefusal;
   ListTile* m_records;
   QList<ListTile*> m_rows;
   ContainerWatch m_watch;

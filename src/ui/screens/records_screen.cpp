@@ -45,8 +45,12 @@ QString localTime(std::int64_t time, const QString& format) {
 }
 
 QString presetLine(const PresetRecord& record) {
+  const QString name = record.challengeLevel == 0 ? presetName(record.preset)
+                                                  : RecordsScreen::tr("%1 🔥挑戦レベル%2")
+                                                        .arg(presetName(record.preset))
+                                                        .arg(record.challengeLevel);
   return RecordsScreen::tr("%1：%2戦 %3勝（勝率 %4%）・ 最高 FLOOR %5 ・ 連勝 %6（最高 %7）")
-      .arg(presetName(record.preset))
+      .arg(name)
       .arg(record.runs)
       .arg(record.wins)
       .arg(record.winPercent())
@@ -127,7 +131,11 @@ void RecordsScreen::addPresets(const RecordsSummary& summary) {
                                     QStringLiteral("presetRecords"));
   for (const PresetRecord& record : summary.presets) {
     section->addWidget(
-        line(presetLine(record), QStringLiteral("presetRecord%1").arg(record.preset)));
+        line(presetLine(record), record.challengeLevel == 0
+                                     ? QStringLiteral("presetRecord%1").arg(record.preset)
+                                     : QStringLiteral("presetRecord%1Level%2")
+                                           .arg(record.preset)
+                                           .arg(record.challengeLevel)));
   }
 }
 

@@ -111,8 +111,12 @@ void RunScreen::returnToPresetSelection() {
 
 void RunScreen::redraw(const GameState& state, const std::optional<Action>& cause) {
   // A narrow window shortens the preset's name; the floor and the gold stay.
-  titleBar()->setTitle(heading(state), tr(" ｜ %1").arg(ruleText("preset", state.presetName)),
-                       tr(" ｜ %1G").arg(state.gold));
+  const int level = m_container.game().engine().challengeLevel();
+  const QString preset = ruleText("preset", state.presetName);
+  titleBar()->setTitle(
+      heading(state),
+      level == 0 ? tr(" ｜ %1").arg(preset) : tr(" ｜ %1 ・ 🔥挑戦レベル%2").arg(preset).arg(level),
+      tr(" ｜ %1G").arg(state.gold));
   m_background->setView(state.view);
   if (m_view == nullptr || state.view != m_shownView) {
     showView(state.view);
