@@ -2,110 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
-    <name>FileProblem</name>
-    <message>
-        <source>フォルダを作れません</source>
-        <translation>the folder cannot be made</translation>
-    </message>
-    <message>
-        <source>普通のファイルではありません</source>
-        <translation>not a regular file</translation>
-    </message>
-    <message>
-        <source>大きすぎます</source>
-        <translation>too large</translation>
-    </message>
-    <message>
-        <source>読み込めません</source>
-        <translation>it cannot be read</translation>
-    </message>
-    <message>
-        <source>書き込めません。ディスクの空きを確かめてください</source>
-        <translation>it cannot be written. Check the free space on the disk</translation>
-    </message>
-</context>
-<context>
     <name>OfferDescription</name>
     <message>
         <source>カテゴリ：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Category: %1</translation>
     </message>
     <message>
         <source>使用タイミング：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>When: %1</translation>
     </message>
     <message>
         <source>効果：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Effect: %1</translation>
     </message>
     <message>
         <source>副作用：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Side effect: %1</translation>
     </message>
     <message>
         <source>タイプ：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type: %1</translation>
     </message>
     <message>
         <source>パッシブ</source>
-        <translation type="unfinished"></translation>
+        <translation>Passive</translation>
     </message>
     <message>
         <source>アクティブ</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
     <message>
         <source>クールダウン：%1戦闘</source>
-        <translation type="unfinished"></translation>
+        <translation>Cooldown: %1 battles</translation>
     </message>
     <message>
         <source>※スキルは2つまで装備可能、所持スキルは管理画面で装備できます</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Equip up to 2 skills; equip owned ones under skill management</translation>
     </message>
     <message>
         <source>%1 の詳細情報が見つかりません</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PlayerData</name>
-    <message>
-        <source>⚠️ ホームフォルダが見つからないため、ランも設定も戦績も保存しません</source>
-        <translation>⚠️ No home folder found: runs, settings and records are not saved</translation>
-    </message>
-    <message>
-        <source>⚠️ ほかのサイコロがこのデータを使っています。こちらでは何も保存しません</source>
-        <translation>⚠️ Another Saikoro is using this data. This one saves nothing</translation>
+        <translation>No details found for %1</translation>
     </message>
 </context>
 <context>
     <name>RewardDetail</name>
     <message>
         <source>%1面のサイコロは強化できない（変化なし）</source>
-        <translation type="unfinished"></translation>
+        <translation>A %1-sided die can't be boosted (no change)</translation>
     </message>
     <message>
         <source>1以外の出目1つに+1（1面につき最大+%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>+1 to one face other than 1 (up to +%1 per face)</translation>
     </message>
     <message>
         <source>面は増えない / 最大HP-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No new face / Max HP -%1</translation>
     </message>
     <message>
         <source>%1面 → %2面：出目 %3 を追加 / 最大HP-%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 faces: adds %3 / Max HP -%4</translation>
     </message>
     <message>
         <source>HP %1 → %2（最大%3）</source>
-        <translation type="unfinished"></translation>
+        <translation>HP %1 → %2 (max %3)</translation>
     </message>
 </context>
 <context>
     <name>SettingsFile</name>
     <message>
         <source>⚠️ 設定ファイルが壊れていたため初期設定で始めます（%1 に退避）</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ The settings file was damaged, so the defaults are back (moved to %1)</translation>
     </message>
 </context>
 <context>
@@ -147,326 +113,314 @@
     <name>saikoro::BattleDialog</name>
     <message>
         <source>閉じる</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>saikoro::BossPrepView</name>
     <message>
         <source>回復ポイント（無料）</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest point (free)</translation>
     </message>
     <message>
         <source>最大HPの50%回復（切り捨て）</source>
-        <translation type="unfinished"></translation>
+        <translation>Heal 50% of max HP (rounded down)</translation>
     </message>
     <message>
         <source>ショップ（通常仕様）</source>
-        <translation type="unfinished"></translation>
+        <translation>Shop (as usual)</translation>
     </message>
     <message>
         <source>購入は有料</source>
-        <translation type="unfinished"></translation>
+        <translation>Items cost gold</translation>
     </message>
     <message>
         <source>👑 ボス直前</source>
-        <translation type="unfinished"></translation>
+        <translation>👑 Before the boss</translation>
     </message>
     <message>
         <source>次は最終フロア（BOSS）です。準備する？</source>
-        <translation type="unfinished"></translation>
+        <translation>Next up: the final floor (BOSS). Get ready?</translation>
     </message>
 </context>
 <context>
     <name>saikoro::CombatantsPanel</name>
     <message>
         <source>%1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>（副作用：%1）</source>
-        <translation type="unfinished"></translation>
+        <translation> (side effect: %1)</translation>
     </message>
     <message>
         <source>👿 次の攻撃: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>👿 Next attack: %1</translation>
     </message>
     <message>
         <source>👿 次の攻撃: %1〜%2</source>
-        <translation type="unfinished"></translation>
+        <translation>👿 Next attack: %1–%2</translation>
     </message>
     <message>
         <source>%1T</source>
-        <translation type="unfinished"></translation>
+        <translation>%1T</translation>
     </message>
     <message>
         <source>Enemy: %1  HP %2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Enemy: %1  HP %2/%3</translation>
     </message>
     <message>
         <source>能力: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ability: %1</translation>
     </message>
     <message>
         <source>Player HP %1/%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>有利な効果</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>注意する効果</source>
-        <translation type="unfinished"></translation>
+        <translation>Player HP %1/%2</translation>
     </message>
 </context>
 <context>
     <name>saikoro::ConfirmDialog</name>
     <message>
         <source>キャンセル</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>saikoro::DiceDialog</name>
     <message>
         <source>歪み：1を2個追加</source>
-        <translation type="unfinished"></translation>
+        <translation>Warp: two extra 1s</translation>
     </message>
     <message>
         <source>不整合：1を3個追加</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconsistency: three extra 1s</translation>
     </message>
     <message>
         <source>現在のサイコロ（%1面）</source>
-        <translation type="unfinished"></translation>
+        <translation>Your die (%1 faces)</translation>
     </message>
     <message>
         <source>基本出目:</source>
-        <translation type="unfinished"></translation>
+        <translation>Base faces:</translation>
     </message>
     <message>
         <source>強化値:</source>
-        <translation type="unfinished"></translation>
+        <translation>Boosts:</translation>
     </message>
     <message>
         <source>  %1(+%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1(+%2)</translation>
     </message>
     <message>
         <source>一時効果:</source>
-        <translation type="unfinished"></translation>
+        <translation>Timed effects:</translation>
     </message>
     <message>
         <source>実際の出目:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faces rolled now:</translation>
     </message>
 </context>
 <context>
     <name>saikoro::DicePanel</name>
     <message>
         <source>💥 バースト率 %1%（%2）</source>
-        <translation type="unfinished"></translation>
+        <translation>💥 Bust chance %1% (%2)</translation>
     </message>
     <message>
         <source>💥 バースト率 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>💥 Bust chance %1%</translation>
     </message>
     <message>
         <source>出目確認</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the faces</translation>
     </message>
     <message>
         <source>🔮 先読み</source>
-        <translation type="unfinished"></translation>
+        <translation>🔮 Foresight</translation>
     </message>
     <message>
         <source>💀 HP 0！</source>
-        <translation type="unfinished"></translation>
+        <translation>💀 HP 0!</translation>
     </message>
     <message>
         <source>再振りトークンで復活するか、諦めるか選択してください</source>
-        <translation type="unfinished"></translation>
+        <translation>Come back with a Reroll Token, or give up</translation>
     </message>
     <message>
         <source>次: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Next: %1</translation>
     </message>
     <message>
         <source>Bank: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank: %1</translation>
     </message>
 </context>
 <context>
     <name>saikoro::EnemyPicture</name>
     <message>
         <source>画像未読込: </source>
-        <translation type="unfinished"></translation>
+        <translation>Picture not loaded: </translation>
     </message>
 </context>
 <context>
     <name>saikoro::EventView</name>
     <message>
         <source>効果: %1  / 代償: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain: %1  / Cost: %2</translation>
     </message>
     <message>
         <source>※選択すると即戦闘へ移行</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Choosing starts the battle at once</translation>
     </message>
 </context>
 <context>
     <name>saikoro::GameSettings</name>
     <message>
-        <source>⚠️ 設定を保存できません（%1）。この起動中だけ有効です</source>
-        <translation>⚠️ Cannot save the settings (%1). They last until the game closes</translation>
+        <source>⚠️ 設定を保存できません。この起動中だけ有効です</source>
+        <translation>⚠️ The settings can't be saved. They last until you quit</translation>
     </message>
 </context>
 <context>
     <name>saikoro::ItemPanel</name>
     <message>
         <source>アイテム</source>
-        <translation type="unfinished"></translation>
+        <translation>Items</translation>
     </message>
     <message>
         <source>諦める（GAME OVER）</source>
-        <translation type="unfinished"></translation>
+        <translation>Give up (GAME OVER)</translation>
     </message>
     <message>
         <source>💀 再振りトークンのみ使用可能</source>
-        <translation type="unfinished"></translation>
+        <translation>💀 Only a Reroll Token can help now</translation>
     </message>
     <message>
         <source>✓ このターン使用済み</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Used this turn</translation>
     </message>
     <message>
         <source>● 1ターン1個使用可能</source>
-        <translation type="unfinished"></translation>
+        <translation>● One item per turn</translation>
     </message>
 </context>
 <context>
     <name>saikoro::ItemScreen</name>
     <message>
         <source>🎒 アイテム</source>
-        <translation type="unfinished"></translation>
+        <translation>🎒 Items</translation>
     </message>
     <message>
         <source>所持アイテム:</source>
-        <translation type="unfinished"></translation>
+        <translation>Your items:</translation>
     </message>
     <message>
         <source>所持アイテムなし</source>
-        <translation type="unfinished"></translation>
+        <translation>No items</translation>
     </message>
     <message>
         <source>アイテムを選択してください</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick an item</translation>
     </message>
     <message>
         <source>%1 x%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x%2</translation>
     </message>
     <message>
         <source>カテゴリ：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Category: %1</translation>
     </message>
     <message>
         <source>使用タイミング：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>When: %1</translation>
     </message>
     <message>
         <source>効果：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Effect: %1</translation>
     </message>
     <message>
         <source>副作用：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Side effect: %1</translation>
     </message>
     <message>
         <source>所持数：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Owned: %1</translation>
     </message>
     <message>
         <source>使用不可：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Can't use: %1</translation>
     </message>
     <message>
         <source>使用する</source>
-        <translation type="unfinished"></translation>
+        <translation>Use</translation>
     </message>
 </context>
 <context>
     <name>saikoro::KeyboardShortcuts</name>
     <message>
         <source>ショートカット：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Shortcut: %1</translation>
     </message>
 </context>
 <context>
     <name>saikoro::LogView</name>
     <message>
         <source>▲ 新着</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ログ</source>
-        <translation type="unfinished"></translation>
+        <translation>▲ New</translation>
     </message>
 </context>
 <context>
     <name>saikoro::PresetScreen</name>
     <message>
         <source>%1  / faces: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  / faces: %2</translation>
     </message>
     <message>
         <source>%1 ・ FLOOR %2/%3 ・ HP %4/%5 ・ %6G</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · FLOOR %2/%3 · HP %4/%5 · %6G</translation>
     </message>
     <message>
         <source>プリセット選択</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a preset</translation>
     </message>
     <message>
         <source>▶️ 続きから</source>
-        <translation type="unfinished"></translation>
+        <translation>▶️ Continue</translation>
     </message>
     <message>
         <source>🎲 シードで遊ぶ</source>
-        <translation type="unfinished"></translation>
+        <translation>🎲 Play a seed</translation>
     </message>
     <message>
         <source>📊 戦績</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 Records</translation>
     </message>
     <message>
         <source>勝率・連勝・ボス・直近のラン</source>
-        <translation type="unfinished"></translation>
+        <translation>Wins · streaks · bosses · last runs</translation>
     </message>
     <message>
         <source>新しいランを始めますか？</source>
-        <translation type="unfinished"></translation>
+        <translation>Start a new run?</translation>
     </message>
     <message>
         <source>進行中のラン（%1）は破棄されます。</source>
-        <translation type="unfinished"></translation>
+        <translation>The run in progress (%1) will be lost.</translation>
     </message>
     <message>
         <source>破棄して始める</source>
-        <translation type="unfinished"></translation>
+        <translation>Drop it and start</translation>
     </message>
     <message>
         <source>📅 今日のデイリーラン（%1・シード %2）</source>
-        <translation type="unfinished"></translation>
+        <translation>📅 Today's daily run (%1 · seed %2)</translation>
     </message>
     <message>
         <source>次のランのシード: %1（プリセットを選んで開始）</source>
-        <translation type="unfinished"></translation>
+        <translation>Next run's seed: %1 (pick a preset to start)</translation>
     </message>
     <message>
         <source>シードを指定 ・ 今日のデイリーラン</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick a seed · today's daily run</translation>
     </message>
     <message>
         <source>🔥 挑戦レベル</source>
@@ -493,99 +447,99 @@
     <name>saikoro::RecordsScreen</name>
     <message>
         <source>🏆 クリア</source>
-        <translation type="unfinished"></translation>
+        <translation>🏆 Cleared</translation>
     </message>
     <message>
         <source>☠️ 敗北</source>
-        <translation type="unfinished"></translation>
+        <translation>☠️ Defeated</translation>
     </message>
     <message>
         <source>🏳️ 中断</source>
-        <translation type="unfinished"></translation>
+        <translation>🏳️ Abandoned</translation>
     </message>
     <message>
         <source>%1：%2戦 %3勝（勝率 %4%）・ 最高 FLOOR %5 ・ 連勝 %6（最高 %7）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 runs, %3 wins (%4%) · best FLOOR %5 · streak %6 (best %7)</translation>
     </message>
     <message>
         <source>%1%2 ・ %3 ・ %4 ・ %5 ・ FLOOR %6 ・ シード %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 · %3 · %4 · %5 · FLOOR %6 · seed %7</translation>
     </message>
     <message>
         <source>📊 戦績</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 Records</translation>
     </message>
     <message>
         <source>⚠️ 戦績の記録は止まっています。このセッションのランは記録されません</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Records are off. Runs this session won't be kept</translation>
     </message>
     <message>
         <source>🎲 まだ戦績がありません</source>
-        <translation type="unfinished"></translation>
+        <translation>🎲 No records yet</translation>
     </message>
     <message>
         <source>ランを終えると、ここに結果が残ります。勝っても負けても、一戦ごとに記録されます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish a run and its result shows up here. Win or lose, every run counts.</translation>
     </message>
     <message>
         <source>まずはプリセットを選んで、サイコロを振ってみましょう！</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick a preset and roll that die!</translation>
     </message>
     <message>
         <source>🎲 プリセット別（全%1ラン）</source>
-        <translation type="unfinished"></translation>
+        <translation>🎲 By preset (%1 runs in all)</translation>
     </message>
     <message>
         <source>📅 デイリーラン</source>
-        <translation type="unfinished"></translation>
+        <translation>📅 Daily runs</translation>
     </message>
     <message>
         <source>今日（%1）のベスト：%2 ・ FLOOR %3 ・ %4G</source>
-        <translation type="unfinished"></translation>
+        <translation>Today's best (%1): %2 · FLOOR %3 · %4G</translation>
     </message>
     <message>
         <source>今日（%1）はまだ挑戦していません</source>
-        <translation type="unfinished"></translation>
+        <translation>No try yet today (%1)</translation>
     </message>
     <message>
         <source>これまで %1回挑戦 ・ %2勝</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tries so far · %2 wins</translation>
     </message>
     <message>
         <source>👑 ボス</source>
-        <translation type="unfinished"></translation>
+        <translation>👑 Bosses</translation>
     </message>
     <message>
         <source>まだボスに出会っていません</source>
-        <translation type="unfinished"></translation>
+        <translation>No boss met yet</translation>
     </message>
     <message>
         <source>%1：遭遇 %2回 ・ 撃破 %3回</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: met %2× · beaten %3×</translation>
     </message>
     <message>
         <source>💀 いちばん多い敗因</source>
-        <translation type="unfinished"></translation>
+        <translation>💀 Toughest foes</translation>
     </message>
     <message>
         <source>%1（%2回）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2×)</translation>
     </message>
     <message>
         <source>まだ一度も負けていません 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Never beaten yet 🎉</translation>
     </message>
     <message>
         <source>📈 到達フロア（直近%1ラン）</source>
-        <translation type="unfinished"></translation>
+        <translation>📈 Floors reached (last %1 runs)</translation>
     </message>
     <message>
         <source>緑: クリア ・ 赤: 敗北 ・ 灰: 中断</source>
-        <translation type="unfinished"></translation>
+        <translation>Green: cleared · red: defeated · grey: abandoned</translation>
     </message>
     <message>
         <source>🕘 直近のラン</source>
-        <translation type="unfinished"></translation>
+        <translation>🕘 Last runs</translation>
     </message>
     <message>
         <source>%1 🔥挑戦レベル%2</source>
@@ -596,175 +550,151 @@
     <name>saikoro::RewardView</name>
     <message>
         <source>✅ 敵撃破！</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Enemy down!</translation>
     </message>
     <message>
         <source>ログ</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>次へ進む</source>
-        <translation type="unfinished"></translation>
+        <translation>Move on</translation>
     </message>
     <message>
         <source>🎁 報酬を選択してください</source>
-        <translation type="unfinished"></translation>
+        <translation>🎁 Pick your reward</translation>
     </message>
 </context>
 <context>
     <name>saikoro::RunEndView</name>
     <message>
         <source>同じプリセットで再挑戦</source>
-        <translation type="unfinished"></translation>
+        <translation>Try again, same preset</translation>
     </message>
     <message>
         <source>プリセット選択へ戻る</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to the presets</translation>
     </message>
     <message>
         <source>シード: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed: %1</translation>
     </message>
     <message>
         <source>📝 記録を保存</source>
-        <translation type="unfinished"></translation>
+        <translation>📝 Save the record</translation>
     </message>
     <message>
         <source>ランの記録を保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the run's record</translation>
     </message>
     <message>
         <source>ランの記録 (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Run records (*.json)</translation>
     </message>
     <message>
         <source>⚠️ 記録を保存できません（%1）</source>
-        <translation>⚠️ Cannot save the record (%1)</translation>
+        <translation>⚠️ Can't save the record (%1)</translation>
     </message>
     <message>
         <source>✅ 記録を保存しました：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Record saved: %1</translation>
     </message>
     <message>
         <source>到達: FLOOR %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reached: FLOOR %1/%2</translation>
     </message>
     <message>
         <source>所持金: %1G</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold: %1G</translation>
     </message>
 </context>
 <context>
     <name>saikoro::RunHistory</name>
     <message>
         <source>⚠️ 戦績を記録できません（%1）。記録なしで続けます</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Can't keep records (%1). Playing on without them</translation>
     </message>
     <message>
         <source>壊れた記録を退避できません</source>
-        <translation type="unfinished"></translation>
+        <translation>the damaged records can't be moved aside</translation>
     </message>
     <message>
         <source>⚠️ 戦績の記録を読めなかったため %1 に退避し、新しく記録を始めます</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ほかのプログラムが使用中です</source>
-        <translation>another program is using it</translation>
-    </message>
-    <message>
-        <source>書き込みが許されていません</source>
-        <translation>writing is not allowed</translation>
-    </message>
-    <message>
-        <source>ディスクがいっぱいです</source>
-        <translation>the disk is full</translation>
-    </message>
-    <message>
-        <source>開けません</source>
-        <translation>it cannot be opened</translation>
-    </message>
-    <message>
-        <source>新しいバージョンのゲームの記録です</source>
-        <translation>kept by a newer version of the game</translation>
+        <translation>⚠️ The records couldn't be read: moved to %1, starting fresh</translation>
     </message>
 </context>
 <context>
     <name>saikoro::RunSaves</name>
     <message>
         <source>⚠️ 保存されたランを復元できませんでした（%1 に退避）</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ The saved run couldn't be restored (moved to %1)</translation>
     </message>
     <message>
-        <source>⚠️ 保存されたランはもう終わっていました（%1 に退避）</source>
-        <translation>⚠️ The saved run had already ended (moved to %1)</translation>
-    </message>
-    <message>
-        <source>⚠️ ランを保存できません（%1）。次の行動で保存し直します</source>
-        <translation>⚠️ Cannot save the run (%1). It is saved again at the next action</translation>
+        <source>⚠️ ランを保存できません（%1）。セーブなしで続けます</source>
+        <translation>⚠️ Can't save the run (%1). Playing on without saves</translation>
     </message>
 </context>
 <context>
     <name>saikoro::RunScreen</name>
     <message>
         <source>BOSS</source>
-        <translation type="unfinished"></translation>
+        <translation>BOSS</translation>
     </message>
     <message>
         <source>中ボス</source>
-        <translation type="unfinished"></translation>
+        <translation>Mid-boss</translation>
     </message>
     <message>
         <source>戦闘</source>
-        <translation type="unfinished"></translation>
+        <translation>Battle</translation>
     </message>
     <message>
         <source>FLOOR %1/%2  %3</source>
-        <translation type="unfinished"></translation>
+        <translation>FLOOR %1/%2  %3</translation>
     </message>
     <message>
         <source>報酬</source>
-        <translation type="unfinished"></translation>
+        <translation>Reward</translation>
     </message>
     <message>
         <source>ショップ</source>
-        <translation type="unfinished"></translation>
+        <translation>Shop</translation>
     </message>
     <message>
         <source>イベント</source>
-        <translation type="unfinished"></translation>
+        <translation>Event</translation>
     </message>
     <message>
         <source>ボス直前</source>
-        <translation type="unfinished"></translation>
+        <translation>Before the boss</translation>
     </message>
     <message>
         <source>結果</source>
-        <translation type="unfinished"></translation>
+        <translation>Result</translation>
     </message>
     <message>
         <source>リスタート</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart</translation>
     </message>
     <message>
         <source>リスタートしますか？</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart?</translation>
     </message>
     <message>
         <source>進行中のランは破棄され、続きから再開できなくなります。</source>
-        <translation type="unfinished"></translation>
+        <translation>The run in progress is dropped and can't be continued.</translation>
     </message>
     <message>
         <source>破棄してリスタート</source>
-        <translation type="unfinished"></translation>
+        <translation>Drop it and restart</translation>
     </message>
     <message>
         <source> ｜ %1</source>
-        <translation type="unfinished"></translation>
+        <translation> | %1</translation>
     </message>
     <message>
         <source> ｜ %1G</source>
-        <translation type="unfinished"></translation>
+        <translation> | %1G</translation>
     </message>
     <message>
         <source> ｜ %1 ・ 🔥挑戦レベル%2</source>
@@ -775,300 +705,300 @@
     <name>saikoro::Screen</name>
     <message>
         <source>設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>
     <name>saikoro::SeedDialog</name>
     <message>
         <source>🎲 シードで遊ぶ</source>
-        <translation type="unfinished"></translation>
+        <translation>🎲 Play a seed</translation>
     </message>
     <message>
         <source>キャンセル</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>例: 20261215</source>
-        <translation type="unfinished"></translation>
+        <translation>e.g. 20261215</translation>
     </message>
     <message>
         <source>このシードで遊ぶ</source>
-        <translation type="unfinished"></translation>
+        <translation>Play this seed</translation>
     </message>
     <message>
         <source>同じシードなら同じランになります（敵・出目・ショップの品揃え）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Same seed, same run (enemies, rolls and shop stock).</translation>
     </message>
     <message>
         <source>デイリーラン：日付で決まるシード（UTC）。今日は全員が同じランです。</source>
-        <translation type="unfinished"></translation>
+        <translation>Daily run: the seed comes from the date (UTC). Everyone plays the same run today.</translation>
     </message>
     <message>
         <source>⚠️ シードは0〜%1の整数で入力してください</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Enter a whole number from 0 to %1</translation>
     </message>
 </context>
 <context>
     <name>saikoro::SettingsDialog</name>
     <message>
         <source>ふつう</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>はやい</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast</translation>
     </message>
     <message>
         <source>一瞬</source>
-        <translation type="unfinished"></translation>
+        <translation>Instant</translation>
     </message>
     <message>
         <source>オン</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>オフ</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>⚙️ 設定</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ Settings</translation>
     </message>
     <message>
         <source>🎵 音楽の音量</source>
-        <translation type="unfinished"></translation>
+        <translation>🎵 Music volume</translation>
     </message>
     <message>
         <source>🔔 効果音の音量</source>
-        <translation type="unfinished"></translation>
+        <translation>🔔 Sound volume</translation>
     </message>
     <message>
         <source>🔇 消音（M）</source>
-        <translation type="unfinished"></translation>
+        <translation>🔇 Mute (M)</translation>
     </message>
     <message>
         <source>🎬 アニメーション速度</source>
-        <translation type="unfinished"></translation>
+        <translation>🎬 Animation speed</translation>
     </message>
     <message>
         <source>🖥️ フルスクリーン（F11）</source>
-        <translation type="unfinished"></translation>
+        <translation>🖥️ Full screen (F11)</translation>
     </message>
     <message>
         <source>🔍 表示倍率</source>
-        <translation type="unfinished"></translation>
+        <translation>🔍 Interface scale</translation>
     </message>
     <message>
         <source>表示倍率は次に起動したときから反映されます。</source>
-        <translation type="unfinished"></translation>
+        <translation>The scale applies from the next launch.</translation>
     </message>
     <message>
         <source>－</source>
-        <translation type="unfinished"></translation>
+        <translation>−</translation>
     </message>
     <message>
         <source>＋</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
 </context>
 <context>
     <name>saikoro::ShopOfferCard</name>
     <message>
         <source>価格: %1G %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Price: %1G %2</translation>
     </message>
     <message>
         <source>（スキル）</source>
-        <translation type="unfinished"></translation>
+        <translation>(skill)</translation>
     </message>
     <message>
         <source>購入</source>
-        <translation type="unfinished"></translation>
+        <translation>Buy</translation>
     </message>
 </context>
 <context>
     <name>saikoro::ShopView</name>
     <message>
         <source>🛒 ショップ（4枠）</source>
-        <translation type="unfinished"></translation>
+        <translation>🛒 Shop (4 slots)</translation>
     </message>
     <message>
         <source>退出して戦闘へ</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave and fight</translation>
     </message>
     <message>
         <source>🔄 リロール (%1G)</source>
-        <translation type="unfinished"></translation>
+        <translation>🔄 Reroll (%1G)</translation>
     </message>
 </context>
 <context>
     <name>saikoro::SkillCard</name>
     <message>
         <source>パッシブ（常時発動）</source>
-        <translation type="unfinished"></translation>
+        <translation>Passive (always on)</translation>
     </message>
     <message>
         <source>アクティブ（手動発動）</source>
-        <translation type="unfinished"></translation>
+        <translation>Active (you trigger it)</translation>
     </message>
     <message>
         <source>タイプ：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type: %1</translation>
     </message>
     <message>
         <source>CD：%1戦闘</source>
-        <translation type="unfinished"></translation>
+        <translation>CD: %1 battles</translation>
     </message>
 </context>
 <context>
     <name>saikoro::SkillDialog</name>
     <message>
         <source>✨ スキル管理</source>
-        <translation type="unfinished"></translation>
+        <translation>✨ Skills</translation>
     </message>
     <message>
         <source>装備中（%1/2）:</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipped (%1/2):</translation>
     </message>
     <message>
         <source>スキルを選択してください</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick a skill</translation>
     </message>
     <message>
         <source>タイプ：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type: %1</translation>
     </message>
     <message>
         <source>パッシブ（常時発動）</source>
-        <translation type="unfinished"></translation>
+        <translation>Passive (always on)</translation>
     </message>
     <message>
         <source>アクティブ（手動発動）</source>
-        <translation type="unfinished"></translation>
+        <translation>Active (you trigger it)</translation>
     </message>
     <message>
         <source>クールダウン：%1戦闘</source>
-        <translation type="unfinished"></translation>
+        <translation>Cooldown: %1 battles</translation>
     </message>
     <message>
         <source>効果：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Effect: %1</translation>
     </message>
     <message>
         <source>装備状態：装備中 ★</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: equipped ★</translation>
     </message>
     <message>
         <source>装備状態：未装備</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: not equipped</translation>
     </message>
     <message>
         <source>パッシブスキル：装備中は常時発動</source>
-        <translation type="unfinished"></translation>
+        <translation>Passive skill: always on while equipped</translation>
     </message>
     <message>
         <source>使用不可：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Can't use: %1</translation>
     </message>
     <message>
         <source>発動する</source>
-        <translation type="unfinished"></translation>
+        <translation>Activate</translation>
     </message>
 </context>
 <context>
     <name>saikoro::SkillManagementDialog</name>
     <message>
         <source>（残りCD: %1戦闘）</source>
-        <translation type="unfinished"></translation>
+        <translation> (CD left: %1 battles)</translation>
     </message>
     <message>
         <source>🔧 スキル管理</source>
-        <translation type="unfinished"></translation>
+        <translation>🔧 Skills</translation>
     </message>
     <message>
         <source>装備するスキル（%1/%2）:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skills to equip (%1/%2):</translation>
     </message>
     <message>
         <source>所持スキルなし</source>
-        <translation type="unfinished"></translation>
+        <translation>No skills owned</translation>
     </message>
     <message>
         <source>変更不可：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Can't change: %1</translation>
     </message>
     <message>
         <source>装備を確定</source>
-        <translation type="unfinished"></translation>
+        <translation>Equip</translation>
     </message>
 </context>
 <context>
     <name>saikoro::SkillPanel</name>
     <message>
         <source>パッシブスキル（常時発動）</source>
-        <translation type="unfinished"></translation>
+        <translation>Passive skill (always on)</translation>
     </message>
     <message>
         <source>スキル: 未装備</source>
-        <translation type="unfinished"></translation>
+        <translation>Skills: none equipped</translation>
     </message>
     <message>
         <source>スキル（%1/2）: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Skills (%1/2): %2</translation>
     </message>
     <message>
         <source>✨ 少しの追加：発動</source>
-        <translation type="unfinished"></translation>
+        <translation>✨ Little Extra: go</translation>
     </message>
     <message>
         <source>少しの追加 CD: %1戦闘</source>
-        <translation type="unfinished"></translation>
+        <translation>Little Extra CD: %1 battles</translation>
     </message>
 </context>
 <context>
     <name>saikoro::SkillSelectionScreen</name>
     <message>
         <source>スキル選択（1個選択）</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a skill (pick 1)</translation>
     </message>
     <message>
         <source>ゲーム開始</source>
-        <translation type="unfinished"></translation>
+        <translation>Start the game</translation>
     </message>
     <message>
         <source>スキル選択済み</source>
-        <translation type="unfinished"></translation>
+        <translation>Skill chosen</translation>
     </message>
     <message>
         <source>スキルを1つ選んでください</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick one skill</translation>
     </message>
 </context>
 <context>
     <name>saikoro::StatusPanel</name>
     <message>
         <source>🔧 スキル管理</source>
-        <translation type="unfinished"></translation>
+        <translation>🔧 Skills</translation>
     </message>
     <message>
         <source>所持スキルの装備を変更</source>
-        <translation type="unfinished"></translation>
+        <translation>Change which owned skills are equipped</translation>
     </message>
     <message>
         <source>所持金：%1G</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold: %1G</translation>
     </message>
     <message>
         <source>❤️ HP %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>❤️ HP %1/%2</translation>
     </message>
 </context>
 <context>
     <name>saikoro::TitleBar</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
 </context>
 </TS>
