@@ -77,9 +77,10 @@ int main(int argc, char* argv[]) {
     return *refused;
   }
   QGuiApplication::setDesktopFileName(QStringLiteral(SAIKORO_APP_ID));
-  // The game's own texts are Japanese whatever the system language; only
-  // Qt's built-in texts (the back control's tooltip) follow this locale.
+  // Qt's built-in texts (the back control's tooltip) follow this locale;
+  // the game's own texts are in the language of the settings.
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  settings.applyLanguage();
   saikoro::theme::applyTo(*app);
   saikoro::installAccessibleControls();
   const saikoro::DialogFocus dialogFocus;

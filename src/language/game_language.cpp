@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 #include <memory>
+#include <optional>
 
 namespace saikoro {
 
@@ -12,6 +13,13 @@ namespace {
 std::unique_ptr<QTranslator>& installed() {
   static std::unique_ptr<QTranslator> translator;
   return translator;
+}
+
+// The language in use, absent while a test's catalogue is: a change of
+// language tells every widget, so the same language is not installed again.
+std::optional<GameLanguage>& inUse() {
+  static std::optional<GameLanguage> language = GameLanguage::japanese;
+  return language;
 }
 
 void install(std::unique_ptr<QTranslator> translator) {
@@ -41,16 +49,21 @@ QString nativeName(GameLanguage language) {
 }
 
 void useLanguage(GameLanguage language) {
-  if (language == GameLanguage::japanese) {
-    install(nullptr);
+  if (inUse() == language) {
     return;
   }
-  // The catalogue is compiled into the game: failing to load it is a
-  // broken build, and the Japanese sources are shown instead.
-  useCatalogue(QStringLiteral(":/i18n/saikoro_en.qm"));
+  if (language == GameLanguage::japanese) {
+    install(nullptr);
+  } else {
+    // The catalogue is compiled into the game: failing to load it is a
+    // broken build, and the Japanese sources are shown instead.
+    useCatalogue(QStringLiteral(":/i18n/saikoro_en.qm"));
+  }
+  inUse() = language;
 }
 
 bool useCatalogue(const QString& path) {
+  inUse().reset();
   auto translator = std::make_unique<QTranslator>();
   if (!translator->load(path)) {
     install(nullptr);

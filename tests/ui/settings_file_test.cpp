@@ -37,16 +37,19 @@ const Settings kChanged{.musicVolume = 30,
                         .muted = true,
                         .speed = AnimationSpeed::instant,
                         .fullscreen = true,
-                        .interfaceScale = 150};
+                        .interfaceScale = 150,
+                        .language = GameLanguage::english};
 
 QString describe(const Settings& s) {
-  return QStringLiteral("music %1, effects %2, muted %3, speed %4, fullscreen %5, scale %6")
+  return QStringLiteral(
+             "music %1, effects %2, muted %3, speed %4, fullscreen %5, scale %6, language %7")
       .arg(s.musicVolume)
       .arg(s.effectsVolume)
       .arg(s.muted)
       .arg(fromUtf8(toString(s.speed)))
       .arg(s.fullscreen)
-      .arg(s.interfaceScale);
+      .arg(s.interfaceScale)
+      .arg(s.language ? fromUtf8(toString(*s.language)) : QStringLiteral("the system's"));
 }
 
 }  // namespace
@@ -78,6 +81,7 @@ class SettingsFileTest : public QObject {
   void cleanup() {
     m_folder.reset();
     setAnimationSpeed(AnimationSpeed::normal);
+    useLanguage(GameLanguage::japanese);
     AudioManager::setVolumes(1, 1);
   }
 
@@ -89,7 +93,8 @@ class SettingsFileTest : public QObject {
     QTest::newRow("texts, as the file gives them back")
         << QVariantMap{{keys::musicVolume, "30"},  {keys::effectsVolume, "0"},
                        {keys::muted, "true"},      {keys::animationSpeed, "instant"},
-                       {keys::fullscreen, "true"}, {keys::interfaceScale, "150"}}
+                       {keys::fullscreen, "true"}, {keys::interfaceScale, "150"},
+                       {keys::language, "en"}}
         << kChanged;
     QTest::newRow("typed values")
         << QVariantMap{{keys::musicVolume, 100},  {keys::effectsVolume, 55},
@@ -107,7 +112,8 @@ class SettingsFileTest : public QObject {
                                                 {keys::muted, "yes"},
                                                 {keys::animationSpeed, "turbo"},
                                                 {keys::fullscreen, 1},
-                                                {keys::interfaceScale, QStringList{"150", "200"}}}
+                                                {keys::interfaceScale, QStringList{"150", "200"}},
+                                                {keys::language, "fr"}}
                                  << defaults;
     QTest::newRow("a speed that is no text, a flag that is a number text")
         << QVariantMap{{keys::animationSpeed, 2}, {keys::muted, "1"}} << defaults;

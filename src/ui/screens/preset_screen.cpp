@@ -27,6 +27,7 @@
 #include "ui/widgets/list_tile.hpp"
 #include "ui/widgets/screen_stack.hpp"
 #include "ui/widgets/scrolling_column.hpp"
+#include "ui/widgets/title_bar.hpp"
 
 namespace saikoro {
 
@@ -62,12 +63,12 @@ std::uint64_t todaysSeed() {
 }  // namespace
 
 PresetScreen::PresetScreen(StateContainer& container, QWidget* parent)
-    : Screen(tr("プリセット選択"), parent),
+    : Screen(QString(), parent),
       m_container(container),
-      m_continue(new ListTile(tr("▶️ 続きから"), QString())),
-      m_level(new ListTile(tr("🔥 挑戦レベル"), QString())),
-      m_seed(new ListTile(tr("🎲 シードで遊ぶ"), QString())),
-      m_records(new ListTile(tr("📊 戦績"), tr("勝率・連勝・ボス・直近のラン"))),
+      m_continue(new ListTile(QString(), QString())),
+      m_level(new ListTile(QString(), QString())),
+      m_seed(new ListTile(QString(), QString())),
+      m_records(new ListTile(QString(), QString())),
       m_watch(container, [this] { redraw(); }) {
   setObjectName(QStringLiteral("presetScreen"));
   addSettingsControl();
@@ -77,8 +78,7 @@ PresetScreen::PresetScreen(StateContainer& container, QWidget* parent)
   connect(m_continue, &ListTile::clicked, this, &PresetScreen::resumeRun);
   column->addWidget(m_continue);
   for (int i = 0; i < static_cast<int>(dicePresets.size()); ++i) {
-    auto* row =
-        new ListTile(ruleText("preset", dicePresets[i].name), presetSubtitle(dicePresets[i]));
+    auto* row = new ListTile(QString(), QString());
     row->setObjectName(QStringLiteral("presetRow%1").arg(i));
     connect(row, &ListTile::clicked, this, [this, i] { choose(i); });
     column->addWidget(row);
@@ -96,6 +96,20 @@ PresetScreen::PresetScreen(StateContainer& container, QWidget* parent)
   connect(m_records, &ListTile::clicked, this, &PresetScreen::openRecords);
   column->addWidget(m_records);
   setBody(column);
+  retranslate();
+}
+
+void PresetScreen::retranslate() {
+  titleBar()->setTitle(tr("プリセット選択"));
+  m_continue->titleLabel()->setEmojiText(tr("▶️ 続きから"));
+  m_seed->titleLabel()->setEmojiText(tr("🎲 シードで遊ぶ"));
+  m_records->titleLabel()->setEmojiText(tr("📊 戦績"));
+  m_records->subtitleLabel()->setEmojiText(tr("勝率・連勝・ボス・直近のラン"));
+  for (std::size_t i = 0; i < dicePresets.size(); ++i) {
+    ListTile* row = m_rows[static_cast<qsizetype>(i)];
+    row->titleLabel()->setEmojiText(ruleText("preset", dicePresets[i].name));
+    row->subtitleLabel()->setEmojiText(presetSubtitle(dicePresets[i]));
+  }
   redraw();
 }
 

@@ -41,6 +41,7 @@ class PresetScreen : public Screen {
   void redraw();
 
   void showEvent(QShowEvent* event) override;
+  void retranslate() override;
 
   StateContainer& m_container;
   ListTile* m_continue;

@@ -50,6 +50,10 @@ QString heading(const GameState& state) {
   return {};
 }
 
+QString restartName() {
+  return RunScreen::tr("リスタート");
+}
+
 }  // namespace
 
 RunScreen::RunScreen(StateContainer& container, QWidget* parent)
@@ -60,10 +64,10 @@ RunScreen::RunScreen(StateContainer& container, QWidget* parent)
       m_run(container, [this](const GameState& /*previous*/, const GameState& next,
                               const std::optional<Action>& cause) { redraw(next, cause); }) {
   setObjectName(QStringLiteral("runScreen"));
-  QToolButton* restart = TitleBar::makeIconButton(icons::refresh(), tr("リスタート"));
-  restart->setObjectName(QStringLiteral("restartButton"));
-  connect(restart, &QToolButton::clicked, this, &RunScreen::askToRestart);
-  titleBar()->addTrailingControl(restart);
+  m_restart = TitleBar::makeIconButton(icons::refresh(), restartName());
+  m_restart->setObjectName(QStringLiteral("restartButton"));
+  connect(m_restart, &QToolButton::clicked, this, &RunScreen::askToRestart);
+  titleBar()->addTrailingControl(m_restart);
   addSettingsControl();
 
   auto* slotLayout = new QVBoxLayout(m_viewSlot);
@@ -107,6 +111,14 @@ void RunScreen::retrySamePreset() {
 void RunScreen::returnToPresetSelection() {
   AudioManager::stopAll();
   stack().replace(new PresetScreen(m_container));
+}
+
+// The view is built again, so that every text in it (the log too) is in the
+// new language.
+void RunScreen::retranslate() {
+  m_restart->setToolTip(restartName());
+  showView(m_shownView);
+  redraw(m_container.game().state(), std::nullopt);
 }
 
 void RunScreen::redraw(const GameState& state, const std::optional<Action>& cause) {

@@ -4,6 +4,8 @@
 #include "ui/state_watch.hpp"
 #include "ui/widgets/screen.hpp"
 
+class QToolButton;
+
 namespace saikoro {
 
 class Background;
@@ -31,6 +33,7 @@ class RunScreen : public Screen {
   void returnToPresetSelection();
 
  private:
+  void retranslate() override;
   void askToRestart();
   void redraw(const GameState& state, const std::optional<Action>& cause);
   void showView(ViewState view);
@@ -38,6 +41,7 @@ class RunScreen : public Screen {
   StateContainer& m_container;
   Background* m_background;
   QWidget* m_viewSlot;
+  QToolButton* m_restart;
   RunView* m_view = nullptr;
   ViewState m_shownView = ViewState::battle;
   RunWatch m_run;

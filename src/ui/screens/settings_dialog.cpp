@@ -1,10 +1,12 @@
 #include "ui/screens/settings_dialog.hpp"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "language/game_language.hpp"
 #include "ui/settings/game_settings.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_button.hpp"
@@ -69,16 +71,38 @@ SettingsDialog::SettingsDialog(GameSettings& settings, QWidget* host)
       m_settings(settings),
       m_music{&Settings::musicVolume, kVolumeStep, Settings::kMinVolume, Settings::kMaxVolume},
       m_effects{&Settings::effectsVolume, kVolumeStep, Settings::kMinVolume, Settings::kMaxVolume},
-      m_scale{&Settings::interfaceScale, kScaleStep, Settings::kMinScale, Settings::kMaxScale},
-      m_mute(makeButton(QStringLiteral("muteButton"), [](Settings& s) { s.muted = !s.muted; })),
-      m_fullscreen(makeButton(QStringLiteral("fullscreenButton"),
-                              [](Settings& s) { s.fullscreen = !s.fullscreen; })) {
+      m_scale{&Settings::interfaceScale, kScaleStep, Settings::kMinScale, Settings::kMaxScale} {
   setObjectName(QStringLiteral("settingsDialog"));
+  build();
+  connect(&m_settings, &GameSettings::changed, this, &SettingsDialog::redraw);
+}
+
+void SettingsDialog::changeEvent(QEvent* event) {
+  BattleDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) {
+    setTitle(tr("⚙️ 設定"));
+    closeButton()->setText(BattleDialog::tr("閉じる"));
+    build();
+  }
+}
+
+void SettingsDialog::build() {
+  m_mute = makeButton(QStringLiteral("muteButton"), [](Settings& s) { s.muted = !s.muted; });
+  m_fullscreen = makeButton(QStringLiteral("fullscreenButton"),
+                            [](Settings& s) { s.fullscreen = !s.fullscreen; });
+  m_speeds.clear();
   for (const AnimationSpeed speed : allValues<AnimationSpeed>()) {
     const QString name = fromUtf8(toString(speed));
     m_speeds.push_back(makeButton(QStringLiteral("speed_%1").arg(name),
                                   [speed](Settings& s) { s.speed = speed; }));
     m_speeds.back()->setEmojiText(speedName(speed));
+  }
+  m_languages.clear();
+  for (const GameLanguage language : allValues<GameLanguage>()) {
+    m_languages.push_back(
+        makeButton(QStringLiteral("language_%1").arg(fromUtf8(toString(language))),
+                   [language](Settings& s) { s.language = language; }));
+    m_languages.back()->setEmojiText(nativeName(language));
   }
 
   auto* content = new QWidget;
@@ -102,9 +126,20 @@ SettingsDialog::SettingsDialog(GameSettings& settings, QWidget* host)
   column->addWidget(makePercentRow(m_scale, tr("🔍 表示倍率"), QStringLiteral("interfaceScale")));
   column->addWidget(makeTextLabel(tr("表示倍率は次に起動したときから反映されます。"), 13, false,
                                   theme::greyTextColor()));
+  column->addSpacing(4);
+  // Named in both languages, and each language in its own: a player who
+  // cannot read the one shown still finds the way back.
+  EmojiLabel* languageLabel =
+      makeTextLabel(QStringLiteral("言語 / Language"), kLabelPixelSize, true);
+  languageLabel->setObjectName(QStringLiteral("languageLabel"));
+  column->addWidget(languageLabel);
+  auto* languages = new QHBoxLayout;
+  languages->setSpacing(8);
+  for (EmojiButton* button : m_languages) {
+    languages->addWidget(button);
+  }
+  column->addLayout(languages);
   setContent(content);
-
-  connect(&m_settings, &GameSettings::changed, this, &SettingsDialog::redraw);
   redraw(m_settings.current());
 }
 
@@ -155,6 +190,10 @@ void SettingsDialog::redraw(const Settings& settings) {
   showChosen(m_fullscreen, settings.fullscreen);
   for (const AnimationSpeed speed : allValues<AnimationSpeed>()) {
     showChosen(m_speeds[static_cast<std::size_t>(speed)], speed == settings.speed);
+  }
+  const GameLanguage shown = m_settings.language();
+  for (const GameLanguage language : allValues<GameLanguage>()) {
+    showChosen(m_languages[static_cast<std::size_t>(language)], language == shown);
   }
 }
 

@@ -15,7 +15,7 @@ class GameSettings;
 // The settings, in the game's dialog look: the music and effect volumes
 // (in steps of 10%), mute (also M anywhere), the animation speed,
 // fullscreen (also F11) and the interface scale (in steps of 25%, shown
-// from the next launch).
+// from the next launch) and the language, which every screen shows at once.
 // Every press changes the game's settings at once, and they are stored;
 // the dialog shows what they are, also when a key changed them.
 class SettingsDialog : public BattleDialog {
@@ -23,6 +23,10 @@ class SettingsDialog : public BattleDialog {
 
  public:
   SettingsDialog(GameSettings& settings, QWidget* host);
+
+ protected:
+  // A new language: the dialog is built again in it.
+  void changeEvent(QEvent* event) override;
 
  private:
   // A percentage of the settings, stepped by its buttons within its range.
@@ -36,6 +40,8 @@ class SettingsDialog : public BattleDialog {
     EmojiButton* up = nullptr;
   };
 
+  // The dialog's texts and controls, in the language in use.
+  void build();
   QWidget* makePercentRow(PercentRow& row, const QString& name, const QString& objectName);
   EmojiButton* makeButton(const QString& objectName, const std::function<void(Settings&)>& edit);
   void change(const std::function<void(Settings&)>& edit);
@@ -45,9 +51,10 @@ class SettingsDialog : public BattleDialog {
   PercentRow m_music;
   PercentRow m_effects;
   PercentRow m_scale;
-  EmojiButton* m_mute;
-  EmojiButton* m_fullscreen;
-  std::vector<EmojiButton*> m_speeds;  // in the order of AnimationSpeed
+  EmojiButton* m_mute = nullptr;
+  EmojiButton* m_fullscreen = nullptr;
+  std::vector<EmojiButton*> m_speeds;     // in the order of AnimationSpeed
+  std::vector<EmojiButton*> m_languages;  // in the order of GameLanguage
 };
 
 }  // namespace saikoro

@@ -1,5 +1,7 @@
 #include "ui/settings/game_settings.hpp"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QtDebug>
 #include <utility>
 
@@ -64,11 +66,22 @@ void GameSettings::setFullscreen(bool fullscreen) {
   change(next);
 }
 
+GameLanguage GameSettings::language() const {
+  return m_current.language.value_or(languageForLocale(QLocale::system()));
+}
+
+void GameSettings::applyLanguage() const {
+  useLanguage(language());
+}
+
 void GameSettings::apply() {
   const double music = m_current.muted ? 0 : m_current.musicVolume / 100.0;
   const double effects = m_current.muted ? 0 : m_current.effectsVolume / 100.0;
   AudioManager::setVolumes(music, effects);
   setAnimationSpeed(m_current.speed);
+  if (QCoreApplication::instance() != nullptr) {
+    applyLanguage();
+  }
 }
 
 }  // namespace saikoro

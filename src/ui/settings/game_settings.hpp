@@ -28,6 +28,12 @@ class GameSettings : public QObject {
   std::optional<QString> restore();
 
   const Settings& current() const { return m_current; }
+  // The language the game is shown in: the player's choice, else the
+  // system's (languageForLocale).
+  GameLanguage language() const;
+  // Shows the game in language(); needs the application, which starts
+  // after the settings are restored.
+  void applyLanguage() const;
 
   // Applies `next` and stores it; a failure to store is told once.
   void change(const Settings& next);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "core/enums.hpp"
+#include "language/game_language.hpp"
 
 namespace saikoro {
 
@@ -30,6 +32,8 @@ struct Settings {
   AnimationSpeed speed = AnimationSpeed::normal;
   bool fullscreen = false;
   int interfaceScale = kMinScale;
+  // Absent until the player chooses: the game follows the system's.
+  std::optional<GameLanguage> language = std::nullopt;
 
   bool operator==(const Settings&) const = default;
 };

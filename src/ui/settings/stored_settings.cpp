@@ -61,6 +61,16 @@ AnimationSpeed speed(const QVariantMap& stored, AnimationSpeed fallback) {
   return enumFromString<AnimationSpeed>(value.toString().toStdString()).value_or(fallback);
 }
 
+// A language by its code; none when absent or unknown, so that the game
+// follows the system's.
+std::optional<GameLanguage> language(const QVariantMap& stored) {
+  const QVariant value = stored.value(settingKeys::language);
+  if (value.typeId() != QMetaType::QString) {
+    return std::nullopt;
+  }
+  return enumFromString<GameLanguage>(value.toString().toStdString());
+}
+
 }  // namespace
 
 Settings settingsFrom(const QVariantMap& stored) {
@@ -75,11 +85,12 @@ Settings settingsFrom(const QVariantMap& stored) {
       .fullscreen = flag(stored, settingKeys::fullscreen, defaults.fullscreen),
       .interfaceScale = numberIn(stored, settingKeys::interfaceScale, Settings::kMinScale,
                                  Settings::kMaxScale, defaults.interfaceScale),
+      .language = language(stored),
   };
 }
 
 QVariantMap storedValuesOf(const Settings& settings) {
-  return {
+  QVariantMap values{
       {settingKeys::musicVolume, settings.musicVolume},
       {settingKeys::effectsVolume, settings.effectsVolume},
       {settingKeys::muted, settings.muted},
@@ -87,6 +98,12 @@ QVariantMap storedValuesOf(const Settings& settings) {
       {settingKeys::fullscreen, settings.fullscreen},
       {settingKeys::interfaceScale, settings.interfaceScale},
   };
+  if (settings.language) {
+    const std::string_view code = toString(*settings.language);
+    values.insert(settingKeys::language,
+                  QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
+  }
+  return values;
 }
 
 }  // namespace saikoro

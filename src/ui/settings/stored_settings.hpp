@@ -15,6 +15,7 @@ inline const QString muted = QStringLiteral("audio/muted");
 inline const QString animationSpeed = QStringLiteral("display/animationSpeed");
 inline const QString fullscreen = QStringLiteral("display/fullscreen");
 inline const QString interfaceScale = QStringLiteral("display/interfaceScale");
+inline const QString language = QStringLiteral("display/language");
 }  // namespace settingKeys
 
 // The settings that stored values (by key, as a settings file gives them

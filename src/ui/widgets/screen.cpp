@@ -1,5 +1,6 @@
 #include "ui/widgets/screen.hpp"
 
+#include <QEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,11 +30,26 @@ void Screen::setBody(QWidget* body) {
   layout()->addWidget(body);
 }
 
+QString Screen::settingsName() const {
+  return tr("設定");
+}
+
 void Screen::addSettingsControl() {
-  QToolButton* gear = TitleBar::makeIconButton(icons::gear(), tr("設定"));
-  gear->setObjectName(QStringLiteral("settingsButton"));
-  connect(gear, &QToolButton::clicked, this, [this] { emit stack().settingsRequested(); });
-  m_titleBar->addTrailingControl(gear);
+  m_settings = TitleBar::makeIconButton(icons::gear(), settingsName());
+  m_settings->setObjectName(QStringLiteral("settingsButton"));
+  connect(m_settings, &QToolButton::clicked, this, [this] { emit stack().settingsRequested(); });
+  m_titleBar->addTrailingControl(m_settings);
+}
+
+void Screen::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) {
+    return;
+  }
+  if (m_settings != nullptr) {
+    m_settings->setToolTip(settingsName());
+  }
+  retranslate();
 }
 
 // Opaque, so that a screen sliding in covers the one beneath it.

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QToolButton;
+
 namespace saikoro {
 
 class ScreenStack;
@@ -29,9 +31,16 @@ class Screen : public QWidget {
   void addSettingsControl();
 
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  // Shows the screen's texts again in the language now in use; the game's
+  // language has just changed.
+  virtual void retranslate() {}
 
  private:
+  QString settingsName() const;
+
   TitleBar* m_titleBar;
+  QToolButton* m_settings = nullptr;
 };
 
 }  // namespace saikoro

@@ -113,6 +113,10 @@ QString BattleDialog::title() const {
   return m_title->plainText();
 }
 
+void BattleDialog::setTitle(const QString& title) {
+  m_title->setEmojiText(title);
+}
+
 void BattleDialog::open() {
   place(Placing::centred);
   m_scrim->raise();

@@ -28,6 +28,7 @@ class BattleDialog : public QDialog {
   BattleDialog(const QString& title, Width width, QWidget* host);
 
   QString title() const;
+  void setTitle(const QString& title);
   QPushButton* closeButton() const { return m_close; }
 
   void open() override;
