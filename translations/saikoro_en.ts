@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>ログ</source>
-        <translation type="unfinished">Log</translation>
+        <translation>Log</translation>
     </message>
 </context>
 <context>
