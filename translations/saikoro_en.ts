@@ -117,6 +117,13 @@
     </message>
 </context>
 <context>
+    <name>saikoro::BattleView</name>
+    <message>
+        <source>LOG</source>
+        <translation>LOG</translation>
+    </message>
+</context>
+<context>
     <name>saikoro::BossPrepView</name>
     <message>
         <source>回復ポイント（無料）</source>
@@ -253,6 +260,14 @@
     <message>
         <source>Bank: %1</source>
         <translation>Bank: %1</translation>
+    </message>
+    <message>
+        <source>ROLL</source>
+        <translation>ROLL</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
     </message>
 </context>
 <context>
@@ -610,6 +625,18 @@
     <message>
         <source>所持金: %1G</source>
         <translation>Gold: %1G</translation>
+    </message>
+    <message>
+        <source>LOG</source>
+        <translation>LOG</translation>
+    </message>
+    <message>
+        <source>🏆 RUN CLEAR!</source>
+        <translation>🏆 RUN CLEAR!</translation>
+    </message>
+    <message>
+        <source>☠️ GAME OVER</source>
+        <translation>☠️ GAME OVER</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 // saikoro_screenshots: renders every screen of the game offscreen to PNG
 // files, to review the look and to illustrate the README.
-// Usage: saikoro_screenshots OUTDIR   (run with QT_QPA_PLATFORM=offscreen)
+// Usage: saikoro_screenshots OUTDIR [--lang ja|en]   (run with QT_QPA_PLATFORM=offscreen)
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "app/audio/audio_manager.hpp"
 #include "app/audio/player_service.hpp"
@@ -23,6 +25,7 @@
 #include "core/game_data.hpp"
 #include "core/models.hpp"
 #include "core/rng.hpp"
+#include "language/game_language.hpp"
 #include "ui/game_window.hpp"
 #include "ui/history/run_history.hpp"
 #include "ui/screens/battle/item_screen.hpp"
@@ -399,10 +402,16 @@ int run(const QString& outDir) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: saikoro_screenshots OUTDIR\n");
+  const std::optional<saikoro::GameLanguage> language =
+      argc == 2 ? std::optional(saikoro::GameLanguage::japanese)
+      : argc == 4 && std::string_view(argv[2]) == "--lang"
+          ? saikoro::enumFromString<saikoro::GameLanguage>(argv[3])
+          : std::nullopt;
+  if (!language) {
+    std::fprintf(stderr, "usage: saikoro_screenshots OUTDIR [--lang ja|en]\n");
     return 2;
   }
+  saikoro::useLanguage(*language);
   saikoro::theme::applyTo(app);
   return saikoro::run(QString::fromLocal8Bit(argv[1]));
 }

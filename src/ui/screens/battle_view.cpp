@@ -55,7 +55,7 @@ BattleView::BattleView(const RunWatch& run, StateContainer& container, QWidget* 
   m_column->addWidget(new Panel(m_combatants));
   m_column->addWidget(new Panel(m_dice));
   m_column->addWidget(new Panel(m_items));
-  EmojiLabel* heading = makeTextLabel(QStringLiteral("LOG"), 14, true);
+  EmojiLabel* heading = makeTextLabel(tr("LOG"), 14, true);
   heading->setObjectName(QStringLiteral("logHeading"));
   m_column->addWidget(heading);
   m_log->setObjectName(QStringLiteral("logView"));

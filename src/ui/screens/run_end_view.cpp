@@ -90,7 +90,7 @@ RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, std::optional<
   column->addSpacing(8);
   column->addWidget(presets);
   column->addSpacing(16);
-  column->addWidget(makeTextLabel(QStringLiteral("LOG"), 14, true));
+  column->addWidget(makeTextLabel(tr("LOG"), 14, true));
   column->addSpacing(6);
   column->addWidget(new Panel(m_log), 1);
 }
@@ -123,8 +123,8 @@ void RunEndView::saveRecord() {
 }
 
 void RunEndView::redraw(const GameState& state, const std::optional<Action>& /*cause*/) {
-  m_verdict->setEmojiText(state.outcome == RunOutcome::win ? QStringLiteral("🏆 RUN CLEAR!")
-                                                           : QStringLiteral("☠️ GAME OVER"));
+  m_verdict->setEmojiText(state.outcome == RunOutcome::win ? tr("🏆 RUN CLEAR!")
+                                                           : tr("☠️ GAME OVER"));
   m_reached->setEmojiText(tr("到達: FLOOR %1/%2").arg(state.floor).arg(state.maxFloor));
   m_gold->setEmojiText(tr("所持金: %1G").arg(state.gold));
   m_logModel->setLog(state.log);

@@ -1,6 +1,5 @@
 #include "ui/settings/game_settings.hpp"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QtDebug>
 #include <utility>
@@ -30,8 +29,12 @@ void GameSettings::change(const Settings& next) {
   if (next == m_current) {
     return;
   }
+  const bool newLanguage = next.language != m_current.language;
   m_current = next;
   apply();
+  if (newLanguage) {
+    applyLanguage();
+  }
   if (!m_path.isEmpty()) {
     store();
   }
@@ -79,9 +82,6 @@ void GameSettings::apply() {
   const double effects = m_current.muted ? 0 : m_current.effectsVolume / 100.0;
   AudioManager::setVolumes(music, effects);
   setAnimationSpeed(m_current.speed);
-  if (QCoreApplication::instance() != nullptr) {
-    applyLanguage();
-  }
 }
 
 }  // namespace saikoro

@@ -31,8 +31,9 @@ class GameSettings : public QObject {
   // The language the game is shown in: the player's choice, else the
   // system's (languageForLocale).
   GameLanguage language() const;
-  // Shows the game in language(); needs the application, which starts
-  // after the settings are restored.
+  // Shows the game in language(). The game calls it once its application
+  // has started, after the settings are restored; a change of language
+  // through change() shows at once.
   void applyLanguage() const;
 
   // Applies `next` and stores it; a failure to store is told once.

@@ -173,6 +173,9 @@ void BattleDialog::place(Placing placing) {
                             : content->hasHeightForWidth() ? content->heightForWidth(contentWidth)
                                                            : contentHint.height();
   const int titleHeight = m_title->heightForWidth(contentWidth);
+  // A short content's scroll area would otherwise take its room from a
+  // title that wraps.
+  m_title->setMinimumHeight(titleHeight);
   const int chromeHeight = layout()->contentsMargins().top() +
                            layout()->contentsMargins().bottom() + 2 * layout()->spacing() +
                            m_close->sizeHint().height();

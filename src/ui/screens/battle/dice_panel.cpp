@@ -50,8 +50,8 @@ DicePanel::DicePanel(QWidget* parent)
       m_bankArea(new QWidget),
       m_bank(makeTextLabel(QString(), 18)),
       m_bustChance(makeTextLabel(QString(), 13, false, theme::withOpacity(Qt::white, 0.8))),
-      m_roll(actionButton(QStringLiteral("ROLL"), QStringLiteral("rollButton"))),
-      m_stop(actionButton(QStringLiteral("STOP"), QStringLiteral("stopButton"))) {
+      m_roll(actionButton(tr("ROLL"), QStringLiteral("rollButton"))),
+      m_stop(actionButton(tr("STOP"), QStringLiteral("stopButton"))) {
   bindAction(m_roll, Roll{});
   bindAction(m_stop, Stop{});
   m_info->setObjectName(QStringLiteral("diceInfoButton"));
