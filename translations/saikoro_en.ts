@@ -48,7 +48,7 @@
     <name>RewardDetail</name>
     <message>
         <source>%1面のサイコロは強化できない（変化なし）</source>
-        <translation>A %1-sided die can&apos;t be boosted (no change)</translation>
+        <translation>A %1-sided die can't be boosted (no change)</translation>
     </message>
     <message>
         <source>1以外の出目1つに+1（1面につき最大+%1）</source>
@@ -184,6 +184,14 @@
         <source>Player HP %1/%2</source>
         <translation>Player HP %1/%2</translation>
     </message>
+    <message>
+        <source>有利な効果</source>
+        <translation>Helpful effect</translation>
+    </message>
+    <message>
+        <source>注意する効果</source>
+        <translation>Harmful effect</translation>
+    </message>
 </context>
 <context>
     <name>saikoro::ConfirmDialog</name>
@@ -292,7 +300,7 @@
     <name>saikoro::GameSettings</name>
     <message>
         <source>⚠️ 設定を保存できません。この起動中だけ有効です</source>
-        <translation>⚠️ The settings can&apos;t be saved. They last until you quit</translation>
+        <translation>⚠️ The settings can't be saved. They last until you quit</translation>
     </message>
 </context>
 <context>
@@ -362,7 +370,7 @@
     </message>
     <message>
         <source>使用不可：%1</source>
-        <translation>Can&apos;t use: %1</translation>
+        <translation>Can't use: %1</translation>
     </message>
     <message>
         <source>使用する</source>
@@ -431,15 +439,15 @@
     </message>
     <message>
         <source>📅 今日のデイリーラン（%1・シード %2）</source>
-        <translation>📅 Today&apos;s daily run (%1 · seed %2)</translation>
+        <translation>📅 Today's daily run (%1 · seed %2)</translation>
     </message>
     <message>
         <source>次のランのシード: %1（プリセットを選んで開始）</source>
-        <translation>Next run&apos;s seed: %1 (pick a preset to start)</translation>
+        <translation>Next run's seed: %1 (pick a preset to start)</translation>
     </message>
     <message>
         <source>シードを指定 ・ 今日のデイリーラン</source>
-        <translation>Pick a seed · today&apos;s daily run</translation>
+        <translation>Pick a seed · today's daily run</translation>
     </message>
     <message>
         <source>🔥 挑戦レベル</source>
@@ -490,7 +498,7 @@
     </message>
     <message>
         <source>⚠️ 戦績の記録は止まっています。このセッションのランは記録されません</source>
-        <translation>⚠️ Records are off. Runs this session won&apos;t be kept</translation>
+        <translation>⚠️ Records are off. Runs this session won't be kept</translation>
     </message>
     <message>
         <source>🎲 まだ戦績がありません</source>
@@ -514,7 +522,7 @@
     </message>
     <message>
         <source>今日（%1）のベスト：%2 ・ FLOOR %3 ・ %4G</source>
-        <translation>Today&apos;s best (%1): %2 · FLOOR %3 · %4G</translation>
+        <translation>Today's best (%1): %2 · FLOOR %3 · %4G</translation>
     </message>
     <message>
         <source>今日（%1）はまだ挑戦していません</source>
@@ -604,7 +612,7 @@
     </message>
     <message>
         <source>ランの記録を保存</source>
-        <translation>Save the run&apos;s record</translation>
+        <translation>Save the run's record</translation>
     </message>
     <message>
         <source>ランの記録 (*.json)</source>
@@ -612,7 +620,7 @@
     </message>
     <message>
         <source>⚠️ 記録を保存できません（%1）</source>
-        <translation>⚠️ Can&apos;t save the record (%1)</translation>
+        <translation>⚠️ Can't save the record (%1)</translation>
     </message>
     <message>
         <source>✅ 記録を保存しました：%1</source>
@@ -643,26 +651,26 @@
     <name>saikoro::RunHistory</name>
     <message>
         <source>⚠️ 戦績を記録できません（%1）。記録なしで続けます</source>
-        <translation>⚠️ Can&apos;t keep records (%1). Playing on without them</translation>
+        <translation>⚠️ Can't keep records (%1). Playing on without them</translation>
     </message>
     <message>
         <source>壊れた記録を退避できません</source>
-        <translation>the damaged records can&apos;t be moved aside</translation>
+        <translation>the damaged records can't be moved aside</translation>
     </message>
     <message>
         <source>⚠️ 戦績の記録を読めなかったため %1 に退避し、新しく記録を始めます</source>
-        <translation>⚠️ The records couldn&apos;t be read: moved to %1, starting fresh</translation>
+        <translation>⚠️ The records couldn't be read: moved to %1, starting fresh</translation>
     </message>
 </context>
 <context>
     <name>saikoro::RunSaves</name>
     <message>
         <source>⚠️ 保存されたランを復元できませんでした（%1 に退避）</source>
-        <translation>⚠️ The saved run couldn&apos;t be restored (moved to %1)</translation>
+        <translation>⚠️ The saved run couldn't be restored (moved to %1)</translation>
     </message>
     <message>
         <source>⚠️ ランを保存できません（%1）。セーブなしで続けます</source>
-        <translation>⚠️ Can&apos;t save the run (%1). Playing on without saves</translation>
+        <translation>⚠️ Can't save the run (%1). Playing on without saves</translation>
     </message>
 </context>
 <context>
@@ -713,7 +721,7 @@
     </message>
     <message>
         <source>進行中のランは破棄され、続きから再開できなくなります。</source>
-        <translation>The run in progress is dropped and can&apos;t be continued.</translation>
+        <translation>The run in progress is dropped and can't be continued.</translation>
     </message>
     <message>
         <source>破棄してリスタート</source>
@@ -930,7 +938,7 @@
     </message>
     <message>
         <source>使用不可：%1</source>
-        <translation>Can&apos;t use: %1</translation>
+        <translation>Can't use: %1</translation>
     </message>
     <message>
         <source>発動する</source>
@@ -957,7 +965,7 @@
     </message>
     <message>
         <source>変更不可：%1</source>
-        <translation>Can&apos;t change: %1</translation>
+        <translation>Can't change: %1</translation>
     </message>
     <message>
         <source>装備を確定</source>
