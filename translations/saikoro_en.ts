@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>これまで %1回挑戦 ・ %2勝</source>
-        <translation>%1 tries so far · %2 wins</translation>
+        <translation>Tries so far: %1 · wins: %2</translation>
     </message>
     <message>
         <source>👑 ボス</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>💀 いちばん多い敗因</source>
-        <translation>💀 Toughest foes</translation>
+        <translation>💀 Beaten most often by</translation>
     </message>
     <message>
         <source>%1（%2回）</source>

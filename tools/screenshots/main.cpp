@@ -346,7 +346,7 @@ bool takeRecords(Photographer& camera, ScreenStack& window, StateContainer& cont
   return ok;
 }
 
-int run(const QString& outDir) {
+int run(const QString& outDir, GameLanguage language) {
   QDir folder(outDir);
   if (!folder.mkpath(QStringLiteral("."))) {
     std::fprintf(stderr, "cannot create %s\n", qPrintable(outDir));
@@ -363,9 +363,13 @@ int run(const QString& outDir) {
     faces = rng.get();
     return rng;
   });
-  // The default settings, kept in a scratch folder: never the player's.
+  // The default settings in the language asked for, kept in a scratch
+  // folder: never the player's.
   const QTemporaryDir settingsFolder;
   GameSettings settings(settingsFolder.filePath(QStringLiteral("settings.conf")));
+  Settings inLanguage = settings.current();
+  inLanguage.language = language;
+  settings.change(inLanguage);
   const std::unique_ptr<ScreenStack> window = createGameWindow(container, settings);
   window->show();
   // The pointer rests off the window, so no control shows a hover look.
@@ -411,7 +415,6 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: saikoro_screenshots OUTDIR [--lang ja|en]\n");
     return 2;
   }
-  saikoro::useLanguage(*language);
   saikoro::theme::applyTo(app);
-  return saikoro::run(QString::fromLocal8Bit(argv[1]));
+  return saikoro::run(QString::fromLocal8Bit(argv[1]), *language);
 }
