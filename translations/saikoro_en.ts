@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>FileProblem</name>
+    <message>
+        <source>フォルダを作れません</source>
+        <translation>the folder can't be made</translation>
+    </message>
+    <message>
+        <source>普通のファイルではありません</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>大きすぎます</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>読み込めません</source>
+        <translation>can't be read</translation>
+    </message>
+    <message>
+        <source>書き込めません。ディスクの空きを確かめてください</source>
+        <translation>can't be written. Check the free disk space</translation>
+    </message>
+</context>
+<context>
     <name>OfferDescription</name>
     <message>
         <source>カテゴリ：%1</source>
@@ -299,8 +322,8 @@
 <context>
     <name>saikoro::GameSettings</name>
     <message>
-        <source>⚠️ 設定を保存できません。この起動中だけ有効です</source>
-        <translation>⚠️ The settings can't be saved. They last until you quit</translation>
+        <source>⚠️ 設定を保存できません（%1）。この起動中だけ有効です</source>
+        <translation>⚠️ The settings can't be saved (%1). They last until you quit</translation>
     </message>
 </context>
 <context>
@@ -661,6 +684,26 @@
         <source>⚠️ 戦績の記録を読めなかったため %1 に退避し、新しく記録を始めます</source>
         <translation>⚠️ The records couldn't be read: moved to %1, starting fresh</translation>
     </message>
+    <message>
+        <source>ほかのプログラムが使用中です</source>
+        <translation>another program is using them</translation>
+    </message>
+    <message>
+        <source>書き込みが許されていません</source>
+        <translation>writing is not allowed</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>開けません</source>
+        <translation>they can't be opened</translation>
+    </message>
+    <message>
+        <source>新しいバージョンのゲームの記録です</source>
+        <translation>they come from a newer version of the game</translation>
+    </message>
 </context>
 <context>
     <name>saikoro::RunSaves</name>
@@ -669,8 +712,12 @@
         <translation>⚠️ The saved run couldn't be restored (moved to %1)</translation>
     </message>
     <message>
-        <source>⚠️ ランを保存できません（%1）。セーブなしで続けます</source>
-        <translation>⚠️ Can't save the run (%1). Playing on without saves</translation>
+        <source>⚠️ 保存されたランはもう終わっていました（%1 に退避）</source>
+        <translation>⚠️ The saved run had already ended (moved to %1)</translation>
+    </message>
+    <message>
+        <source>⚠️ ランを保存できません（%1）。次の行動で保存し直します</source>
+        <translation>⚠️ Can't save the run (%1). Trying again on your next move</translation>
     </message>
 </context>
 <context>
