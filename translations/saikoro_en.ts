@@ -68,6 +68,17 @@
     </message>
 </context>
 <context>
+    <name>PlayerData</name>
+    <message>
+        <source>⚠️ ホームフォルダが見つからないため、ランも設定も戦績も保存しません</source>
+        <translation>⚠️ No home folder found: runs, settings and records won't be saved</translation>
+    </message>
+    <message>
+        <source>⚠️ ほかのサイコロがこのデータを使っています。こちらでは何も保存しません</source>
+        <translation>⚠️ Another Saikoro is using this data. This one saves nothing</translation>
+    </message>
+</context>
+<context>
     <name>RewardDetail</name>
     <message>
         <source>%1面のサイコロは強化できない（変化なし）</source>
