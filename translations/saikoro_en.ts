@@ -5,7 +5,7 @@
     <name>FileProblem</name>
     <message>
         <source>フォルダを作れません</source>
-        <translation>the folder can't be made</translation>
+        <translation>the folder can&apos;t be made</translation>
     </message>
     <message>
         <source>普通のファイルではありません</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>読み込めません</source>
-        <translation>can't be read</translation>
+        <translation>can&apos;t be read</translation>
     </message>
     <message>
         <source>書き込めません。ディスクの空きを確かめてください</source>
-        <translation>can't be written. Check the free disk space</translation>
+        <translation>can&apos;t be written. Check the free disk space</translation>
     </message>
 </context>
 <context>
@@ -71,7 +71,7 @@
     <name>PlayerData</name>
     <message>
         <source>⚠️ ホームフォルダが見つからないため、ランも設定も戦績も保存しません</source>
-        <translation>⚠️ No home folder found: runs, settings and records won't be saved</translation>
+        <translation>⚠️ No home folder found: runs, settings and records won&apos;t be saved</translation>
     </message>
     <message>
         <source>⚠️ ほかのサイコロがこのデータを使っています。こちらでは何も保存しません</source>
@@ -82,7 +82,7 @@
     <name>RewardDetail</name>
     <message>
         <source>%1面のサイコロは強化できない（変化なし）</source>
-        <translation>A %1-sided die can't be boosted (no change)</translation>
+        <translation>A %1-sided die can&apos;t be boosted (no change)</translation>
     </message>
     <message>
         <source>1以外の出目1つに+1（1面につき最大+%1）</source>
@@ -334,7 +334,7 @@
     <name>saikoro::GameSettings</name>
     <message>
         <source>⚠️ 設定を保存できません（%1）。この起動中だけ有効です</source>
-        <translation>⚠️ The settings can't be saved (%1). They last until you quit</translation>
+        <translation>⚠️ The settings can&apos;t be saved (%1). They last until you quit</translation>
     </message>
 </context>
 <context>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>使用不可：%1</source>
-        <translation>Can't use: %1</translation>
+        <translation>Can&apos;t use: %1</translation>
     </message>
     <message>
         <source>使用する</source>
@@ -473,19 +473,15 @@
     </message>
     <message>
         <source>📅 今日のデイリーラン（%1・シード %2）</source>
-        <translation>📅 Today's daily run (%1 · seed %2)</translation>
+        <translation>📅 Today&apos;s daily run (%1 · seed %2)</translation>
     </message>
     <message>
         <source>次のランのシード: %1（プリセットを選んで開始）</source>
-        <translation>Next run's seed: %1 (pick a preset to start)</translation>
+        <translation>Next run&apos;s seed: %1 (pick a preset to start)</translation>
     </message>
     <message>
         <source>シードを指定 ・ 今日のデイリーラン</source>
-        <translation>Pick a seed · today's daily run</translation>
-    </message>
-    <message>
-        <source>🔥 挑戦レベル</source>
-        <translation>🔥 Challenge level</translation>
+        <translation>Pick a seed · today&apos;s daily run</translation>
     </message>
     <message>
         <source>🔒 %1（%2）</source>
@@ -493,7 +489,7 @@
     </message>
     <message>
         <source>レベル0：本来のゲーム ・ 勝利で次のレベルが解放</source>
-        <translation>Level 0: the game as it is ・ a win opens the next level</translation>
+        <translation>Level 0: the game as it is · a win opens the next level</translation>
     </message>
     <message>
         <source>レベル%1：%2（それまでのレベルの変更に加えて）</source>
@@ -532,7 +528,7 @@
     </message>
     <message>
         <source>⚠️ 戦績の記録は止まっています。このセッションのランは記録されません</source>
-        <translation>⚠️ Records are off. Runs this session won't be kept</translation>
+        <translation>⚠️ Records are off. Runs this session won&apos;t be kept</translation>
     </message>
     <message>
         <source>🎲 まだ戦績がありません</source>
@@ -556,7 +552,7 @@
     </message>
     <message>
         <source>今日（%1）のベスト：%2 ・ FLOOR %3 ・ %4G</source>
-        <translation>Today's best (%1): %2 · FLOOR %3 · %4G</translation>
+        <translation>Today&apos;s best (%1): %2 · FLOOR %3 · %4G</translation>
     </message>
     <message>
         <source>今日（%1）はまだ挑戦していません</source>
@@ -646,7 +642,7 @@
     </message>
     <message>
         <source>ランの記録を保存</source>
-        <translation>Save the run's record</translation>
+        <translation>Save the run&apos;s record</translation>
     </message>
     <message>
         <source>ランの記録 (*.json)</source>
@@ -654,7 +650,7 @@
     </message>
     <message>
         <source>⚠️ 記録を保存できません（%1）</source>
-        <translation>⚠️ Can't save the record (%1)</translation>
+        <translation>⚠️ Can&apos;t save the record (%1)</translation>
     </message>
     <message>
         <source>✅ 記録を保存しました：%1</source>
@@ -685,15 +681,15 @@
     <name>saikoro::RunHistory</name>
     <message>
         <source>⚠️ 戦績を記録できません（%1）。記録なしで続けます</source>
-        <translation>⚠️ Can't keep records (%1). Playing on without them</translation>
+        <translation>⚠️ Can&apos;t keep records (%1). Playing on without them</translation>
     </message>
     <message>
         <source>壊れた記録を退避できません</source>
-        <translation>the damaged records can't be moved aside</translation>
+        <translation>the damaged records can&apos;t be moved aside</translation>
     </message>
     <message>
         <source>⚠️ 戦績の記録を読めなかったため %1 に退避し、新しく記録を始めます</source>
-        <translation>⚠️ The records couldn't be read: moved to %1, starting fresh</translation>
+        <translation>⚠️ The records couldn&apos;t be read: moved to %1, starting fresh</translation>
     </message>
     <message>
         <source>ほかのプログラムが使用中です</source>
@@ -709,7 +705,7 @@
     </message>
     <message>
         <source>開けません</source>
-        <translation>they can't be opened</translation>
+        <translation>they can&apos;t be opened</translation>
     </message>
     <message>
         <source>新しいバージョンのゲームの記録です</source>
@@ -720,7 +716,7 @@
     <name>saikoro::RunSaves</name>
     <message>
         <source>⚠️ 保存されたランを復元できませんでした（%1 に退避）</source>
-        <translation>⚠️ The saved run couldn't be restored (moved to %1)</translation>
+        <translation>⚠️ The saved run couldn&apos;t be restored (moved to %1)</translation>
     </message>
     <message>
         <source>⚠️ 保存されたランはもう終わっていました（%1 に退避）</source>
@@ -728,7 +724,7 @@
     </message>
     <message>
         <source>⚠️ ランを保存できません（%1）。次の行動で保存し直します</source>
-        <translation>⚠️ Can't save the run (%1). Trying again on your next move</translation>
+        <translation>⚠️ Can&apos;t save the run (%1). Trying again on your next move</translation>
     </message>
 </context>
 <context>
@@ -779,7 +775,7 @@
     </message>
     <message>
         <source>進行中のランは破棄され、続きから再開できなくなります。</source>
-        <translation>The run in progress is dropped and can't be continued.</translation>
+        <translation>The run in progress is dropped and can&apos;t be continued.</translation>
     </message>
     <message>
         <source>破棄してリスタート</source>
@@ -795,7 +791,7 @@
     </message>
     <message>
         <source> ｜ %1 ・ 🔥挑戦レベル%2</source>
-        <translation> ｜ %1 ・ 🔥Challenge level %2</translation>
+        <translation> | %1 · 🔥Challenge level %2</translation>
     </message>
 </context>
 <context>
@@ -996,7 +992,7 @@
     </message>
     <message>
         <source>使用不可：%1</source>
-        <translation>Can't use: %1</translation>
+        <translation>Can&apos;t use: %1</translation>
     </message>
     <message>
         <source>発動する</source>
@@ -1023,7 +1019,7 @@
     </message>
     <message>
         <source>変更不可：%1</source>
-        <translation>Can't change: %1</translation>
+        <translation>Can&apos;t change: %1</translation>
     </message>
     <message>
         <source>装備を確定</source>
