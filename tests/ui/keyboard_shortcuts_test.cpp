@@ -14,6 +14,7 @@
 #include "core/models.hpp"
 #include "game_window_fixture.hpp"
 #include "ui/input/focus_ring.hpp"
+#include "ui/screens/battle_view.hpp"
 #include "ui/screens/shop_offer_card.hpp"
 
 namespace saikoro {
@@ -93,6 +94,15 @@ class KeyboardShortcutsTest : public QObject {
     QVERIFY(app().startRun(kNormalPreset, 0));
     app().settle();
     app().publish({.equippedSkills = SkillList{SkillType::safety}});
+  }
+
+  void waitForThePauseToEnd() {
+    QVERIFY(QTest::qWaitFor([this] {
+      app().settle();
+      auto* battle = app().window->findChild<BattleView*>();
+      return battle != nullptr && !battle->isBusy();
+    }));
+    app().settle();
   }
 
   void waitForRoll() {
@@ -188,24 +198,41 @@ class KeyboardShortcutsTest : public QObject {
     QCOMPARE(app().viewName(), QStringLiteral("runEnd"));
   }
 
-  void aHeldSpaceRollsOnceAndABusyRollRefusesTheKey() {
+  // At the normal speed: presses during a paced ROLL wait for its pause,
+  // one at most.
+  void aHeldSpaceRollsOnceAndOnePressDuringThePauseRollsWhenItEnds() {
     startFight();
-    app().drawInts({kFour});
+    app().drawInts({kFour, kFour});
     QTest::keyPress(app().window.get(), Qt::Key_Space);
     for (int i = 0; i < 5; ++i) {
       QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
       QApplication::sendEvent(app().window.get(), &repeat);
     }
     QTest::keyRelease(app().window.get(), Qt::Key_Space);
-    // A fresh press while the roll is paced.
+    // Two fresh presses while the roll is paced: the first is kept.
     QTest::keyClick(app().window.get(), Qt::Key_Space);
+    QTest::keyClick(app().window.get(), Qt::Key_Space);
+    QCOMPARE(app().state().battle.rollCountThisBattle, 0);
     waitForRoll();
-    QCOMPARE(app().state().battle.rollCountThisBattle, 1);
+    QCOMPARE(app().state().battle.rollCountThisBattle, 2);
 
     app().drawInts({kFour});
     app().pressKey(Qt::Key_Space);
     waitForRoll();
-    QCOMPARE(app().state().battle.rollCountThisBattle, 2);
+    QCOMPARE(app().state().battle.rollCountThisBattle, 3);
+  }
+
+  // A key held for a pause that ends in a dialog or at a pending death
+  // presses nothing hidden.
+  void aKeyHeldByAPauseIsDroppedWhenTheFightNoLongerOffersIt() {
+    startFight();
+    app().drawInts({kFour});
+    QTest::keyClick(app().window.get(), Qt::Key_Space);
+    QTest::keyClick(app().window.get(), Qt::Key_Space);
+    app().pressKey(Qt::Key_D);
+    QVERIFY(openDialog() != nullptr);
+    waitForThePauseToEnd();
+    QCOMPARE(app().state().battle.rollCountThisBattle, 1);
   }
 
   void enterInADialogPressesTheRingedControlNeverStop() {

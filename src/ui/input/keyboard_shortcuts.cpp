@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/input/focus_ring.hpp"
+#include "ui/screens/battle_view.hpp"
 #include "ui/screens/run_view.hpp"
 #include "ui/screens/shop_offer_card.hpp"
 #include "ui/settings/game_settings.hpp"
@@ -326,10 +327,31 @@ bool KeyboardShortcuts::pressFightControl(QWidget* layer, const QString& name) {
     }
     if (isShownOn(layer, *control)) {
       press(control);
+    } else if (auto* battle = qobject_cast<BattleView*>(view); battle && battle->isBusy()) {
+      holdUntilPaceEnds(*battle, name);
     }
     return true;
   }
   return false;
+}
+
+// Quick players press again before a pause ends: the first such press is
+// kept and carried out as the pause ends, on whatever layer is then shown;
+// the others are dropped. A fight that goes away drops the held key.
+void KeyboardShortcuts::holdUntilPaceEnds(BattleView& view, const QString& name) {
+  if (m_heldFor != nullptr) {
+    return;
+  }
+  m_heldFor = &view;
+  connect(
+      &view, &BattleView::paceEnded, this,
+      [this, name] {
+        m_heldFor = nullptr;
+        if (QWidget* layer = activeLayer()) {
+          pressFightControl(layer, name);
+        }
+      },
+      Qt::SingleShotConnection);
 }
 
 bool KeyboardShortcuts::pressRinged(QWidget* layer) {

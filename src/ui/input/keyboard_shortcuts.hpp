@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 class QAbstractButton;
@@ -9,6 +10,7 @@ class QWidget;
 
 namespace saikoro {
 
+class BattleView;
 class FocusRing;
 class GameSettings;
 class ScreenStack;
@@ -18,11 +20,11 @@ class ScreenStack;
 // click, the very path a tap takes, and only while that control is shown
 // and enabled: a key never does what the screen does not offer, and every
 // refusal of a tap (a busy ROLL, "購入" without the gold) holds for it too.
-// A held key acts once. Tab and the arrows move a ring over the layer's
-// controls; in a fight Space and Enter stay ROLL and STOP wherever the ring
-// is, elsewhere they press the ringed control. M (mute) and F11
-// (fullscreen) change the settings wherever the player is, a dialog
-// included. Every bound control's tooltip names its key.
+// A held key acts once; a fight's key pressed during a paced ROLL or STOP
+// is carried out when the pause ends (one key at most). Tab and the arrows move a ring over the
+// layer's controls; in a fight Space and Enter stay ROLL and STOP wherever the ring is, elsewhere
+// they press the ringed control. M (mute) and F11 (fullscreen) change the settings wherever the
+// player is, a dialog included. Every bound control's tooltip names its key.
 class KeyboardShortcuts : public QObject {
   Q_OBJECT
 
@@ -40,6 +42,7 @@ class KeyboardShortcuts : public QObject {
   QWidget* activeLayer() const;
 
   bool pressFightControl(QWidget* layer, const QString& name);
+  void holdUntilPaceEnds(BattleView& view, const QString& name);
   bool pressRinged(QWidget* layer);
   void pressFirstShown(QWidget* layer, const QStringList& names);
   void press(QAbstractButton* control);
@@ -54,6 +57,8 @@ class KeyboardShortcuts : public QObject {
   ScreenStack& m_window;
   GameSettings& m_settings;
   FocusRing* m_ring;
+  // The fight whose pause holds a key back; null when none is held.
+  QPointer<BattleView> m_heldFor;
 };
 
 }  // namespace saikoro

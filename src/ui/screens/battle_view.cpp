@@ -132,6 +132,9 @@ void BattleView::pace(int leadMs, int trailMs, const Action& action) {
 void BattleView::setBusy(bool busy) {
   m_busy = busy;
   m_dice->setBusy(busy);
+  if (!busy) {
+    emit paceEnded();
+  }
 }
 
 void BattleView::triggerDamageFlash(int amount) {

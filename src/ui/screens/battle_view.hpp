@@ -42,6 +42,10 @@ class BattleView : public RunView {
   bool isBusy() const { return m_busy; }
   DamageOverlay* damageOverlay() const { return m_overlay; }
 
+ signals:
+  // A paced ROLL or STOP press has ended: both can be pressed again.
+  void paceEnded();
+
  public slots:
   void handleRoll();
   void handleStop();
