@@ -10,6 +10,7 @@
 #include "immutable_list.hpp"
 #include "inline_list.hpp"
 #include "ordered_map.hpp"
+#include "record_fields.hpp"
 #include "run_log.hpp"
 #include "skill_list.hpp"
 
@@ -29,9 +30,12 @@ inline constexpr int kMaxDieFaces = 12;
 using DieFaces = InlineList<int, kMaxDieFaces>;
 using Boosts = OrderedMap<int, int, kMaxDieFaces>;  // face position -> boost
 
+#define SAIKORO_PLAYER_STATE_FIELDS(FIELD) \
+  FIELD(int, hp, 40)                       \
+  FIELD(int, maxHp, 40)
+
 struct PlayerState {
-  int hp = 40;
-  int maxHp = 40;
+  SAIKORO_PLAYER_STATE_FIELDS(SAIKORO_MEMBER)
 
   // No clamping here: every caller clamps hp itself.
   PlayerState copyWith(int newHp, std::optional<int> newMaxHp = std::nullopt) const {
@@ -40,15 +44,18 @@ struct PlayerState {
   bool operator==(const PlayerState&) const = default;
 };
 
+#define SAIKORO_ENEMY_STATE_FIELDS(FIELD) \
+  FIELD(std::string_view, id, )           \
+  FIELD(std::string_view, name, )         \
+  FIELD(int, hp, 0)                       \
+  FIELD(int, maxHp, 0)                    \
+  FIELD(int, attack, 0)                   \
+  FIELD(bool, isBoss, false)              \
+  FIELD(bool, isMidBoss, false)           \
+  FIELD(std::optional<std::string_view>, ability, std::nullopt)
+
 struct EnemyState {
-  std::string_view id;
-  std::string_view name;
-  int hp = 0;
-  int maxHp = 0;
-  int attack = 0;
-  bool isBoss = false;
-  bool isMidBoss = false;
-  std::optional<std::string_view> ability;
+  SAIKORO_ENEMY_STATE_FIELDS(SAIKORO_MEMBER)
 
   EnemyState copyWith(int newHp) const {
     EnemyState next = *this;
@@ -60,25 +67,28 @@ struct EnemyState {
 
 struct BattleFlagsChanges;
 
+#define SAIKORO_BATTLE_FLAGS_FIELDS(CHANGED, CLEARABLE)                          \
+  CHANGED(int, accumulatedDamage, 0)                                             \
+  CLEARABLE(std::optional<int>, lastRoll, std::nullopt, clearLastRoll)           \
+  CHANGED(bool, safetyNetActive, false)                                          \
+  CHANGED(bool, safetyNetConsumed, false)                                        \
+  CHANGED(bool, doublerActive, false)                                            \
+  CHANGED(bool, limitBreakActive, false)                                         \
+  CHANGED(bool, limitBreakConsumed, false)                                       \
+  CHANGED(bool, allInActive, false)                                              \
+  CHANGED(Effects, effects, )                                                    \
+  CLEARABLE(std::optional<int>, foresightNext, std::nullopt, clearForesightNext) \
+  CLEARABLE(std::optional<int>, hpBeforeTurn, std::nullopt, clearHpBeforeTurn)   \
+  CHANGED(bool, safetySkillActive, false)                                        \
+  CHANGED(bool, littleExtraActive, false)                                        \
+  CHANGED(int, rollCountThisBattle, 0)                                           \
+  CHANGED(bool, lifeInsuranceUsed, false)                                        \
+  CHANGED(bool, boss1FirstHitTaken, false)                                       \
+  CHANGED(int, boss3RollIndex, 0)                                                \
+  CHANGED(bool, boss4NextFixed, false)
+
 struct BattleFlags {
-  int accumulatedDamage = 0;
-  std::optional<int> lastRoll;
-  bool safetyNetActive = false;
-  bool safetyNetConsumed = false;
-  bool doublerActive = false;
-  bool limitBreakActive = false;
-  bool limitBreakConsumed = false;
-  bool allInActive = false;
-  Effects effects;
-  std::optional<int> foresightNext;
-  std::optional<int> hpBeforeTurn;
-  bool safetySkillActive = false;
-  bool littleExtraActive = false;
-  int rollCountThisBattle = 0;
-  bool lifeInsuranceUsed = false;
-  bool boss1FirstHitTaken = false;
-  int boss3RollIndex = 0;
-  bool boss4NextFixed = false;
+  SAIKORO_BATTLE_FLAGS_FIELDS(SAIKORO_MEMBER, SAIKORO_MEMBER)
 
   // The flags at the start of a battle: everything fresh except what the
   // caller carries over.
@@ -94,34 +104,18 @@ struct BattleFlags {
 // The arguments of BattleFlags::copyWith: a field left absent keeps its old
 // value. The clear flags win over a value given for the same field.
 struct BattleFlagsChanges {
-  std::optional<int> accumulatedDamage{};
-  std::optional<int> lastRoll{};
-  std::optional<bool> safetyNetActive{};
-  std::optional<bool> safetyNetConsumed{};
-  std::optional<bool> doublerActive{};
-  std::optional<bool> limitBreakActive{};
-  std::optional<bool> limitBreakConsumed{};
-  std::optional<bool> allInActive{};
-  std::optional<Effects> effects{};
-  std::optional<int> foresightNext{};
-  std::optional<int> hpBeforeTurn{};
-  std::optional<bool> safetySkillActive{};
-  std::optional<bool> littleExtraActive{};
-  std::optional<int> rollCountThisBattle{};
-  std::optional<bool> lifeInsuranceUsed{};
-  std::optional<bool> boss1FirstHitTaken{};
-  std::optional<int> boss3RollIndex{};
-  std::optional<bool> boss4NextFixed{};
-  bool clearLastRoll = false;
-  bool clearForesightNext = false;
-  bool clearHpBeforeTurn = false;
+  SAIKORO_BATTLE_FLAGS_FIELDS(SAIKORO_CHANGE, SAIKORO_CHANGE)
+  SAIKORO_BATTLE_FLAGS_FIELDS(SAIKORO_NO_CHANGE, SAIKORO_CLEAR_FLAG)
 };
 
+#define SAIKORO_DICE_STATE_FIELDS(FIELD) \
+  FIELD(int, faceCount, 6)               \
+  FIELD(DieFaces, baseFaces, )           \
+  FIELD(Boosts, boosts, )                \
+  FIELD(std::string_view, presetId, )
+
 struct DiceState {
-  int faceCount = 6;
-  DieFaces baseFaces;
-  Boosts boosts;
-  std::string_view presetId;
+  SAIKORO_DICE_STATE_FIELDS(SAIKORO_MEMBER)
 
   // Each base face plus its boost, in position order.
   std::vector<int> getEffectiveFaces() const;
@@ -136,29 +130,38 @@ struct DiceState {
   bool operator==(const DiceState&) const = default;
 };
 
+#define SAIKORO_EVENT_STATE_FIELDS(FIELD) \
+  FIELD(int, eventIndex, 0)               \
+  FIELD(bool, resolved, false)
+
 struct EventState {
-  int eventIndex = 0;
-  bool resolved = false;
+  SAIKORO_EVENT_STATE_FIELDS(SAIKORO_MEMBER)
 
   // The same event, resolved.
   EventState copyWith() const { return EventState{eventIndex, true}; }
   bool operator==(const EventState&) const = default;
 };
 
+#define SAIKORO_SHOP_OFFER_FIELDS(FIELD)                   \
+  FIELD(std::optional<ItemType>, itemType, std::nullopt)   \
+  FIELD(std::optional<SkillType>, skillType, std::nullopt) \
+  FIELD(std::string_view, name, )                          \
+  FIELD(int, price, 0)
+
 struct ShopOffer {
-  std::optional<ItemType> itemType;
-  std::optional<SkillType> skillType;
-  std::string_view name;
-  int price = 0;
+  SAIKORO_SHOP_OFFER_FIELDS(SAIKORO_MEMBER)
 
   bool operator==(const ShopOffer&) const = default;
 };
 
+#define SAIKORO_REWARD_CHOICE_FIELDS(FIELD)                   \
+  FIELD(RewardChoiceType, type, RewardChoiceType::skipReward) \
+  FIELD(std::string_view, label, )                            \
+  FIELD(std::optional<int>, amount, std::nullopt)             \
+  FIELD(std::optional<SkillType>, skillType, std::nullopt)
+
 struct RewardChoice {
-  RewardChoiceType type = RewardChoiceType::skipReward;
-  std::string_view label;
-  std::optional<int> amount;
-  std::optional<SkillType> skillType;
+  SAIKORO_REWARD_CHOICE_FIELDS(SAIKORO_MEMBER)
 
   bool operator==(const RewardChoice&) const = default;
 };
@@ -168,30 +171,35 @@ using RewardChoices = ImmutableList<RewardChoice>;
 
 struct GameStateChanges;
 
+// outcome and diceState cannot be cleared: once set they stay.
+#define SAIKORO_GAME_STATE_FIELDS(CHANGED, CLEARABLE, KEPT)                       \
+  CHANGED(ViewState, view, ViewState::battle)                                     \
+  CHANGED(std::optional<RunOutcome>, outcome, std::nullopt)                       \
+  CHANGED(int, floor, 1)                                                          \
+  KEPT(int, maxFloor, kMaxFloor)                                                  \
+  CHANGED(int, gold, 0)                                                           \
+  CHANGED(PlayerState, player, )                                                  \
+  CHANGED(EnemyState, enemy, )                                                    \
+  CHANGED(BattleFlags, battle, )                                                  \
+  CHANGED(Inventory, inventory, )                                                 \
+  CHANGED(bool, usedItemThisTurn, false)                                          \
+  KEPT(std::string_view, presetName, )                                            \
+  CHANGED(ShopOffers, shopOffers, )                                               \
+  CLEARABLE(std::optional<EventState>, eventState, std::nullopt, clearEventState) \
+  CHANGED(bool, pendingDeath, false)                                              \
+  CHANGED(RunLog, log, )                                                          \
+  CHANGED(std::optional<DiceState>, diceState, std::nullopt)                      \
+  CHANGED(SkillList, equippedSkills, )                                            \
+  CHANGED(SkillList, ownedSkills, )                                               \
+  CHANGED(SkillCooldowns, skillCooldowns, )                                       \
+  CLEARABLE(std::optional<RewardChoices>, pendingRewardChoices, std::nullopt,     \
+            clearPendingRewardChoices)                                            \
+  CHANGED(int, shopRerollCount, 0)
+
 struct GameState {
   static constexpr int kMaxFloor = 6;
 
-  ViewState view = ViewState::battle;
-  std::optional<RunOutcome> outcome{};
-  int floor = 1;
-  int maxFloor = kMaxFloor;
-  int gold = 0;
-  PlayerState player;
-  EnemyState enemy;
-  BattleFlags battle;
-  Inventory inventory;
-  bool usedItemThisTurn = false;
-  std::string_view presetName;
-  ShopOffers shopOffers{};
-  std::optional<EventState> eventState{};
-  bool pendingDeath = false;
-  RunLog log;
-  std::optional<DiceState> diceState{};
-  SkillList equippedSkills{};
-  SkillList ownedSkills{};
-  SkillCooldowns skillCooldowns{};
-  std::optional<RewardChoices> pendingRewardChoices{};
-  int shopRerollCount = 0;
+  SAIKORO_GAME_STATE_FIELDS(SAIKORO_MEMBER, SAIKORO_MEMBER, SAIKORO_MEMBER)
 
   // A copy with the given fields replaced. maxFloor is always 6 and the
   // preset name is always kept.
@@ -217,30 +225,11 @@ struct GameState {
 };
 
 // The arguments of GameState::copyWith: a field left absent keeps its old
-// value. outcome and diceState cannot be cleared; eventState and the pending
-// reward choices only through their clear flags, which win over a value.
+// value. eventState and the pending reward choices are cleared only
+// through their clear flags, which win over a value.
 struct GameStateChanges {
-  std::optional<ViewState> view{};
-  std::optional<RunOutcome> outcome{};
-  std::optional<int> floor{};
-  std::optional<int> gold{};
-  std::optional<PlayerState> player{};
-  std::optional<EnemyState> enemy{};
-  std::optional<BattleFlags> battle{};
-  std::optional<Inventory> inventory{};
-  std::optional<bool> usedItemThisTurn{};
-  std::optional<ShopOffers> shopOffers{};
-  std::optional<EventState> eventState{};
-  std::optional<bool> pendingDeath{};
-  std::optional<RunLog> log{};
-  std::optional<DiceState> diceState{};
-  std::optional<SkillList> equippedSkills{};
-  std::optional<SkillList> ownedSkills{};
-  std::optional<SkillCooldowns> skillCooldowns{};
-  std::optional<RewardChoices> pendingRewardChoices{};
-  std::optional<int> shopRerollCount{};
-  bool clearEventState = false;
-  bool clearPendingRewardChoices = false;
+  SAIKORO_GAME_STATE_FIELDS(SAIKORO_CHANGE, SAIKORO_CHANGE, SAIKORO_NO_CHANGE)
+  SAIKORO_GAME_STATE_FIELDS(SAIKORO_NO_CHANGE, SAIKORO_CLEAR_FLAG, SAIKORO_NO_CHANGE)
 };
 
 // copyWith is defined here, where the compiler sees at each call which
@@ -261,63 +250,15 @@ void take(T& field, Given&& given) {
 
 template <class Changes>
 [[gnu::always_inline]] inline void applyChanges(BattleFlags& next, Changes&& changes) {
-  take(next.accumulatedDamage, changes.accumulatedDamage);
-  take(next.lastRoll, changes.lastRoll);
-  take(next.safetyNetActive, changes.safetyNetActive);
-  take(next.safetyNetConsumed, changes.safetyNetConsumed);
-  take(next.doublerActive, changes.doublerActive);
-  take(next.limitBreakActive, changes.limitBreakActive);
-  take(next.limitBreakConsumed, changes.limitBreakConsumed);
-  take(next.allInActive, changes.allInActive);
-  take(next.effects, std::forward<Changes>(changes).effects);
-  take(next.foresightNext, changes.foresightNext);
-  take(next.hpBeforeTurn, changes.hpBeforeTurn);
-  take(next.safetySkillActive, changes.safetySkillActive);
-  take(next.littleExtraActive, changes.littleExtraActive);
-  take(next.rollCountThisBattle, changes.rollCountThisBattle);
-  take(next.lifeInsuranceUsed, changes.lifeInsuranceUsed);
-  take(next.boss1FirstHitTaken, changes.boss1FirstHitTaken);
-  take(next.boss3RollIndex, changes.boss3RollIndex);
-  take(next.boss4NextFixed, changes.boss4NextFixed);
-  if (changes.clearLastRoll) {
-    next.lastRoll.reset();
-  }
-  if (changes.clearForesightNext) {
-    next.foresightNext.reset();
-  }
-  if (changes.clearHpBeforeTurn) {
-    next.hpBeforeTurn.reset();
-  }
+  SAIKORO_BATTLE_FLAGS_FIELDS(SAIKORO_TAKE, SAIKORO_TAKE)
+  SAIKORO_BATTLE_FLAGS_FIELDS(SAIKORO_NO_CHANGE, SAIKORO_CLEAR)
 }
 
 template <class Changes>
 [[gnu::always_inline]] inline void applyChanges(GameState& next, Changes&& changes) {
   next.maxFloor = GameState::kMaxFloor;
-  take(next.view, changes.view);
-  take(next.outcome, changes.outcome);
-  take(next.floor, changes.floor);
-  take(next.gold, changes.gold);
-  take(next.player, changes.player);
-  take(next.enemy, changes.enemy);
-  take(next.battle, std::forward<Changes>(changes).battle);
-  take(next.inventory, std::forward<Changes>(changes).inventory);
-  take(next.usedItemThisTurn, changes.usedItemThisTurn);
-  take(next.shopOffers, std::forward<Changes>(changes).shopOffers);
-  take(next.eventState, changes.eventState);
-  take(next.pendingDeath, changes.pendingDeath);
-  take(next.log, std::forward<Changes>(changes).log);
-  take(next.diceState, std::forward<Changes>(changes).diceState);
-  take(next.equippedSkills, std::forward<Changes>(changes).equippedSkills);
-  take(next.ownedSkills, std::forward<Changes>(changes).ownedSkills);
-  take(next.skillCooldowns, std::forward<Changes>(changes).skillCooldowns);
-  take(next.pendingRewardChoices, std::forward<Changes>(changes).pendingRewardChoices);
-  take(next.shopRerollCount, changes.shopRerollCount);
-  if (changes.clearEventState) {
-    next.eventState.reset();
-  }
-  if (changes.clearPendingRewardChoices) {
-    next.pendingRewardChoices.reset();
-  }
+  SAIKORO_GAME_STATE_FIELDS(SAIKORO_TAKE, SAIKORO_TAKE, SAIKORO_NO_CHANGE)
+  SAIKORO_GAME_STATE_FIELDS(SAIKORO_NO_CHANGE, SAIKORO_CLEAR, SAIKORO_NO_CHANGE)
 }
 
 }  // namespace copy_rules
@@ -375,5 +316,17 @@ GameState GameState::withLine(fmt::format_string<First, Rest...> format, First&&
   RunLog longer = log.appended(format, std::forward<First>(first), std::forward<Rest>(rest)...);
   return std::move(*this).copyWith({.log = std::move(longer)});
 }
+
+// forEachField(record, visit): visit(name, value) for every field of the
+// record, in its order (the JSON writer's list).
+SAIKORO_FIELD_VISITOR(PlayerState, SAIKORO_PLAYER_STATE_FIELDS(SAIKORO_VISIT))
+SAIKORO_FIELD_VISITOR(EnemyState, SAIKORO_ENEMY_STATE_FIELDS(SAIKORO_VISIT))
+SAIKORO_FIELD_VISITOR(BattleFlags, SAIKORO_BATTLE_FLAGS_FIELDS(SAIKORO_VISIT, SAIKORO_VISIT))
+SAIKORO_FIELD_VISITOR(DiceState, SAIKORO_DICE_STATE_FIELDS(SAIKORO_VISIT))
+SAIKORO_FIELD_VISITOR(EventState, SAIKORO_EVENT_STATE_FIELDS(SAIKORO_VISIT))
+SAIKORO_FIELD_VISITOR(ShopOffer, SAIKORO_SHOP_OFFER_FIELDS(SAIKORO_VISIT))
+SAIKORO_FIELD_VISITOR(RewardChoice, SAIKORO_REWARD_CHOICE_FIELDS(SAIKORO_VISIT))
+SAIKORO_FIELD_VISITOR(GameState,
+                      SAIKORO_GAME_STATE_FIELDS(SAIKORO_VISIT, SAIKORO_VISIT, SAIKORO_VISIT))
 
 }  // namespace saikoro

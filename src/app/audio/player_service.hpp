@@ -9,12 +9,7 @@
 namespace saikoro {
 
 // What a player does when its sound ends: start it again, or fall silent.
-enum class ReleaseMode { loop, stop };
-
-template <>
-struct EnumNames<ReleaseMode> {
-  static constexpr std::array<std::string_view, 2> names{"loop", "stop"};
-};
+SAIKORO_ENUM(ReleaseMode, loop, stop);
 
 // A player operation that failed: a sound file that cannot be read or
 // decoded, a device error. The message says what failed, on one line.

@@ -11,12 +11,7 @@ namespace saikoro {
 
 // How long the game's pauses and animations take: as made, half as long,
 // or not at all.
-enum class AnimationSpeed { normal, fast, instant };
-
-template <>
-struct EnumNames<AnimationSpeed> {
-  static constexpr std::array<std::string_view, 3> names{"normal", "fast", "instant"};
-};
+SAIKORO_ENUM(AnimationSpeed, normal, fast, instant);
 
 // What the player chose in the settings dialog. Volumes and the interface
 // scale are percentages; a volume of 100 is the game's own mix.
