@@ -51,50 +51,18 @@ def showing(node):
 
 
 def walk(node):
-    """Every showing node under `node`, itself first."""
-    if not showing(node) and node.getRole() != pyatspi.ROLE_APPLICATION:
+    """Every showing node under `node`, itself first; a node that goes while
+    it is read (the screens change under the reader) is passed over."""
+    try:
+        if not showing(node) and node.getRole() != pyatspi.ROLE_APPLICATION:
+            return
+        children = [node.getChildAtIndex(index) for index in range(node.childCount)]
+    except Exception:
         return
     yield node
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
+    for child in children:
         if child is not None:
             yield from walk(child)
-
-
-def check_focus(app, where, in_dialog):
-    """The focus rests on one named thing in sight: in a dialog while one is open."""
-    focused = [n for n in walk(app) if n.getState().contains(pyatspi.STATE_FOCUSED)]
-    if not focused:
-        fail(f"{where}: nothing in sight holds the focus")
-        return
-    node = focused[-1]
-    if not (node.name or "").strip():
-        fail(f"{where}: the focus is on an unnamed {node.getRoleName()}")
-    inside = False
-    while node is not None:
-        inside = inside or node.getRole() == pyatspi.ROLE_DIALOG
-        node = node.parent
-    if inside != in_dialog:
-        fail(f"{where}: the focus is {'not ' if in_dialog else ''}in a dialog")
-
-
-def check_named(app, where, in_dialog=False):
-    """Every showing control in the game has a name; the focus rests in sight."""
-    check_focus(app, where, in_dialog)
-    controls = 0
-    for node in walk(app):
-        if node.getRole() in INTERACTIVE:
-            controls += 1
-            if not (node.name or "").strip():
-                fail(f"{where}: an unnamed {node.getRoleName()} "
-                     f"(description {node.description!r})")
-    print(f"{where}: {controls} controls, all checked", flush=True)
-    return controls
-
-
-def press(key, wait=1.0):
-    subprocess.run(["xdotool", "key", key], check=True)
-    time.sleep(wait)
 
 
 def pump(seconds):
@@ -107,9 +75,22 @@ def pump(seconds):
         time.sleep(0.05)
 
 
-def on_text_inserted(event):
-    if event.source is not None and event.source.getRole() == pyatspi.ROLE_LIST:
-        inserted.append(str(event.any_data))
+def until(condition, timeout=20.0):
+    """Asks `condition` until it holds or `timeout` seconds pass, and gives its
+    last answer: the game answers keys at its own pace on a loaded machine."""
+    end = time.time() + timeout
+    while True:
+        try:
+            answer = condition()
+        except Exception:
+            answer = None
+        if answer or time.time() >= end:
+            return answer
+        pump(0.1)
+
+
+def press(key):
+    subprocess.run(["xdotool", "key", key], check=True)
 
 
 def title(app):
@@ -120,11 +101,72 @@ def title(app):
     return ""
 
 
+def dialog_open(app):
+    return any(node.getRole() == pyatspi.ROLE_DIALOG for node in walk(app))
+
+
+def press_and_wait(app, key, changed):
+    """Presses `key` and waits until `changed()` holds; fails if it never does."""
+    press(key)
+    if not until(changed):
+        fail(f"after {key} on {title(app)!r} the game did not answer")
+
+
+def focus_problem(app, in_dialog):
+    """What is wrong with where the focus rests, or None: it should rest on
+    one named thing in sight, in a dialog while one is open."""
+    focused = [n for n in walk(app) if n.getState().contains(pyatspi.STATE_FOCUSED)]
+    if not focused:
+        return "nothing in sight holds the focus"
+    node = focused[-1]
+    if not (node.name or "").strip():
+        return f"the focus is on an unnamed {node.getRoleName()}"
+    inside = False
+    while node is not None:
+        inside = inside or node.getRole() == pyatspi.ROLE_DIALOG
+        node = node.parent
+    if inside != in_dialog:
+        return f"the focus is {'not ' if in_dialog else ''}in a dialog"
+    return None
+
+
+def check_focus(app, where, in_dialog):
+    if not until(lambda: focus_problem(app, in_dialog) is None):
+        fail(f"{where}: {focus_problem(app, in_dialog)}")
+
+
+def unnamed(app):
+    """The showing controls without a name, and how many controls show."""
+    controls = [n for n in walk(app) if n.getRole() in INTERACTIVE]
+    return [n for n in controls if not (n.name or "").strip()], len(controls)
+
+
+def check_named(app, where, in_dialog=False):
+    """Every showing control in the game has a name; the focus rests in sight."""
+    check_focus(app, where, in_dialog)
+    until(lambda: not unnamed(app)[0], timeout=5.0)
+    missing, controls = unnamed(app)
+    for node in missing:
+        fail(f"{where}: an unnamed {node.getRoleName()} (description {node.description!r})")
+    print(f"{where}: {controls} controls, all checked", flush=True)
+
+
+def on_text_inserted(event):
+    if event.source is not None and event.source.getRole() == pyatspi.ROLE_LIST:
+        inserted.append(str(event.any_data))
+
+
 def roll_control(app):
     for node in walk(app):
         if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "ROLL":
             return node
     return None
+
+
+def roll_status(app):
+    """ROLL's description, or None without a ROLL in sight."""
+    roll = roll_control(app)
+    return roll.description if roll is not None else None
 
 
 def number_after(text, marker):
@@ -134,13 +176,12 @@ def number_after(text, marker):
 
 def check_battle(app, where):
     """The fight's status on ROLL, and a new log line told as it arrives."""
-    status = roll_control(app).description
+    status = roll_status(app) or ""
     if not ("HP" in status and "Bank" in status):
         fail(f"{where}: ROLL does not tell the hit points and the bank ({status!r})")
     inserted.clear()
-    press("space", wait=0)
-    pump(2.0)
-    if not inserted:
+    press("space")
+    if not until(lambda: inserted):
         fail(f"{where}: a ROLL told no new log line")
         return
     log = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LIST]
@@ -152,16 +193,13 @@ def check_battle(app, where):
 def fight(app, where):
     """ROLLs until the bank kills the enemy, then STOPs (the test die never busts)."""
     for _ in range(60):
-        roll = roll_control(app)
-        if roll is None:
+        status = roll_status(app)
+        if status is None:
             return
-        status = roll.description
         bank = number_after(status, "Bank:")
         enemy = number_after(status, "HP")
-        if bank is not None and enemy is not None and bank >= enemy:
-            press("Return", wait=0.5)
-        else:
-            press("space", wait=0.3)
+        key = "Return" if bank is not None and enemy is not None and bank >= enemy else "space"
+        press_and_wait(app, key, lambda: roll_status(app) != status)
     fail(f"{where}: the fight never ended")
 
 
@@ -169,26 +207,31 @@ def fight(app, where):
 ONWARD = [("報酬", "1"), ("ショップ", "l"), ("イベント", "1"), ("ボス", "1")]
 
 
+def check_dialog(app, key, where, back_on):
+    """The dialog `key` opens, named and holding the focus; closed, the focus back."""
+    press_and_wait(app, key, lambda: dialog_open(app))
+    check_named(app, where, in_dialog=True)
+    press_and_wait(app, "Escape", lambda: not dialog_open(app))
+    check_focus(app, f"{back_on} after the {where}", in_dialog=False)
+
+
 def main():
     app = game()
-    time.sleep(1.5)
+    until(lambda: title(app))
     check_named(app, "preset screen")
-    press("o")
-    check_named(app, "settings dialog", in_dialog=True)
-    press("Escape")
-    check_focus(app, "preset screen after the settings", in_dialog=False)
+    check_dialog(app, "o", "settings dialog", "preset screen")
     press("Tab")
     check_focus(app, "preset screen after Tab", in_dialog=False)
-    press("h")
+    presets = title(app)
+    press_and_wait(app, "h", lambda: title(app) != presets)
     check_named(app, "records screen")
-    press("Escape")
+    press_and_wait(app, "Escape", lambda: title(app) == presets)
     # The test preset: every face a 6, so the run is won by keys alone.
-    press("5")
+    press_and_wait(app, "5", lambda: title(app) != presets)
     press("1")
     check_named(app, "skill selection")
-    press("Return", wait=2.0)
     pyatspi.Registry.registerEventListener(on_text_inserted, "object:text-changed:insert")
-    pump(1.0)
+    press_and_wait(app, "Return", lambda: roll_control(app) is not None)
     seen = set()
     for _ in range(40):
         where = title(app)
@@ -198,11 +241,9 @@ def main():
                 check_named(app, "battle")
                 check_battle(app, "battle")
                 for key, dialog in (("i", "item dialog"), ("s", "skill dialog"), ("d", "dice dialog")):
-                    press(key)
-                    check_named(app, dialog, in_dialog=True)
-                    press("Escape")
-                    check_focus(app, f"battle after the {dialog}", in_dialog=False)
+                    check_dialog(app, key, dialog, "battle")
             fight(app, where)
+            until(lambda: roll_control(app) is None and title(app))
             continue
         if where not in seen:
             seen.add(where)
@@ -210,7 +251,7 @@ def main():
         key = next((key for word, key in ONWARD if word in where), None)
         if key is None:
             break
-        press(key, wait=1.5)
+        press_and_wait(app, key, lambda: title(app) != where)
     print("screens seen:", ", ".join(sorted(seen)), flush=True)
     if not any("結果" in where for where in seen):
         fail(f"the run never reached its end (last screen {title(app)!r})")
