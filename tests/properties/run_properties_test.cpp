@@ -130,11 +130,15 @@ RC_GTEST_PROP(RunProperties, ARunSavedAfterAnyActionResumesExactly, ()) {
   }
   std::string saved = writeRunRecord(*played.record());
   std::vector<Action> afterTheSave;
+  // Whether the actions so far, and those of the save, hold one that no
+  // screen offers and the rules refuse: such a save must be refused.
+  bool playedWithheld = false;
   bool savedWithheld = false;
   for (std::size_t i = 0; i < run.steps.size(); ++i) {
     // The autosave keeps only a run that has not ended.
     if (i == cut && game.state().view != ViewState::runEnd) {
       saved = writeRunRecord(*played.record());
+      savedWithheld = playedWithheld;
       afterTheSave.clear();
     }
     const Step& step = run.steps[i];
@@ -142,13 +146,14 @@ RC_GTEST_PROP(RunProperties, ARunSavedAfterAnyActionResumesExactly, ()) {
     if (!groups.empty()) {
       const Action move = pickMove(groups, step.pick);
       const std::optional<Refusal> refusal = refusalOf(game.state(), move);
-      savedWithheld = savedWithheld || (i < cut && refusal && refusal->line && !refusal->offered);
+      playedWithheld = playedWithheld || (refusal && refusal->line && !refusal->offered);
       afterTheSave.push_back(move);
       game.dispatch(move);
     }
   }
   if (cut == run.steps.size() && game.state().view != ViewState::runEnd) {
     saved = writeRunRecord(*played.record());
+    savedWithheld = playedWithheld;
     afterTheSave.clear();
   }
 

@@ -138,11 +138,13 @@ class FailedWritesTest : public QObject {
   void theOldFileStaysAndThePlayerIsToldOnce() {
     QFETCH(int, writer);
     QFETCH(QString, told);
-    const Writer chosen = std::array{saveWriter(), settingsWriter(), recordWriter()}[writer];
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = folder.filePath(chosen.fileName);
     GameWindowFixture app(GameWindowFixture::SeededRuns{});
+    // Made after the game, so the writer (the saves) goes before the game
+    // it watches.
+    const Writer chosen = std::array{saveWriter(), settingsWriter(), recordWriter()}[writer];
+    const QString path = folder.filePath(chosen.fileName);
     chosen.writeFirst(app, path);
     const QByteArray before = contentsOf(path);
     QVERIFY(before.size() > static_cast<qsizetype>(kTinyFile));
