@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 #include <utility>
+
+#include "sim/play_basics.hpp"
 
 namespace saikoro::sim {
 namespace {
@@ -11,29 +12,17 @@ namespace {
 constexpr std::array<SkillType, 5> kSkillRanking{SkillType::lifeInsurance, SkillType::safety,
                                                  SkillType::littleExtra, SkillType::lastStand,
                                                  SkillType::calculator};
-constexpr std::size_t kSkillSlots = 2;
-constexpr int kHealPackPoints = 10;
-constexpr int kSpringPoints = 10;
 constexpr int kBossFloorMinimum = 20;
 constexpr int kCheapestUsefulItem = 8;
 
 std::size_t skillRank(SkillType skill) {
-  return static_cast<std::size_t>(std::find(kSkillRanking.begin(), kSkillRanking.end(), skill) -
-                                  kSkillRanking.begin());
-}
-
-int held(const GameState& s, ItemType item) {
-  return s.inventory.valueOr(item, 0);
+  return rankIn(kSkillRanking, skill);
 }
 
 // hp is below `percent` of the maximum.
 bool hpBelow(const GameState& s, int percent) {
   return static_cast<long long>(s.player.hp) * 100 <
          static_cast<long long>(s.player.maxHp) * percent;
-}
-
-bool slotFree(const GameState& s) {
-  return s.equippedSkills.size() < kSkillSlots;
 }
 
 // Each test looks at the battle before the inventory: the battle is at hand,
@@ -155,23 +144,6 @@ Action shopAction(const GameState& s) {
   return best ? Action(Buy{*best}) : Action(LeaveShop{});
 }
 
-Action eventAction(const GameState& s) {
-  enum Choice { A, B, C };
-  const int event = s.eventState ? s.eventState->eventIndex : 0;
-  switch (event) {
-    case 0:  // the cracked altar
-      return PickEvent{B};
-    case 1:  // the fortune teller
-      return PickEvent{A};
-    case 2:  // the blood contract
-      return PickEvent{C};
-    case 3:  // the abandoned workshop
-      return PickEvent{A};
-    default:  // the quiet spring
-      return PickEvent{s.player.hp <= s.player.maxHp - kSpringPoints ? A : B};
-  }
-}
-
 Action bossPrepAction(const GameState& s) {
   return hpBelow(s, 70) || s.gold < kCheapestUsefulItem ? Action(BossHeal{}) : Action(BossShop{});
 }
@@ -180,28 +152,22 @@ Action bossPrepAction(const GameState& s) {
 
 SkillType DeliberatePolicy::pickStartingSkill(const std::array<SkillType, 2>& offer,
                                               Rng& /*rng*/) const {
-  return skillRank(offer[0]) <= skillRank(offer[1]) ? offer[0] : offer[1];
+  return betterOf(kSkillRanking, offer);
 }
 
-Action DeliberatePolicy::decide(const GameState& s, const GameEngine& engine, Rng& /*rng*/) const {
-  switch (s.view) {
-    case ViewState::battle:
-      return battleAction(s, engine);
-    case ViewState::reward:
-      return rewardAction(s);
-    case ViewState::shop:
-      return shopAction(s);
-    case ViewState::event:
-      return eventAction(s);
-    case ViewState::bossPrep:
-      return bossPrepAction(s);
-    case ViewState::runEnd:
-      break;
-  }
-  throw std::logic_error("no action is offered after the run's end");
+Action DeliberatePolicy::reward(const GameState& s, const GameEngine& /*engine*/) const {
+  return rewardAction(s);
 }
 
-Action DeliberatePolicy::battleAction(const GameState& s, const GameEngine& engine) const {
+Action DeliberatePolicy::shop(const GameState& s) const {
+  return shopAction(s);
+}
+
+Action DeliberatePolicy::bossPrep(const GameState& s) const {
+  return bossPrepAction(s);
+}
+
+Action DeliberatePolicy::battle(const GameState& s, const GameEngine& engine) const {
   if (s.pendingDeath) {
     return held(s, ItemType::rerollToken) > 0 ? Action(UseItem{ItemType::rerollToken})
                                               : Action(AcceptDeath{});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/policy.hpp"
+#include "sim/view_policy.hpp"
 
 namespace saikoro::sim {
 
@@ -38,17 +38,19 @@ namespace saikoro::sim {
 //
 // Boss preparation: the heal below 70% of the maximum hit points or with
 // less than 8 gold, else the shop.
-class DeliberatePolicy : public Policy {
+class DeliberatePolicy : public ViewPolicy {
  public:
   SkillType pickStartingSkill(const std::array<SkillType, 2>& offer, Rng& rng) const override;
-  Action decide(const GameState& state, const GameEngine& engine, Rng& rng) const override;
 
  protected:
   // Whether to STOP now; asked only with a bank of at least 1.
   virtual bool stopNow(const GameState& state, const GameEngine& engine) const = 0;
 
  private:
-  Action battleAction(const GameState& state, const GameEngine& engine) const;
+  Action battle(const GameState& state, const GameEngine& engine) const override;
+  Action reward(const GameState& state, const GameEngine& engine) const override;
+  Action shop(const GameState& state) const override;
+  Action bossPrep(const GameState& state) const override;
 };
 
 }  // namespace saikoro::sim

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/queries.hpp"
+#include "sim/play_basics.hpp"
 #include "sim/turn_odds.hpp"
 
 namespace saikoro::sim {
@@ -15,12 +16,7 @@ namespace {
 constexpr double kHitBonus = 0.03;
 // The bank is scanned this far beyond the current one for the kill.
 constexpr int kFarthestBank = 400;
-constexpr int kHealPackPoints = 10;
 constexpr int kAllInCost = 10;
-
-int held(const GameState& s, ItemType item) {
-  return s.inventory.valueOr(item, 0);
-}
 
 GameState withBank(const GameState& s, int bank) {
   return s.copyWith({.battle = s.battle.copyWith({.accumulatedDamage = bank})});

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 
 #include "core/queries.hpp"
 #include "sim/expert_battle.hpp"
+#include "sim/play_basics.hpp"
 
 namespace saikoro::sim {
 namespace {
@@ -13,25 +13,10 @@ namespace {
 constexpr std::array<SkillType, 5> kSkillRanking{SkillType::littleExtra, SkillType::lifeInsurance,
                                                  SkillType::safety, SkillType::lastStand,
                                                  SkillType::calculator};
-constexpr int kSpringPoints = 10;
 constexpr int kHealReward = 15;
-constexpr int kHealPackPoints = 10;
 
 std::size_t skillRank(SkillType skill) {
-  return static_cast<std::size_t>(std::find(kSkillRanking.begin(), kSkillRanking.end(), skill) -
-                                  kSkillRanking.begin());
-}
-
-int held(const GameState& s, ItemType item) {
-  return s.inventory.valueOr(item, 0);
-}
-
-int missingHp(const GameState& s) {
-  return s.player.maxHp - s.player.hp;
-}
-
-bool slotFree(const GameState& s) {
-  return s.equippedSkills.size() < kSkillSlots;
+  return rankIn(kSkillRanking, skill);
 }
 
 double shareOfOnes(const std::vector<int>& faces) {
@@ -145,23 +130,6 @@ Action shopAction(const GameState& s) {
   return best ? Action(Buy{*best}) : Action(LeaveShop{});
 }
 
-Action eventAction(const GameState& s) {
-  enum Choice { A, B, C };
-  const int event = s.eventState ? s.eventState->eventIndex : 0;
-  switch (event) {
-    case 0:  // the cracked altar: focus is not worth the warp
-      return PickEvent{B};
-    case 1:  // the fortune teller: foresight never busts
-      return PickEvent{A};
-    case 2:  // the blood contract
-      return PickEvent{C};
-    case 3:  // the abandoned workshop
-      return PickEvent{A};
-    default:  // the quiet spring
-      return PickEvent{missingHp(s) >= kSpringPoints ? A : B};
-  }
-}
-
 Action bossPrepAction(const GameState& s) {
   return missingHp(s) * 4 >= s.player.maxHp ? Action(BossHeal{}) : Action(BossShop{});
 }
@@ -170,25 +138,23 @@ Action bossPrepAction(const GameState& s) {
 
 SkillType ExpertPolicy::pickStartingSkill(const std::array<SkillType, 2>& offer,
                                           Rng& /*rng*/) const {
-  return skillRank(offer[0]) <= skillRank(offer[1]) ? offer[0] : offer[1];
+  return betterOf(kSkillRanking, offer);
 }
 
-Action ExpertPolicy::decide(const GameState& s, const GameEngine& engine, Rng& /*rng*/) const {
-  switch (s.view) {
-    case ViewState::battle:
-      return expertBattleAction(s, engine);
-    case ViewState::reward:
-      return rewardAction(s, engine);
-    case ViewState::shop:
-      return shopAction(s);
-    case ViewState::event:
-      return eventAction(s);
-    case ViewState::bossPrep:
-      return bossPrepAction(s);
-    case ViewState::runEnd:
-      break;
-  }
-  throw std::logic_error("no action is offered after the run's end");
+Action ExpertPolicy::battle(const GameState& s, const GameEngine& engine) const {
+  return expertBattleAction(s, engine);
+}
+
+Action ExpertPolicy::reward(const GameState& s, const GameEngine& engine) const {
+  return rewardAction(s, engine);
+}
+
+Action ExpertPolicy::shop(const GameState& s) const {
+  return shopAction(s);
+}
+
+Action ExpertPolicy::bossPrep(const GameState& s) const {
+  return bossPrepAction(s);
 }
 
 }  // namespace saikoro::sim

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/policy.hpp"
+#include "sim/view_policy.hpp"
 
 namespace saikoro::sim {
 
@@ -28,11 +28,16 @@ namespace saikoro::sim {
 // heal; the shop's most useful offers for the fights ahead, keeping a few of
 // each; the events' safe gains; before the boss the heal when it restores
 // enough, else the shop.
-class ExpertPolicy final : public Policy {
+class ExpertPolicy final : public ViewPolicy {
  public:
   std::string name() const override { return "expert"; }
   SkillType pickStartingSkill(const std::array<SkillType, 2>& offer, Rng& rng) const override;
-  Action decide(const GameState& state, const GameEngine& engine, Rng& rng) const override;
+
+ private:
+  Action battle(const GameState& state, const GameEngine& engine) const override;
+  Action reward(const GameState& state, const GameEngine& engine) const override;
+  Action shop(const GameState& state) const override;
+  Action bossPrep(const GameState& state) const override;
 };
 
 }  // namespace saikoro::sim
