@@ -445,27 +445,19 @@ class AppFlowTest : public QObject {
     QCOMPARE(fromUtf8(app().container.game().state().presetName), QStringLiteral("攻撃型"));
   }
 
-  void returnToPresetSelectionLaysANewPresetScreenOverTheFirst() {
-    QVERIFY(app().startRun(3, 0));
-    Screen* firstPresetScreen = app().stack().at(0);
-    endRun();
-    qobject_cast<RunScreen*>(app().top())->returnToPresetSelection();
-
-    QCOMPARE(app().screens(), (QStringList{"presetScreen", "presetScreen"}));
-    QVERIFY(backVisible(app().top()));
-    QCOMPARE(checkedRows(app().top()), QList<int>{3});
-
-    // Each further return adds one more preset screen.
-    QVERIFY(app().startRun(1, 0));
-    endRun();
-    qobject_cast<RunScreen*>(app().top())->returnToPresetSelection();
-    QCOMPARE(app().screens(), (QStringList{"presetScreen", "presetScreen", "presetScreen"}));
-
-    app().tap(app().onTop("backButton"));
-    app().tap(app().onTop("backButton"));
-    QCOMPARE(app().top(), firstPresetScreen);
-    QVERIFY(!backVisible(firstPresetScreen));
-    QCOMPARE(checkedRows(firstPresetScreen), QList<int>{1});
+  // However many runs end this way, the one preset screen shows again, with
+  // the preset chosen last checked and no back control to a twin.
+  void returnToPresetSelectionShowsTheOnePresetScreen() {
+    Screen* presetScreen = app().stack().at(0);
+    for (const int preset : {3, 1}) {
+      QVERIFY(app().startRun(preset, 0));
+      endRun();
+      qobject_cast<RunScreen*>(app().top())->returnToPresetSelection();
+      QCOMPARE(app().screens(), QStringList{"presetScreen"});
+      QCOMPARE(app().top(), presetScreen);
+      QVERIFY(!backVisible(presetScreen));
+      QCOMPARE(checkedRows(presetScreen), QList<int>{preset});
+    }
   }
 };
 

@@ -401,13 +401,13 @@ class BetweenBattlesViewsTest : public QObject {
     QCOMPARE(app().container.selectedPresetIndex(), 2);
   }
 
-  void returningStopsTheAudioAndLaysANewPresetScreenOverTheFirst() {
+  void returningStopsTheAudioAndShowsThePresetScreenBeneath() {
     app().publish({.view = ViewState::runEnd, .outcome = RunOutcome::win, .floor = 6});
     QVERIFY(!app().audio->sounding.empty());
     app().press(QStringLiteral("presetSelectionButton"));
     QVERIFY(app().audio->sounding.empty());
-    QCOMPARE(screens(), (QStringList{"presetScreen", "presetScreen"}));
-    QVERIFY(!app().top()->findChild<QWidget*>(QStringLiteral("backButton"))->isHidden());
+    QCOMPARE(screens(), QStringList{"presetScreen"});
+    QVERIFY(app().top()->findChild<QWidget*>(QStringLiteral("backButton"))->isHidden());
   }
 };
 

@@ -1,4 +1,5 @@
-// The stack of screens: open over, close, replace, and the back control.
+// The stack of screens: open over, close, close to the first, replace, and
+// the back control.
 
 #include "ui/widgets/screen_stack.hpp"
 
@@ -79,6 +80,21 @@ class ScreenStackTest : public QObject {
 
     m_stack->close();
     QCOMPARE(names(), QStringList{"first"});
+  }
+
+  void closeToFirstRemovesEveryScreenAboveTheFirst() {
+    QPointer<Screen> second = screen("second");
+    QPointer<Screen> third = screen("third");
+    m_stack->open(second);
+    m_stack->open(third);
+    m_stack->closeToFirst();
+
+    QCOMPARE(names(), QStringList{"first"});
+    QVERIFY(m_stack->top()->isEnabled());
+    QVERIFY(!backVisible(m_stack->top()));
+    m_stack->completeTransition();
+    QTRY_VERIFY(second.isNull() && third.isNull());
+    QCOMPARE(visibleScreens(), QList<Screen*>{m_stack->top()});
   }
 
   void replaceRemovesTheTopScreenOnceTheNewOneIsInPlace() {

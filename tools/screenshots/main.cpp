@@ -1,6 +1,8 @@
 // saikoro_screenshots: renders every screen of the game offscreen to PNG
 // files, to review the look and to illustrate the README.
-// Usage: saikoro_screenshots OUTDIR [--lang ja|en]   (run with QT_QPA_PLATFORM=offscreen)
+// Usage: saikoro_screenshots OUTDIR [--lang ja|en] [WIDTHxHEIGHT]
+//   (run with QT_QPA_PLATFORM=offscreen; with a size, every picture shows a
+//   window of that size, to check how the screens fit it)
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -58,7 +60,12 @@ class SilentPlayerService final : public PlayerService {
 
 class Photographer {
  public:
-  Photographer(ScreenStack& window, QDir folder) : m_window(window), m_folder(std::move(folder)) {}
+  Photographer(ScreenStack& window, QDir folder, std::optional<QSize> fixedSize)
+      : m_window(window), m_folder(std::move(folder)), m_fixedSize(fixedSize) {
+    if (m_fixedSize) {
+      m_window.resize(*m_fixedSize);
+    }
+  }
 
   // Lets pending work and the running transition finish, then saves the
   // window as NAME.png.
@@ -98,7 +105,12 @@ class Photographer {
     }
   }
 
-  void resize(QSize size) { m_window.resize(size); }
+  // A size asked for on the command line holds for every picture.
+  void resize(QSize size) {
+    if (!m_fixedSize) {
+      m_window.resize(size);
+    }
+  }
 
   template <class W>
   W* find() {
@@ -117,6 +129,7 @@ class Photographer {
  private:
   ScreenStack& m_window;
   QDir m_folder;
+  std::optional<QSize> m_fixedSize;
 };
 
 // Plays a run through every view with the rules and the seeded source,
@@ -346,7 +359,7 @@ bool takeRecords(Photographer& camera, ScreenStack& window, StateContainer& cont
   return ok;
 }
 
-int run(const QString& outDir, GameLanguage language) {
+int run(const QString& outDir, GameLanguage language, std::optional<QSize> size) {
   QDir folder(outDir);
   if (!folder.mkpath(QStringLiteral("."))) {
     std::fprintf(stderr, "cannot create %s\n", qPrintable(outDir));
@@ -374,7 +387,7 @@ int run(const QString& outDir, GameLanguage language) {
   window->show();
   // The pointer rests off the window, so no control shows a hover look.
   QCursor::setPos(window->mapToGlobal(QPoint(-10, -10)));
-  Photographer camera(*window, folder);
+  Photographer camera(*window, folder, size);
 
   bool ok = camera.take("preset");
   ok = takeSettings(camera) && ok;
@@ -406,15 +419,28 @@ int run(const QString& outDir, GameLanguage language) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  const std::optional<saikoro::GameLanguage> language =
-      argc == 2 ? std::optional(saikoro::GameLanguage::japanese)
-      : argc == 4 && std::string_view(argv[2]) == "--lang"
-          ? saikoro::enumFromString<saikoro::GameLanguage>(argv[3])
-          : std::nullopt;
-  if (!language) {
-    std::fprintf(stderr, "usage: saikoro_screenshots OUTDIR [--lang ja|en]\n");
+  const char* const usage = "usage: saikoro_screenshots OUTDIR [--lang ja|en] [WIDTHxHEIGHT]\n";
+  std::optional<saikoro::GameLanguage> language = saikoro::GameLanguage::japanese;
+  std::optional<QSize> size;
+  bool understood = argc >= 2;
+  for (int i = 2; understood && i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--lang" && i + 1 < argc) {
+      language = saikoro::enumFromString<saikoro::GameLanguage>(argv[++i]);
+      understood = language.has_value();
+      continue;
+    }
+    const QStringList sides = QString::fromLocal8Bit(argv[i]).split('x');
+    bool wide = false;
+    bool high = false;
+    if (sides.size() == 2) {
+      size = QSize(sides[0].toInt(&wide), sides[1].toInt(&high));
+    }
+    understood = wide && high && !size->isEmpty();
+  }
+  if (!understood) {
+    std::fputs(usage, stderr);
     return 2;
   }
   saikoro::theme::applyTo(app);
-  return saikoro::run(QString::fromLocal8Bit(argv[1]), *language);
+  return saikoro::run(QString::fromLocal8Bit(argv[1]), *language, size);
 }

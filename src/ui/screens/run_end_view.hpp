@@ -15,9 +15,9 @@ class RunWatch;
 
 // The end of a run: the verdict, the floor reached, the gold held, the two
 // ways to a new run and the run log, newest line first. Both buttons stop
-// all audio and replace the run screen: "同じプリセットで再挑戦" with a skill
-// selection screen for the same preset, "プリセット選択へ戻る" with a preset
-// screen. Under the gold, the run's seed and "📝 記録を保存", which writes
+// all audio and leave the run screen: "同じプリセットで再挑戦" for a skill
+// selection screen of the same preset, "プリセット選択へ戻る" for the one
+// preset screen beneath. Under the gold, the run's seed and "📝 記録を保存", which writes
 // the run's record to a file the player chooses (to replay it with
 // saikoro-replay, or to send with a bug report).
 class RunEndView : public RunView {

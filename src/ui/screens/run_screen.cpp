@@ -12,7 +12,6 @@
 #include "core/models.hpp"
 #include "language/qt_text_language.hpp"
 #include "ui/screens/confirm_dialog.hpp"
-#include "ui/screens/preset_screen.hpp"
 #include "ui/screens/run_view.hpp"
 #include "ui/screens/run_views.hpp"
 #include "ui/screens/skill_selection_screen.hpp"
@@ -110,7 +109,7 @@ void RunScreen::retrySamePreset() {
 
 void RunScreen::returnToPresetSelection() {
   AudioManager::stopAll();
-  stack().replace(new PresetScreen(m_container));
+  stack().closeToFirst();
 }
 
 // The view is built again, so that every text in it (the log too) is in the

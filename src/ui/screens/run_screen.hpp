@@ -29,7 +29,7 @@ class RunScreen : public Screen {
  public slots:
   // "同じプリセットで再挑戦": a new skill selection screen for the same preset.
   void retrySamePreset();
-  // "プリセット選択へ戻る": a new preset screen over the one beneath.
+  // "プリセット選択へ戻る": back to the one preset screen beneath.
   void returnToPresetSelection();
 
  private:

@@ -46,6 +46,16 @@ void ScreenStack::close() {
   });
 }
 
+void ScreenStack::closeToFirst() {
+  completeTransition();
+  while (m_screens.size() > 2) {
+    Screen* covered = m_screens.takeAt(1);
+    covered->hide();
+    covered->deleteLater();
+  }
+  close();
+}
+
 void ScreenStack::replace(Screen* screen) {
   completeTransition();
   Screen* replaced = m_screens.isEmpty() ? nullptr : m_screens.takeLast();

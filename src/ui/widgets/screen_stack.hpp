@@ -28,6 +28,9 @@ class ScreenStack : public QWidget {
   void open(Screen* screen);
   // Closes the top screen; the last screen never closes.
   void close();
+  // Closes every screen above the first, which shows again; only the top
+  // one slides out.
+  void closeToFirst();
   void replace(Screen* screen);
 
   int count() const { return static_cast<int>(m_screens.size()); }
