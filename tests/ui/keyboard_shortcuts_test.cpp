@@ -367,6 +367,36 @@ class KeyboardShortcutsTest : public QObject {
     }
   }
 
+  // ↑ right after a purchase once selected the offer below the bought one.
+  void arrowsAfterAPurchaseStepFromTheOfferInItsPlace() {
+    startFight();
+    app().publish({.view = ViewState::shop,
+                   .floor = 2,
+                   .gold = 100,
+                   .shopOffers = ShopOffers(std::vector<ShopOffer>{
+                       ShopOffer{ItemType::healPack, std::nullopt, "回復パック", 8},
+                       ShopOffer{ItemType::purifier, std::nullopt, "浄化装置", 4},
+                       ShopOffer{ItemType::doubler, std::nullopt, "倍化装置", 10}}),
+                   .shopRerollCount = 0});
+    auto selectedName = [this] {
+      for (int i = 0; auto* card = app().shown<ShopOfferCard>(QStringLiteral("offerCard%1").arg(i));
+           ++i) {
+        if (card->isSelected()) {
+          return card->titleLabel()->plainText();
+        }
+      }
+      return kNone;
+    };
+    app().pressKey(Qt::Key_Down);
+    app().pressKey(Qt::Key_Down);
+    app().pressKey(Qt::Key_B);
+    QCOMPARE(selectedName(), QStringLiteral("倍化装置"));
+    app().pressKey(Qt::Key_Up);
+    QCOMPARE(selectedName(), QStringLiteral("回復パック"));
+    app().pressKey(Qt::Key_Down);
+    QCOMPARE(selectedName(), QStringLiteral("倍化装置"));
+  }
+
   void tooltipsNameTheKeys() {
     const QString key = QStringLiteral("ショートカット：%1");
     QCOMPARE(toolTipOf(QStringLiteral("presetRow0")), key.arg(1));

@@ -96,13 +96,41 @@ class ShopViewTest : public QObject {
     QCOMPARE(app().state().gold, 16);
   }
 
-  void rerollWithoutGoldStaysEnabledAndChangesNothingShown() {
-    openShop(0, itemOffers({ItemType::healPack}));
+  // Pressed without the gold, the reroll once did nothing visible: its
+  // refusal went only to the log, which the shop does not show.
+  void rerollWithoutTheGoldIsDisabledWithItsReasonBeside_data() {
+    QTest::addColumn<int>("gold");
+    QTest::addColumn<int>("rerolls");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no gold, first reroll") << 0 << 0 << "⛔ リロールに1G必要（所持金不足）";
+    QTest::newRow("just the price") << 1 << 0 << QString();
+    QTest::newRow("1G short, third reroll") << 4 << 2 << "⛔ リロールに5G必要（所持金不足）";
+    QTest::newRow("more than the price") << 9 << 2 << QString();
+  }
+
+  void rerollWithoutTheGoldIsDisabledWithItsReasonBeside() {
+    QFETCH(int, gold);
+    QFETCH(int, rerolls);
+    QFETCH(QString, reason);
+    app().publish({.view = ViewState::shop,
+                   .floor = 2,
+                   .gold = gold,
+                   .shopOffers = ShopOffers(itemOffers({ItemType::healPack})),
+                   .shopRerollCount = rerolls});
     auto* reroll = control<EmojiButton>(QStringLiteral("rerollButton"));
-    QVERIFY(reroll->isEnabled());
-    tapAndSettle(reroll);
-    QCOMPARE(rerollLabel(), QStringLiteral("🔄 リロール (1G)"));
-    QCOMPARE(cardNames(), QStringList{QStringLiteral("回復パック")});
+    QCOMPARE(reroll->isEnabled(), reason.isEmpty());
+    auto* refusal = app().shown<EmojiLabel>(QStringLiteral("rerollRefusal"));
+    QCOMPARE(refusal != nullptr ? refusal->plainText() : QString(), reason);
+  }
+
+  void rerollThatSpendsTheLastGoldTurnsTheButtonOff() {
+    openShop(1, itemOffers({ItemType::healPack}));
+    drawShop({ItemType::rerollToken, ItemType::doubler, ItemType::healPack, ItemType::purifier});
+    app().press(QStringLiteral("rerollButton"));
+    QCOMPARE(app().state().gold, 0);
+    QVERIFY(!control<EmojiButton>(QStringLiteral("rerollButton"))->isEnabled());
+    QCOMPARE(control<EmojiLabel>(QStringLiteral("rerollRefusal"))->plainText(),
+             QStringLiteral("⛔ リロールに3G必要（所持金不足）"));
   }
 
   void purchaseRemovesItsCardAndKeepsTheTitle() {
@@ -167,26 +195,46 @@ class ShopViewTest : public QObject {
     app().press(QStringLiteral("buyButton2"));
     QCOMPARE(markedCards(), QList<int>{1});
 
-    // Bought: the card is gone and the description stays until a tap.
+    // Bought: the selection and its description move to the offer in its
+    // place, here the last one, and go only with the last offer.
     app().press(QStringLiteral("buyButton1"));
-    QCOMPARE(markedCards(), QList<int>{});
-    QCOMPARE(descriptionHeading(), QStringLiteral("📋 回復パック"));
-    app().press(QStringLiteral("offerCard0"));
+    QCOMPARE(cardNames(), (QStringList{QStringLiteral("セーフティネット")}));
     QCOMPARE(markedCards(), QList<int>{0});
     QCOMPARE(descriptionHeading(), QStringLiteral("📋 セーフティネット"));
+    app().press(QStringLiteral("buyButton0"));
+    QVERIFY(!app().shown(QStringLiteral("offerDescription")));
   }
 
-  void rerolledOfferOfTheSameItemIsANewOffer() {
+  // The description once went on describing a bought offer.
+  void buyingTheSelectedOfferDescribesTheOneInItsPlace_data() {
+    QTest::addColumn<int>("bought");
+    QTest::addColumn<int>("marked");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("first") << 0 << 0 << "📋 倍化装置";
+    QTest::newRow("middle") << 1 << 1 << "📋 浄化装置";
+    QTest::newRow("last") << 2 << 1 << "📋 倍化装置";
+  }
+
+  void buyingTheSelectedOfferDescribesTheOneInItsPlace() {
+    QFETCH(int, bought);
+    QFETCH(int, marked);
+    QFETCH(QString, heading);
+    openShop(100, itemOffers({ItemType::rerollToken, ItemType::doubler, ItemType::purifier}));
+    app().press(QStringLiteral("offerCard%1").arg(bought));
+    app().press(QStringLiteral("buyButton%1").arg(bought));
+    QCOMPARE(markedCards(), QList<int>{marked});
+    QCOMPARE(descriptionHeading(), heading);
+  }
+
+  // After a reroll the description once described an offer that was gone.
+  void rerollDescribesTheNewOfferInTheSelectedPlace() {
     openShop(20, itemOffers({ItemType::rerollToken, ItemType::doubler, ItemType::healPack,
                              ItemType::purifier}));
-    app().press(QStringLiteral("offerCard0"));
-    drawShop({ItemType::rerollToken, ItemType::doubler, ItemType::healPack, ItemType::purifier});
+    app().press(QStringLiteral("offerCard1"));
+    drawShop({ItemType::safetyNet, ItemType::armorPlating, ItemType::healPack, ItemType::purifier});
     app().press(QStringLiteral("rerollButton"));
-    QCOMPARE(cardNames().first(), QStringLiteral("再振りトークン"));
-    QCOMPARE(markedCards(), QList<int>{});
-    QCOMPARE(descriptionHeading(), QStringLiteral("📋 再振りトークン"));
-    app().press(QStringLiteral("offerCard0"));
-    QCOMPARE(markedCards(), QList<int>{0});
+    QCOMPARE(markedCards(), QList<int>{1});
+    QCOMPARE(descriptionHeading(), QStringLiteral("📋 増設装甲"));
   }
 
   void tappingTheSelectedCardAgainHidesTheDescription() {

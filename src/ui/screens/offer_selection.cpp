@@ -1,30 +1,37 @@
 #include "ui/screens/offer_selection.hpp"
 
+#include <algorithm>
+
 namespace saikoro {
 
-void OfferSelection::tap(std::size_t position, const ShopOffer& offer) {
+void OfferSelection::tap(std::size_t position) {
   if (m_position == position) {
-    m_selected.reset();
     m_position.reset();
-    return;
+  } else {
+    m_position = position;
   }
-  m_selected = offer;
-  m_position = position;
 }
 
-void OfferSelection::offerRemoved(std::size_t position) {
+void OfferSelection::offerRemoved(std::size_t position, std::size_t remaining) {
+  if (m_position && *m_position > position) {
+    --*m_position;
+  }
+  keepWithin(remaining);
+}
+
+void OfferSelection::offersReplaced(std::size_t count) {
+  keepWithin(count);
+}
+
+void OfferSelection::keepWithin(std::size_t count) {
   if (!m_position) {
     return;
   }
-  if (*m_position == position) {
+  if (count == 0) {
     m_position.reset();
-  } else if (*m_position > position) {
-    --*m_position;
+  } else {
+    m_position = std::min(*m_position, count - 1);
   }
-}
-
-void OfferSelection::offersReplaced() {
-  m_position.reset();
 }
 
 }  // namespace saikoro

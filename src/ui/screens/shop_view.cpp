@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "ui/screens/offer_description.hpp"
 #include "ui/screens/shop_offer_card.hpp"
 #include "ui/screens/status_panel.hpp"
+#include "ui/theme.hpp"
 #include "ui/widgets/emoji_button.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/panel.hpp"
@@ -31,6 +33,7 @@ ShopView::ShopView(const RunWatch& run, QWidget* parent)
     : RunView(run, parent),
       m_status(new StatusPanel(run, QStringLiteral("shop"))),
       m_reroll(new EmojiButton({})),
+      m_rerollRefusal(makeTextLabel(QString(), 13, false, theme::bright(theme::Accent::orange))),
       m_offerList(new ScrollingColumn),
       m_descriptionSlot(new QWidget) {
   auto* title = makeTextLabel(tr("🛒 ショップ（4枠）"), 18, true);
@@ -38,6 +41,12 @@ ShopView::ShopView(const RunWatch& run, QWidget* parent)
   m_reroll->setObjectName(QStringLiteral("rerollButton"));
   bindAction(m_reroll, RerollShop{});
   connect(m_reroll, &QPushButton::clicked, this, [this] { dispatch(RerollShop{}); });
+  m_rerollRefusal->setObjectName(QStringLiteral("rerollRefusal"));
+  m_rerollRefusal->hide();
+  auto* rerollRow = new QHBoxLayout;
+  rerollRow->setSpacing(kGap);
+  rerollRow->addWidget(m_reroll, 1);
+  rerollRow->addWidget(m_rerollRefusal, 1);
   m_offerList->setObjectName(QStringLiteral("offerList"));
   m_offerList->setMargin(0);
   m_descriptionSlot->setObjectName(QStringLiteral("descriptionSlot"));
@@ -56,7 +65,7 @@ ShopView::ShopView(const RunWatch& run, QWidget* parent)
   column->addSpacing(kGap);
   column->addWidget(m_status);
   column->addSpacing(kGap);
-  column->addWidget(m_reroll);
+  column->addLayout(rerollRow);
   column->addSpacing(kGap);
   column->addWidget(m_offerList, 1);
   column->addSpacing(kGap);
@@ -67,10 +76,16 @@ ShopView::ShopView(const RunWatch& run, QWidget* parent)
 void ShopView::redraw(const GameState& state, const std::optional<Action>& cause) {
   m_status->redraw(state);
   m_reroll->setEmojiText(tr("🔄 リロール (%1G)").arg(rerollCost(state)));
-  m_reroll->setEnabled(isOffered(state, RerollShop{}));
-  followOffers(state.shopOffers, cause);
+  // The rules answer a reroll without the gold with a line of the log,
+  // which the shop does not show: the button says it beside itself instead.
+  const std::optional<Refusal> refusal = refusalOf(state, RerollShop{});
+  m_reroll->setEnabled(isOffered(state, RerollShop{}) && !refusal);
+  m_rerollRefusal->setVisible(refusal && refusal->line);
+  if (refusal && refusal->line) {
+    m_rerollRefusal->setEmojiText(fromUtf8(*refusal->line));
+  }
   m_shownState = state;
-  markCards();
+  followOffers(state.shopOffers, cause);
 }
 
 // Buying publishes at once: the cards are those of the offers left when the
@@ -100,27 +115,30 @@ void ShopView::focusAfterPurchase(std::size_t position) {
 }
 
 void ShopView::tapOffer(std::size_t position) {
-  m_selection.tap(position, (*m_shownOffers)[position]);
+  m_selection.tap(position);
   markCards();
   showDescription();
 }
 
 // A list the view already shows keeps its cards. After a purchase the list
-// lacks the bought offer and the selection stays on the same offer; any
-// other new list is made of new offers.
+// lacks the bought offer; any other new list is made of new offers. Either
+// way the selection and its description follow (OfferSelection).
 void ShopView::followOffers(const ShopOffers& offers, const std::optional<Action>& cause) {
   if (m_shownOffers && offers.sharesItemsWith(*m_shownOffers)) {
+    markCards();
     return;
   }
   if (m_shownOffers) {
     const Buy* bought = cause ? std::get_if<Buy>(&*cause) : nullptr;
     if (bought != nullptr) {
-      m_selection.offerRemoved(static_cast<std::size_t>(bought->position));
+      m_selection.offerRemoved(static_cast<std::size_t>(bought->position), offers.size());
     } else {
-      m_selection.offersReplaced();
+      m_selection.offersReplaced(offers.size());
     }
   }
   rebuildCards(offers);
+  markCards();
+  showDescription();
 }
 
 void ShopView::rebuildCards(const ShopOffers& offers) {
@@ -141,7 +159,7 @@ void ShopView::rebuildCards(const ShopOffers& offers) {
 
 void ShopView::markCards() {
   for (std::size_t i = 0; i < m_cards.size(); ++i) {
-    m_cards[i]->setSelected(m_selection.markedPosition() == i);
+    m_cards[i]->setSelected(m_selection.position() == i);
     m_cards[i]->buyButton()->setEnabled(m_shownState &&
                                         isOffered(*m_shownState, Buy{static_cast<int>(i)}));
   }
@@ -153,8 +171,8 @@ void ShopView::showDescription() {
     delete m_description;
     m_description = nullptr;
   }
-  if (const auto& offer = m_selection.selected()) {
-    m_description = new Panel(buildOfferDescription(*offer));
+  if (const std::optional<std::size_t> selected = m_selection.position()) {
+    m_description = new Panel(buildOfferDescription((*m_shownOffers)[*selected]));
     m_description->setObjectName(QStringLiteral("offerDescription"));
     m_descriptionSlot->layout()->addWidget(m_description);
   }

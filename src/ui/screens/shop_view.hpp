@@ -12,13 +12,15 @@ class QPushButton;
 namespace saikoro {
 
 class EmojiButton;
+class EmojiLabel;
 class ScrollingColumn;
 class ShopOfferCard;
 class RunWatch;
 class StatusPanel;
 
 // The shop: the gold and hit points held with the skill management control,
-// the reroll button with its rising price, one card
+// the reroll button with its rising price (disabled, with the rules' reason
+// beside it, while the gold does not cover it), one card
 // per offer with its "購入" button, the description of the selected offer,
 // and the way out to the floor's battle. Buying, rerolling and leaving are
 // the controller's; the selection is the view's own and lasts as long as
@@ -42,6 +44,7 @@ class ShopView : public RunView {
 
   StatusPanel* m_status;
   EmojiButton* m_reroll;
+  EmojiLabel* m_rerollRefusal;
   ScrollingColumn* m_offerList;
   QWidget* m_descriptionSlot;
   QWidget* m_description = nullptr;
