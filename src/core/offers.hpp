@@ -35,7 +35,8 @@ struct Refusal {
   std::string reason;  // in the player's words, as the screens give it
   std::optional<std::string> line;
   // The screens offer the action all the same: the shop's reroll without
-  // the gold for it, whose button is always there and answers with its line.
+  // the gold for it, whose button is always there, shown disabled with its
+  // line beside it.
   bool offered = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 
 #include "battle_view_fixture.hpp"
 #include "ui/screens/battle/dice_dialog.hpp"
@@ -64,17 +65,56 @@ class BattleDialogsTest : public QObject {
     QCOMPARE(items->findChildren<EmojiButton*>().size(), 0);
   }
 
-  void oneItemHeldListsAllEightKinds() {
+  // The eight kinds once came alike in the table's order, held or not.
+  void heldItemsComeFirstAndTheOthersDimmed() {
     battle().give(ItemType::healPack, 1);
+    battle().give(ItemType::safetyNet, 2);
     battle().open();
     ItemScreen* items = openItems();
-    QStringList labels;
+    QList<EmojiButton*> buttons;
     for (const ItemType item : allValues<ItemType>()) {
-      labels << in<EmojiButton>(items, itemChoice(item))->plainText();
+      buttons << in<EmojiButton>(items, itemChoice(item));
     }
-    QCOMPARE(labels,
-             (QStringList{"再振りトークン x0", "セーフティネット x0", "倍化装置 x0", "限界突破 x0",
-                          "全賭けスイッチ x0", "回復パック x1", "増設装甲 x0", "浄化装置 x0"}));
+    // Reading order: row by row, left to right.
+    std::sort(buttons.begin(), buttons.end(), [items](EmojiButton* a, EmojiButton* b) {
+      const QPoint pa = a->mapTo(items, QPoint());
+      const QPoint pb = b->mapTo(items, QPoint());
+      return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
+    });
+    QStringList labels;
+    QStringList dimmed;
+    for (EmojiButton* button : buttons) {
+      labels << button->plainText();
+      if (button->palette().color(QPalette::ButtonText) == theme::greyTextColor()) {
+        dimmed << button->plainText();
+      }
+    }
+    QCOMPARE(labels, (QStringList{"セーフティネット x2", "回復パック x1", "再振りトークン x0",
+                                  "倍化装置 x0", "限界突破 x0", "全賭けスイッチ x0", "増設装甲 x0",
+                                  "浄化装置 x0"}));
+    QCOMPARE(dimmed, labels.mid(2));
+  }
+
+  // "使用する" once moved down and up with the lines of the item above it:
+  // the doubler and the armour have a drawback line, the heal pack none.
+  void useButtonStaysInPlaceFromItemToItem() {
+    battle().give(ItemType::doubler, 1);
+    battle().give(ItemType::healPack, 1);
+    battle().give(ItemType::armorPlating, 1);
+    battle().open();
+    ItemScreen* items = openItems();
+    QSet<int> tops;
+    for (const ItemType item : {ItemType::doubler, ItemType::healPack, ItemType::armorPlating}) {
+      BattleHarness::tap(in(items, itemChoice(item)));
+      QCoreApplication::processEvents();
+      QWidget* use = nullptr;
+      for (QWidget* found : items->findChildren<QWidget*>("useItemButton")) {
+        use = found->isVisible() ? found : use;
+      }
+      QVERIFY(use != nullptr);
+      tops << use->mapTo(items, QPoint()).y();
+    }
+    QCOMPARE(tops.size(), 1);
   }
 
   void selectedItemShowsItsSpecificationAndTint() {

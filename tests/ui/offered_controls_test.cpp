@@ -1,7 +1,8 @@
 // The screens enable exactly what the core offers: whole runs played on the
 // real window, by tapping controls, with a check at every step that the
 // enabled controls of the shown view (and of the item screen) stand for
-// exactly the actions that offeredActions lists for the run's state.
+// exactly the actions that offeredActions lists for the run's state and the
+// rules take.
 #include <QAbstractButton>
 #include <QTest>
 #include <algorithm>
@@ -107,7 +108,13 @@ class OfferedControlsTest : public QObject {
       const std::vector<Action> uses = itemUses(app);
       shown.insert(shown.end(), uses.begin(), uses.end());
     }
-    const std::set<std::string> offered = texts(offeredActions(state));
+    // The one offer the rules may still refuse, the reroll without the gold,
+    // is shown disabled with its reason.
+    std::vector<Action> taken = offeredActions(state);
+    std::erase_if(taken, [&state](const Action& action) {
+      return std::holds_alternative<RerollShop>(action) && refusalOf(state, action);
+    });
+    const std::set<std::string> offered = texts(taken);
     const std::set<std::string> enabled = texts(shown);
     if (enabled != offered) {
       QTest::qFail(

@@ -4,6 +4,7 @@
 
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "core/game_data.hpp"
 #include "core/offers.hpp"
@@ -24,6 +25,15 @@ namespace {
 bool holdsAnything(const Inventory& inventory) {
   return std::any_of(inventory.begin(), inventory.end(),
                      [](const auto& entry) { return entry.second != 0; });
+}
+
+// Every item kind, those held first; each part keeps the table's order.
+std::vector<ItemType> heldFirst(const Inventory& inventory) {
+  constexpr auto kinds = allValues<ItemType>();
+  std::vector<ItemType> items(kinds.begin(), kinds.end());
+  std::stable_partition(items.begin(), items.end(),
+                        [&inventory](ItemType item) { return inventory.valueOr(item, 0) > 0; });
+  return items;
 }
 
 }  // namespace
@@ -66,15 +76,19 @@ void ItemScreen::rebuild() {
 QWidget* ItemScreen::itemButtons() {
   auto* row = new QWidget;
   auto* flow = new FlowLayout(row);
-  for (const ItemType item : allValues<ItemType>()) {
+  for (const ItemType item : heldFirst(m_state.inventory)) {
     const int count = m_state.inventory.valueOr(item, 0);
     auto* button = new EmojiButton(tr("%1 x%2").arg(ruleText("item", itemName(item))).arg(count));
     button->setObjectName(QStringLiteral("itemChoice_") + fromUtf8(toString(item)));
+    // An item not held stays readable, dimmed.
+    if (count == 0) {
+      theme::setTextColor(button, theme::greyTextColor());
+    }
     if (item == m_selected) {
       button->setTint(theme::withOpacity(theme::base(theme::Accent::blue), 0.3));
       button->setOutline(theme::bright(theme::Accent::blue), 2);
     } else {
-      button->setOutline(theme::withOpacity(Qt::white, 0.24), 1);
+      button->setOutline(theme::withOpacity(Qt::white, count == 0 ? 0.12 : 0.24), 1);
     }
     connect(button, &EmojiButton::clicked, this, [this, item] { select(item); });
     flow->addWidget(button);
@@ -90,20 +104,8 @@ QWidget* ItemScreen::details(ItemType item) {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
   column->addWidget(makeTextLabel(QStringLiteral("📋 ") + ruleText("item", name), 16, true));
-  if (itemSpec) {
-    column->addWidget(
-        makeTextLabel(tr("カテゴリ：%1").arg(ruleText("item", itemSpec->category)), 14));
-    column->addWidget(
-        makeTextLabel(tr("使用タイミング：%1").arg(ruleText("item", itemSpec->timing)), 14));
-    column->addWidget(makeTextLabel(tr("効果：%1").arg(ruleText("item", itemSpec->effect)), 14,
-                                    false, theme::bright(theme::Accent::green)));
-    if (itemSpec->drawback != "-") {
-      column->addWidget(makeTextLabel(tr("副作用：%1").arg(ruleText("item", itemSpec->drawback)),
-                                      14, false, theme::bright(theme::Accent::red)));
-    }
-  }
-  column->addWidget(makeTextLabel(tr("所持数：%1").arg(m_state.inventory.valueOr(item, 0)), 14));
-  column->addSpacing(8);
+  // The use button (or why not) comes right under the one-line name: the
+  // lines below differ from item to item, and it must not move with them.
   if (const std::optional<std::string> refusal = withheldReason(m_state, UseItem{item})) {
     column->addWidget(noticeBox(tr("使用不可：%1").arg(fromUtf8(*refusal)), theme::Accent::orange,
                                 QStringLiteral("itemRefusal")));
@@ -118,6 +120,20 @@ QWidget* ItemScreen::details(ItemType item) {
     });
     column->addWidget(use);
   }
+  column->addSpacing(4);
+  if (itemSpec) {
+    column->addWidget(
+        makeTextLabel(tr("カテゴリ：%1").arg(ruleText("item", itemSpec->category)), 14));
+    column->addWidget(
+        makeTextLabel(tr("使用タイミング：%1").arg(ruleText("item", itemSpec->timing)), 14));
+    column->addWidget(makeTextLabel(tr("効果：%1").arg(ruleText("item", itemSpec->effect)), 14,
+                                    false, theme::bright(theme::Accent::green)));
+    if (itemSpec->drawback != "-") {
+      column->addWidget(makeTextLabel(tr("副作用：%1").arg(ruleText("item", itemSpec->drawback)),
+                                      14, false, theme::bright(theme::Accent::red)));
+    }
+  }
+  column->addWidget(makeTextLabel(tr("所持数：%1").arg(m_state.inventory.valueOr(item, 0)), 14));
   return box;
 }
 

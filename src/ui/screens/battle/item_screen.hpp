@@ -9,8 +9,9 @@ namespace saikoro {
 
 class RunWatch;
 
-// "🎒 アイテム": every item kind with its count; the selected one's
-// details and either its use button or why it cannot be used now.
+// "🎒 アイテム": every item kind with its count, those held first and the
+// others dimmed; the selected one's name, its use button or why it cannot
+// be used now (in one place whatever the item), and its details.
 // Shows the state it was opened with; a use calls the controller and closes.
 class ItemScreen : public BattleDialog {
   Q_OBJECT
