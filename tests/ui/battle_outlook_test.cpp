@@ -10,6 +10,7 @@
 #include "battle_view_fixture.hpp"
 #include "game_window_fixture.hpp"
 #include "ui/screens/battle/enemy_picture.hpp"
+#include "ui/widgets/chip_popup.hpp"
 #include "ui/widgets/emoji_button.hpp"
 #include "ui/widgets/log_view.hpp"
 #include "ui/widgets/scrolling_column.hpp"
@@ -25,14 +26,15 @@ class BattleOutlookTest : public QObject {
   BattleHarness& battle() { return *m_battle; }
   QString text(const QString& label) { return battle().find<EmojiLabel>(label)->plainText(); }
 
+  // The armed items' chips, in the row's order (after the effects' chips).
   QStringList armedChips() {
     QStringList names;
-    QWidget* row = battle().find("armedChips");
-    if (!row->isVisibleTo(&battle().window)) {
-      return names;
-    }
+    QWidget* row = battle().find("chipRow");
     for (int i = 0; i < row->layout()->count(); ++i) {
-      names << row->layout()->itemAt(i)->widget()->objectName();
+      const QString name = row->layout()->itemAt(i)->widget()->objectName();
+      if (name.startsWith("armedChip_")) {
+        names << name;
+      }
     }
     return names;
   }
@@ -96,6 +98,9 @@ class BattleOutlookTest : public QObject {
     QCOMPARE(doubler->tint().value_or(QColor()),
              theme::withOpacity(theme::base(theme::Accent::blue), 0.3));
     BattleHarness::tap(doubler);  // shows the description; changes nothing
+    auto* popup = battle().find<ChipPopup>("chipPopup");
+    QVERIFY(popup != nullptr && popup->isVisible());
+    QCOMPARE(popup->text(), doubler->toolTip());
     QCOMPARE(battle().state().battle.doublerActive, true);
 
     battle().setUpFlags(

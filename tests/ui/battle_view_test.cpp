@@ -16,6 +16,7 @@
 #include "ui/screens/battle/item_screen.hpp"
 #include "ui/screens/battle/skill_dialog.hpp"
 #include "ui/theme.hpp"
+#include "ui/widgets/chip_popup.hpp"
 #include "ui/widgets/dice_anim.hpp"
 #include "ui/widgets/emoji_button.hpp"
 #include "ui/widgets/log_view.hpp"
@@ -273,7 +274,7 @@ class BattleViewTest : public QObject {
                                             {EventEffectType::focus, 0},
                                             {EventEffectType::foresight, 1}}});
     battle().open();
-    QWidget* row = battle().find("effectChips");
+    QWidget* row = battle().find("chipRow");
     QVERIFY(row->isVisibleTo(&battle().window));
     QStringList texts;
     QList<QColor> tints;
@@ -298,6 +299,92 @@ class BattleViewTest : public QObject {
     QCOMPARE(battle().find<LogView>("logView")->visibleRows().front(), 0);
   }
 
+  // A tap on a chip once only added a log line, out of sight in a small
+  // window: the description now also shows by the chip, until the next tap.
+  void tappingAnEffectChipShowsItsDescriptionByTheChip() {
+    battle().window.resize(400, 600);
+    battle().setUpFlags({.effects = Effects{{EventEffectType::vulnerable, 2}}});
+    battle().open();
+    QWidget* chip = battle().find("effectChip_vulnerable");
+    BattleHarness::tap(chip);
+    auto* popup = battle().find<ChipPopup>("chipPopup");
+    QVERIFY(popup != nullptr && popup->isVisible());
+    QCOMPARE(popup->text(), QStringLiteral("💔 脆弱：被ダメージ+25%"));
+    QVERIFY(battle().window.rect().contains(popup->geometry()));
+    QVERIFY(!popup->geometry().intersects(
+        QRect(chip->mapTo(&battle().window, QPoint()), chip->size())));
+    QCOMPARE(fromUtf8(battle().state().log.back()),
+             QStringLiteral("ℹ️ 脆弱：被ダメージ+25%"));
+
+    // The next tap closes it and still reaches its control.
+    BattleHarness::tap(battle().find("diceInfoButton"));
+    QTRY_VERIFY(battle().find<ChipPopup>("chipPopup") == nullptr);
+    QVERIFY(battle().find("diceDialog") != nullptr);
+  }
+
+  // ROLL and STOP once moved under the pointer during a battle: an armed
+  // item's chip pushed the dice panel down, the enemy picture's height
+  // followed the state, and the bust chance above them wrapped.
+  void rollAndStopStayInPlaceThroughTheBattle_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("narrow") << QSize(400, 600);
+    QTest::newRow("default") << QSize(520, 900);
+    QTest::newRow("wide") << QSize(1400, 800);
+  }
+
+  void rollAndStopStayInPlaceThroughTheBattle() {
+    QFETCH(QSize, window);
+    battle().window.resize(window);
+    battle().setUpFlags({.accumulatedDamage = 4});
+    battle().open();
+    const auto place = [this] {
+      QCoreApplication::processEvents();
+      return std::pair(rollButton()->mapTo(&battle().window, QPoint()),
+                       stopButton()->mapTo(&battle().window, QPoint()));
+    };
+    const auto first = place();
+    battle().setUpFlags({.doublerActive = true});
+    QCOMPARE(place(), first);
+    // The safety net adds its catch to the bust chance's line.
+    battle().setUpFlags({.safetyNetActive = true});
+    QCOMPARE(place(), first);
+    battle().setUpFlags(
+        {.effects = Effects{{EventEffectType::warp, 2}, {EventEffectType::focus, 1}},
+         .foresightNext = 3});
+    QCOMPARE(place(), first);
+    battle().setUpFlags({.safetyNetActive = false, .doublerActive = false, .effects = Effects{}});
+    QCOMPARE(place(), first);
+  }
+
+  // A window wider than tall shows the log beside the fight, as high as the
+  // view; a taller one under it.
+  void aWideWindowShowsTheLogBesideTheFight_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("tall") << QSize(520, 900) << false;
+    QTest::newRow("square") << QSize(700, 700) << false;
+    QTest::newRow("wide") << QSize(1400, 800) << true;
+    QTest::newRow("barely wide") << QSize(610, 600) << true;
+  }
+
+  void aWideWindowShowsTheLogBesideTheFight() {
+    QFETCH(QSize, window);
+    QFETCH(bool, beside);
+    battle().window.resize(window);
+    battle().open();
+    QCoreApplication::processEvents();
+    auto* log = battle().find("logPanel");
+    const QRect logArea(log->mapTo(&battle().window, QPoint()), log->size());
+    const QRect roll(rollButton()->mapTo(&battle().window, QPoint()), rollButton()->size());
+    QVERIFY(log->isVisible());
+    QCOMPARE(logArea.left() > roll.right(), beside);
+    QCOMPARE(logArea.top() > roll.bottom(), !beside);
+    if (beside) {
+      QVERIFY2(logArea.height() > window.height() * 3 / 4,
+               qPrintable(QString::number(logArea.height())));
+    }
+  }
+
   void chipTextsForEveryEffect_data() {
     QTest::addColumn<int>("effect");
     QTest::addColumn<int>("count");
@@ -319,7 +406,7 @@ class BattleViewTest : public QObject {
 
   void quietBattleShowsNoChipsAndNoForesight() {
     battle().open();
-    QVERIFY(!shown("effectChips"));
+    QCOMPARE(battle().find("chipRow")->layout()->count(), 0);
     QVERIFY(!shown("foresightBox"));
     QVERIFY(!shown("enemyAbility"));
   }

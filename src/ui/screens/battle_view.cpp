@@ -1,5 +1,6 @@
 #include "ui/screens/battle_view.hpp"
 
+#include <QHBoxLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -33,7 +34,9 @@ constexpr double kLogMinShare = 0.25;
 constexpr double kLogMaxShare = 0.40;
 // Log lines that stay in sight under the panels, in a window of the default
 // size too.
-constexpr int kLogLinesInSight = 5;
+constexpr int kLogLinesInSight = 4;
+// Between the fight and the log beside it.
+constexpr int kColumnGap = 12;
 
 }  // namespace
 
@@ -48,6 +51,8 @@ BattleView::BattleView(const RunWatch& run, StateContainer& container, QWidget* 
       m_logModel(new RunLogModel(this)),
       m_log(new LogView(m_logModel)),
       m_logPanel(new Panel(m_log)),
+      m_logArea(new QWidget),
+      m_logSide(new QWidget),
       m_overlay(new DamageOverlay(this)) {
   m_column->setObjectName(QStringLiteral("battleColumn"));
   m_column->setMargin(0);
@@ -57,15 +62,26 @@ BattleView::BattleView(const RunWatch& run, StateContainer& container, QWidget* 
   m_column->addWidget(new Panel(m_items));
   EmojiLabel* heading = makeTextLabel(tr("LOG"), 14, true);
   heading->setObjectName(QStringLiteral("logHeading"));
-  m_column->addWidget(heading);
   m_log->setObjectName(QStringLiteral("logView"));
   theme::setFontSize(m_log, LogView::kFontPixelSize);
   m_logPanel->setObjectName(QStringLiteral("logPanel"));
-  m_column->addWidget(m_logPanel);
+  m_logArea->setObjectName(QStringLiteral("logArea"));
+  auto* logColumn = new QVBoxLayout(m_logArea);
+  logColumn->setContentsMargins(0, 0, 0, 0);
+  logColumn->setSpacing(12);
+  logColumn->addWidget(heading);
+  logColumn->addWidget(m_logPanel, 1);
+  m_column->addWidget(m_logArea);
+  m_logSide->setObjectName(QStringLiteral("logSide"));
+  auto* sideLayout = new QVBoxLayout(m_logSide);
+  sideLayout->setContentsMargins(0, 0, 0, 0);
+  m_logSide->hide();
 
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(m_column);
+  layout->setSpacing(kColumnGap);
+  layout->addWidget(m_column, 3);
+  layout->addWidget(m_logSide, 2);
   m_overlay->raise();
 
   connect(m_skills, &SkillPanel::skillRowClicked, this, &BattleView::showSkillInfo);
@@ -89,6 +105,7 @@ void BattleView::redraw(const GameState& state, const std::optional<Action>& /*c
     triggerDamageFlash(*m_lastPlayerHp - hp);
   }
   m_lastPlayerHp = hp;
+  const bool firstState = !m_state;
   m_state = state;
 
   m_skills->redraw(state);
@@ -96,7 +113,12 @@ void BattleView::redraw(const GameState& state, const std::optional<Action>& /*c
   m_dice->redraw(state, preset());
   m_items->redraw(state);
   m_logModel->setLog(state.log);
-  fitPicture();
+  // The picture's height is settled once, with the view's first state, and
+  // again only when the window's size changes: what comes and goes during a
+  // battle must not move the controls under the player's pointer.
+  if (firstState) {
+    fitPicture();
+  }
   // The fight as a screen reader reads it on request: on the view and on
   // the ROLL and STOP controls, where a blind player's focus rests.
   const QString status = shownStatus({m_combatants, m_dice, m_items});
@@ -159,9 +181,15 @@ void BattleView::showDiceInfo() {
   }
 }
 
-// Between a quarter and two fifths of the window's height; inside these
-// bounds as high as the log.
+// Beside the fight, the log takes the whole height. Under it, between a
+// quarter and two fifths of the window's height; inside these bounds as high
+// as the log.
 void BattleView::fitLogPanel() {
+  if (m_wide) {
+    m_logPanel->setMinimumHeight(0);
+    m_logPanel->setMaximumHeight(QWIDGETSIZE_MAX);
+    return;
+  }
   const int windowHeight = window()->height();
   const QMargins margins = m_logPanel->contentsMargins() + m_logPanel->layout()->contentsMargins();
   const int wanted = m_log->contentHeight() + margins.top() + margins.bottom();
@@ -170,22 +198,44 @@ void BattleView::fitLogPanel() {
   m_logPanel->setFixedHeight(std::clamp(wanted, lowest, std::max(lowest, highest)));
 }
 
-// The panels above the log must leave its first lines in sight: the enemy's
-// picture gives up as much of its height as they need (down to its least).
+// The panels must fit the window, and those above the log leave its first
+// lines in sight: the enemy's picture gives up as much of its height as they
+// need (down to its least).
 void BattleView::fitPicture() {
   EnemyPicture* picture = m_combatants->picture();
   QLayout* column = m_column->widget()->layout();
   column->activate();
-  const int logTop = column->sizeHint().height() - m_logPanel->maximumHeight();
-  const QMargins margins = m_logPanel->contentsMargins() + m_logPanel->layout()->contentsMargins();
-  const int lines = kLogLinesInSight * (m_log->fontMetrics().lineSpacing() + LogView::kLineGap);
-  const int overflow = logTop + margins.top() + lines - m_column->viewport()->height();
-  picture->setAreaHeight(picture->height() - overflow);
+  int wanted = column->sizeHint().height();
+  if (!m_wide) {
+    const QMargins margins =
+        m_logPanel->contentsMargins() + m_logPanel->layout()->contentsMargins();
+    const int lines = kLogLinesInSight * (m_log->fontMetrics().lineSpacing() + LogView::kLineGap);
+    wanted += margins.top() + lines - m_logPanel->maximumHeight();
+  }
+  picture->setAreaHeight(picture->maximumHeight() - (wanted - m_column->viewport()->height()));
+}
+
+// A window wider than tall shows the log beside the fight, not under it.
+void BattleView::placeLog() {
+  const bool wide = window()->width() > window()->height();
+  if (wide == m_wide) {
+    return;
+  }
+  m_wide = wide;
+  if (wide) {
+    m_column->removeWidget(m_logArea);
+    m_logSide->layout()->addWidget(m_logArea);
+  } else {
+    m_logSide->layout()->removeWidget(m_logArea);
+    m_column->addWidget(m_logArea);
+  }
+  m_logSide->setVisible(wide);
 }
 
 void BattleView::resizeEvent(QResizeEvent* event) {
   RunView::resizeEvent(event);
   m_overlay->setGeometry(rect());
+  placeLog();
   fitLogPanel();
   fitPicture();
 }

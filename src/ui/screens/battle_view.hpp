@@ -19,7 +19,8 @@ class SkillPanel;
 class StateContainer;
 
 // The view of a fight: skills, enemy and player, the die with the bank and
-// ROLL/STOP, items, and the run log, newest first. Every control calls one
+// ROLL/STOP, items, and the run log, newest first, under them or, in a
+// window wider than tall, beside them. Every control calls one
 // controller action; ROLL and STOP are paced (a short pause before the
 // action and after it, with both disabled, as long as the animation speed
 // says; none at instant speed), and any loss of hit points
@@ -64,6 +65,7 @@ class BattleView : public RunView {
   void setBusy(bool busy);
   void fitLogPanel();
   void fitPicture();
+  void placeLog();
 
   StateContainer& m_container;
   std::optional<GameState> m_state;
@@ -78,6 +80,9 @@ class BattleView : public RunView {
   RunLogModel* m_logModel;
   LogView* m_log;
   Panel* m_logPanel;
+  QWidget* m_logArea;  // the heading "LOG" and the log panel
+  QWidget* m_logSide;  // holds the log area beside the fight
+  bool m_wide = false;
   DamageOverlay* m_overlay;
 };
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <QToolTip>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "core/game_data.hpp"
 #include "core/queries.hpp"
@@ -11,6 +11,7 @@
 #include "ui/action_control.hpp"
 #include "ui/screens/battle/battle_parts.hpp"
 #include "ui/screens/battle/enemy_picture.hpp"
+#include "ui/widgets/chip_popup.hpp"
 #include "ui/widgets/emoji_button.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/flow_layout.hpp"
@@ -42,6 +43,11 @@ EmojiButton* effectChip(EventEffectType effect, int count) {
       theme::withOpacity(theme::base(boon ? theme::Accent::green : theme::Accent::red), 0.3));
   chip->setOutline(theme::withOpacity(Qt::white, 0.24), 1);
   return chip;
+}
+
+int chipHeight() {
+  const std::unique_ptr<EmojiButton> probe(effectChip(EventEffectType::warp, 1));
+  return probe->sizeHint().height();
 }
 
 // What an armed item does, as the item table says it.
@@ -83,9 +89,8 @@ EmojiButton* armedChip(ItemType item) {
   chip->setTint(theme::withOpacity(theme::base(theme::Accent::blue), 0.3));
   chip->setOutline(theme::withOpacity(Qt::white, 0.24), 1);
   chip->setToolTip(armedItemDescription(item));
-  QObject::connect(chip, &EmojiButton::clicked, chip, [chip] {
-    QToolTip::showText(chip->mapToGlobal(QPoint(0, chip->height())), chip->toolTip(), chip);
-  });
+  QObject::connect(chip, &EmojiButton::clicked, chip,
+                   [chip] { showChipPopup(chip->toolTip(), chip); });
   return chip;
 }
 
@@ -97,6 +102,11 @@ QString enemyAttackText(const GameState& state) {
     return CombatantsPanel::tr("👿 次の攻撃: %1").arg(preview.low());
   }
   return CombatantsPanel::tr("👿 次の攻撃: %1〜%2").arg(preview.low()).arg(preview.high());
+}
+
+QString effectPopupText(EventEffectType effect) {
+  return fromUtf8(effectIcon(effect)) + QLatin1Char(' ') +
+         ruleText("effect", effectDescription(effect).value_or(effectName(effect)));
 }
 
 QString effectChipText(EventEffectType effect, int count) {
@@ -112,28 +122,25 @@ CombatantsPanel::CombatantsPanel(QWidget* parent)
       m_attack(makeTextLabel(QString(), 14, false, theme::bright(theme::Accent::orange))),
       m_playerLine(makeTextLabel(QString(), 18)),
       m_chips(new QWidget),
-      m_chipLayout(new FlowLayout(m_chips)),
-      m_armedChips(new QWidget),
-      m_armedLayout(new FlowLayout(m_armedChips)) {
+      m_chipLayout(new FlowLayout(m_chips)) {
   m_enemyLine->setObjectName(QStringLiteral("enemyLine"));
   m_ability->setObjectName(QStringLiteral("enemyAbility"));
   m_playerLine->setObjectName(QStringLiteral("playerLine"));
   m_attack->setObjectName(QStringLiteral("enemyAttack"));
-  m_chips->setObjectName(QStringLiteral("effectChips"));
-  m_armedChips->setObjectName(QStringLiteral("armedChips"));
+  m_chips->setObjectName(QStringLiteral("chipRow"));
+  // The row keeps the room of one line of chips while none runs, so that a
+  // chip coming or going moves nothing beneath (ROLL and STOP above all).
+  m_chips->setMinimumHeight(chipHeight());
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(6);
+  column->setSpacing(4);
   column->addWidget(m_picture);
   column->addWidget(m_enemyLine);
   column->addWidget(m_ability);
   column->addWidget(m_attack);
   column->addWidget(m_playerLine);
   column->addWidget(m_chips);
-  column->addWidget(m_armedChips);
-  m_chips->hide();
-  m_armedChips->hide();
 }
 
 void CombatantsPanel::redraw(const GameState& state) {
@@ -148,33 +155,31 @@ void CombatantsPanel::redraw(const GameState& state) {
   }
   m_attack->setEmojiText(enemyAttackText(state));
   m_playerLine->setEmojiText(tr("Player HP %1/%2").arg(state.player.hp).arg(state.player.maxHp));
-  if (!(state.battle.effects == m_shownEffects)) {
-    rebuildChips(state.battle.effects);
-  }
-  if (std::vector<ItemType> armed = armedItems(state); armed != m_shownArmed) {
-    rebuildArmedChips(armed);
+  std::vector<ItemType> armed = armedItems(state);
+  if (!(state.battle.effects == m_shownEffects) || armed != m_shownArmed) {
+    rebuildChips(state.battle.effects, armed);
   }
 }
 
-void CombatantsPanel::rebuildArmedChips(const std::vector<ItemType>& armed) {
-  m_armedLayout->clear();
-  for (const ItemType item : armed) {
-    m_armedLayout->addWidget(armedChip(item));
-  }
-  m_armedChips->setVisible(!armed.empty());
-  m_shownArmed = armed;
-}
-
-// Chips are remade only when the effects change.
-void CombatantsPanel::rebuildChips(const Effects& effects) {
+// Chips are remade only when the effects or the armed items change: the
+// effects' chips first, in the map's order, then the armed items'.
+void CombatantsPanel::rebuildChips(const Effects& effects, const std::vector<ItemType>& armed) {
   m_chipLayout->clear();
   for (const auto& [effect, count] : effects) {
     EmojiButton* chip = effectChip(effect, count);
-    connect(chip, &EmojiButton::clicked, this, [this, effect] { emit effectClicked(effect); });
+    // The description goes to the log too, as ever; the popup shows it
+    // where the player looks, also when the log is out of sight.
+    connect(chip, &EmojiButton::clicked, this, [this, chip, effect] {
+      showChipPopup(effectPopupText(effect), chip);
+      emit effectClicked(effect);
+    });
     m_chipLayout->addWidget(chip);
   }
-  m_chips->setVisible(!effects.empty());
+  for (const ItemType item : armed) {
+    m_chipLayout->addWidget(armedChip(item));
+  }
   m_shownEffects = effects;
+  m_shownArmed = armed;
 }
 
 }  // namespace saikoro

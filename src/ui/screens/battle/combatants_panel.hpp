@@ -16,13 +16,18 @@ class FlowLayout;
 // the count and "T" ("🌀歪み2T", "🌀歪み").
 QString effectChipText(EventEffectType effect, int count);
 
+// The description a tap on an effect's chip shows: its icon and the
+// effect's description ("🌀 歪み：1が2個追加される（バーストしやすい）").
+QString effectPopupText(EventEffectType effect);
+
 // The text of the enemy's next attack: "👿 次の攻撃: 8", or with a range
 // when a STOP and a bust would be answered differently ("👿 次の攻撃: 5〜8").
 QString enemyAttackText(const GameState& state);
 
 // The battle view's second panel: the enemy's picture and line, its ability
-// and next attack, the player's hit points, a chip for each running timed
-// effect and one for each armed item (its description shows on a tap).
+// and next attack, the player's hit points, and one row of chips: one for
+// each running timed effect, then one for each armed item (its description
+// shows on a tap, in a popup by the chip).
 class CombatantsPanel : public QWidget {
   Q_OBJECT
 
@@ -37,8 +42,7 @@ class CombatantsPanel : public QWidget {
   void effectClicked(EventEffectType effect);
 
  private:
-  void rebuildChips(const Effects& effects);
-  void rebuildArmedChips(const std::vector<ItemType>& armed);
+  void rebuildChips(const Effects& effects, const std::vector<ItemType>& armed);
 
   EnemyPicture* m_picture;
   EmojiLabel* m_enemyLine;
@@ -48,8 +52,6 @@ class CombatantsPanel : public QWidget {
   QWidget* m_chips;
   FlowLayout* m_chipLayout;
   Effects m_shownEffects;
-  QWidget* m_armedChips;
-  FlowLayout* m_armedLayout;
   std::vector<ItemType> m_shownArmed;
 };
 

@@ -102,15 +102,14 @@ DicePanel::DicePanel(QWidget* parent)
   buttons->setSpacing(8);
   buttons->addWidget(m_roll, 1);
   buttons->addWidget(m_stop, 1);
+  // The bust chance, whose length varies (and wraps in a narrow window),
+  // comes under ROLL and STOP, so they never move.
   auto* bankColumn = new QVBoxLayout(m_bankArea);
   bankColumn->setContentsMargins(0, 0, 0, 0);
-  bankColumn->setSpacing(12);
-  auto* bankRow = new QHBoxLayout;
-  bankRow->setSpacing(10);
-  bankRow->addWidget(m_bank);
-  bankRow->addWidget(m_bustChance, 1, Qt::AlignVCenter);
-  bankColumn->addLayout(bankRow);
+  bankColumn->setSpacing(6);
+  bankColumn->addWidget(m_bank);
   bankColumn->addLayout(buttons);
+  bankColumn->addWidget(m_bustChance);
   bankColumn->addStretch();
 
   auto* right = new QVBoxLayout;
