@@ -1,9 +1,11 @@
 #include "ui/game_window.hpp"
 
 #include <QDirIterator>
+#include <QEvent>
 #include <QIcon>
 #include <QScreen>
 #include <QtDebug>
+#include <algorithm>
 
 #include "ui/first_frame.hpp"
 #include "ui/input/keyboard_shortcuts.hpp"
@@ -32,6 +34,31 @@ QIcon gameIcon() {
   return icon;
 }
 
+// Keeps the window's place in the settings as the window closes, for the
+// next launch. A fullscreen or maximised window keeps the place it had
+// before.
+class WindowPlaceKeeper : public QObject {
+ public:
+  WindowPlaceKeeper(QWidget& window, GameSettings& settings)
+      : QObject(&window), m_window(window), m_settings(settings) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Closing hides the window; a minimised window is hidden by the system.
+    if (watched == &m_window && event->type() == QEvent::Hide && !event->spontaneous() &&
+        !(m_window.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) {
+      m_settings.setWindowPlace({m_window.x(), m_window.y(), m_window.width(), m_window.height()});
+    }
+    return false;
+  }
+
+ private:
+  QWidget& m_window;
+  GameSettings& m_settings;
+};
+
 // Before the window is shown, the state takes effect as it shows.
 void setFullScreen(QWidget& window, bool fullscreen) {
   const Qt::WindowStates state = window.windowState();
@@ -48,8 +75,14 @@ std::unique_ptr<ScreenStack> createGameWindow(StateContainer& container, GameSet
   // later.
   ScreenStack* stack = window.get();
   afterFirstFrame(*stack, [stack] { stack->setWindowIcon(gameIcon()); });
-  window->resize(kDefaultSize);
   window->setMinimumSize(kMinimumSize);
+  if (const std::optional<WindowPlace>& place = settings.current().window) {
+    window->resize(place->width, place->height);
+    window->move(place->x, place->y);
+  } else {
+    window->resize(kDefaultSize);
+  }
+  new WindowPlaceKeeper(*window, settings);
   new KeyboardShortcuts(*window, settings);
   QObject::connect(stack, &ScreenStack::settingsRequested, stack,
                    [stack, &settings] { (new SettingsDialog(settings, stack->top()))->open(); });
@@ -65,8 +98,22 @@ void fitToScreen(QWidget& window) {
   if (screen == nullptr) {
     return;
   }
-  // Qt keeps the minimum size whatever is asked.
-  window.resize(window.size().boundedTo(screen->availableGeometry().size()));
+  const QRect room = screen->availableGeometry();
+  // The window manager's frame comes around the window's own size (known
+  // once the window shows).
+  const QSize frame = window.frameGeometry().size() - window.size();
+  const QSize most = (room.size() - frame).expandedTo(QSize(1, 1));
+  // At a large interface scale even the least size may not fit a small
+  // screen: the screen wins.
+  window.setMinimumSize(kMinimumSize.boundedTo(most));
+  window.resize(window.size().boundedTo(most));
+  // A place kept from a larger or another screen comes back onto this one.
+  if (window.testAttribute(Qt::WA_Moved)) {
+    const int right = std::max(room.left(), room.right() + 1 - window.width() - frame.width());
+    const int bottom = std::max(room.top(), room.bottom() + 1 - window.height() - frame.height());
+    window.move(std::clamp(window.x(), room.left(), right),
+                std::clamp(window.y(), room.top(), bottom));
+  }
 }
 
 }  // namespace saikoro

@@ -11,15 +11,17 @@ class ScreenStack;
 class StateContainer;
 
 // The game's window: a screen stack holding the preset screen, with the
-// game's title, icon and a size that fits its single-column screens, played
-// by mouse or by keyboard (KeyboardShortcuts). Its screens' gear opens the
-// settings dialog; it goes fullscreen as the settings say, at once.
-// `settings` must outlive the window.
+// game's title, icon and the size and place it had when it last closed (the
+// settings keep them), played by mouse or by keyboard (KeyboardShortcuts). Its screens' gear opens
+// the settings dialog; it goes fullscreen as the settings say, at once. `settings` must outlive the
+// window.
 std::unique_ptr<ScreenStack> createGameWindow(StateContainer& container, GameSettings& settings);
 
-// Shrinks the window into the room its screen leaves, never below its
-// minimum size: on a screen lower than the default height (a laptop's) the
-// bottom buttons would otherwise lie off the screen.
+// Shrinks the window, its frame included, into the room its screen leaves,
+// below its usual least size where the screen is smaller still (a large
+// interface scale), and brings a remembered place back onto the screen: on
+// a screen lower than the default height (a laptop's) the bottom buttons
+// would otherwise lie off the screen.
 void fitToScreen(QWidget& window);
 
 }  // namespace saikoro

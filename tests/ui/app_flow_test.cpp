@@ -1,6 +1,7 @@
 // The screen flow a player walks through: preset, skill selection, run, and
 // the ways back.
 
+#include <QApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QLineEdit>
@@ -391,6 +392,36 @@ class AppFlowTest : public QObject {
 
     QVERIFY(app().startRun(1, 0));
     QCOMPARE(app().container.record()->seed, std::uint64_t{12345});
+  }
+
+  // The seed dialog was cut off on the right at 520 and 400 wide, and after
+  // Tab its contents scrolled sideways.
+  void theSeedDialogFitsANarrowWindow_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("400") << 400;
+    QTest::newRow("520") << 520;
+  }
+
+  void theSeedDialogFitsANarrowWindow() {
+    QFETCH(int, width);
+    app().window->resize(width, 600);
+    app().press(QStringLiteral("seedRow"));
+    auto* dialog = app().window->findChild<SeedDialog*>();
+    QVERIFY(dialog && dialog->isVisible());
+    auto* scroll = dialog->findChild<QScrollArea*>();
+    for (int tab = 0; tab < 6; ++tab) {
+      QVERIFY(app().window->rect().contains(dialog->geometry()));
+      QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+      for (QWidget* control :
+           {static_cast<QWidget*>(dialog->input()), static_cast<QWidget*>(dialog->confirmButton()),
+            static_cast<QWidget*>(dialog->dailyButton())}) {
+        const QRect shown(control->mapTo(scroll->viewport(), QPoint()), control->size());
+        QVERIFY2(shown.left() >= 0 && shown.right() < scroll->viewport()->width(),
+                 qPrintable(control->objectName()));
+      }
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      app().settle();
+    }
   }
 
   void theDailyRunTakesTodaysSeedOnTheNormalPreset() {

@@ -30,6 +30,42 @@ class GameWindowTest : public QObject {
     QCOMPARE(window->height(), room.height());
     QCOMPARE(window->width(), width);
   }
+
+  // The window's size and place were lost at every launch.
+  void theWindowOpensWhereItLastClosed() {
+    StateContainer container;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("settings.conf"));
+    {
+      GameSettings settings(path);
+      settings.setWindowPlace({20, 30, 450, 640});
+      const auto window = createGameWindow(container, settings);
+      QCOMPARE(window->size(), QSize(450, 640));
+      QCOMPARE(window->pos(), QPoint(20, 30));
+      window->show();
+      window->resize(480, 690);
+      window->move(40, 50);
+      QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+      window->close();
+    }
+    GameSettings next(path);
+    QVERIFY(!next.restore());
+    const auto window = createGameWindow(container, next);
+    QCOMPARE(window->size(), QSize(480, 690));
+    QCOMPARE(window->pos(), QPoint(40, 50));
+  }
+
+  // A place kept from a larger screen comes back onto this one.
+  void aPlaceOffTheScreenComesBackOntoIt() {
+    StateContainer container;
+    const QTemporaryDir folder;
+    GameSettings settings(folder.filePath(QStringLiteral("settings.conf")));
+    settings.setWindowPlace({5000, -4000, 450, 640});
+    const auto window = createGameWindow(container, settings);
+    fitToScreen(*window);
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    QCOMPARE(window->size(), QSize(450, 640));
+  }
 };
 
 }  // namespace saikoro

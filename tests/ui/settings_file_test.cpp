@@ -41,15 +41,23 @@ const Settings kChanged{.musicVolume = 30,
                         .language = GameLanguage::english};
 
 QString describe(const Settings& s) {
+  const QString window = s.window ? QStringLiteral("%1,%2 %3x%4")
+                                        .arg(s.window->x)
+                                        .arg(s.window->y)
+                                        .arg(s.window->width)
+                                        .arg(s.window->height)
+                                  : QStringLiteral("none");
   return QStringLiteral(
-             "music %1, effects %2, muted %3, speed %4, fullscreen %5, scale %6, language %7")
+             "music %1, effects %2, muted %3, speed %4, fullscreen %5, scale %6, language %7, "
+             "window %8")
       .arg(s.musicVolume)
       .arg(s.effectsVolume)
       .arg(s.muted)
       .arg(fromUtf8(toString(s.speed)))
       .arg(s.fullscreen)
       .arg(s.interfaceScale)
-      .arg(s.language ? fromUtf8(toString(*s.language)) : QStringLiteral("the system's"));
+      .arg(s.language ? fromUtf8(toString(*s.language)) : QStringLiteral("the system's"))
+      .arg(window);
 }
 
 }  // namespace
@@ -117,6 +125,20 @@ class SettingsFileTest : public QObject {
                                  << defaults;
     QTest::newRow("a speed that is no text, a flag that is a number text")
         << QVariantMap{{keys::animationSpeed, 2}, {keys::muted, "1"}} << defaults;
+    QTest::newRow("the window's place, as texts")
+        << QVariantMap{{keys::windowX, "-30"},
+                       {keys::windowY, "12"},
+                       {keys::windowWidth, "640"},
+                       {keys::windowHeight, "480"}}
+        << Settings{.window = WindowPlace{-30, 12, 640, 480}};
+    QTest::newRow("a window's place needs all four values")
+        << QVariantMap{{keys::windowX, 10}, {keys::windowY, 10}, {keys::windowWidth, 640}}
+        << defaults;
+    QTest::newRow("a window's place out of range") << QVariantMap{{keys::windowX, 10},
+                                                                  {keys::windowY, 10},
+                                                                  {keys::windowWidth, 0},
+                                                                  {keys::windowHeight, "480"}}
+                                                   << defaults;
     QTest::newRow("each value alone falls back") << QVariantMap{{keys::musicVolume, "40"},
                                                                 {keys::effectsVolume, "many"},
                                                                 {keys::muted, "true"},

@@ -33,6 +33,7 @@
 #include "ui/screens/battle/item_screen.hpp"
 #include "ui/screens/battle/skill_dialog.hpp"
 #include "ui/screens/battle_view.hpp"
+#include "ui/screens/seed_dialog.hpp"
 #include "ui/screens/settings_dialog.hpp"
 #include "ui/settings/game_settings.hpp"
 #include "ui/theme.hpp"
@@ -315,6 +316,16 @@ bool takeSettings(Photographer& camera) {
   return ok;
 }
 
+// The seed dialog over the preset screen.
+bool takeSeedDialog(Photographer& camera) {
+  camera.tap("seedRow");
+  const bool ok = camera.take("dialog_seed");
+  if (auto* dialog = camera.find<SeedDialog>()) {
+    dialog->reject();
+  }
+  return ok;
+}
+
 // The records screen over a made-up history of 24 runs ending now, kept in
 // a scratch folder (never the player's), then back to the presets.
 bool takeRecords(Photographer& camera, ScreenStack& window, StateContainer& container) {
@@ -391,6 +402,7 @@ int run(const QString& outDir, GameLanguage language, std::optional<QSize> size)
 
   bool ok = camera.take("preset");
   ok = takeSettings(camera) && ok;
+  ok = takeSeedDialog(camera) && ok;
   ok = takeRecords(camera, *window, container) && ok;
 
   // The same pair on every run of the tool, the active skill first to show

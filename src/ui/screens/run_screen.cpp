@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "app/audio/audio_manager.hpp"
 #include "app/state_container.hpp"
@@ -26,6 +26,9 @@ namespace saikoro {
 namespace {
 
 constexpr int kViewInset = 16;
+// The views between battles are one column: in a wide window it stays this
+// wide, centred, rather than stretching its buttons across the window.
+constexpr int kColumnViewWidth = 720;
 
 QString heading(const GameState& state) {
   switch (state.view) {
@@ -69,8 +72,11 @@ RunScreen::RunScreen(StateContainer& container, QWidget* parent)
   titleBar()->addTrailingControl(m_restart);
   addSettingsControl();
 
-  auto* slotLayout = new QVBoxLayout(m_viewSlot);
+  auto* slotLayout = new QHBoxLayout(m_viewSlot);
   slotLayout->setContentsMargins(kViewInset, kViewInset, kViewInset, kViewInset);
+  slotLayout->setSpacing(0);
+  slotLayout->addStretch(1);
+  slotLayout->addStretch(1);
 
   // The background and the view both fill the body, the view on top.
   auto* body = new QWidget;
@@ -144,7 +150,11 @@ void RunScreen::showView(ViewState view) {
     m_view->deleteLater();
   }
   m_view = createRunView(view, m_container, m_run, *this);
-  m_viewSlot->layout()->addWidget(m_view);
+  // The battle lays itself out in two columns where the window is wide.
+  if (view != ViewState::battle) {
+    m_view->setMaximumWidth(kColumnViewWidth);
+  }
+  static_cast<QHBoxLayout*>(m_viewSlot->layout())->insertWidget(1, m_view, 100);
   m_view->show();
   // The new view takes the focus from the one going (a screen reader says
   // the view that came).

@@ -13,7 +13,7 @@
 namespace saikoro {
 
 SeedDialog::SeedDialog(const QString& daily, QWidget* host)
-    : BattleDialog(tr("🎲 シードで遊ぶ"), Width::content, host),
+    : BattleDialog(tr("🎲 シードで遊ぶ"), Width::full, host),
       m_input(new QLineEdit),
       m_error(makeTextLabel(QString(), 13, false, theme::bright(theme::Accent::red))) {
   setObjectName(QStringLiteral("seedDialog"));
@@ -29,6 +29,7 @@ SeedDialog::SeedDialog(const QString& daily, QWidget* host)
   confirm->setObjectName(QStringLiteral("seedConfirmButton"));
   confirm->setTint(theme::base(theme::Accent::blue));
   confirm->setPadding(20, 12);
+  confirm->setWordWrap(true);
   m_confirm = confirm;
   connect(confirm, &QPushButton::clicked, this, &SeedDialog::confirm);
   connect(m_input, &QLineEdit::returnPressed, this, &SeedDialog::confirm);
@@ -37,6 +38,9 @@ SeedDialog::SeedDialog(const QString& daily, QWidget* host)
   dailyButton->setObjectName(QStringLiteral("dailyButton"));
   dailyButton->setTint(theme::base(theme::Accent::purple));
   dailyButton->setPadding(20, 12);
+  // The daily run's date and seed make a long label: in a narrow window it
+  // wraps rather than pushing the dialog past the window's edge.
+  dailyButton->setWordWrap(true);
   m_daily = dailyButton;
   connect(dailyButton, &QPushButton::clicked, this,
           [this] { acceptAfter([this] { emit dailyChosen(); }); });

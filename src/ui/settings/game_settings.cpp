@@ -77,6 +77,12 @@ void GameSettings::applyLanguage() const {
   useLanguage(language());
 }
 
+void GameSettings::setWindowPlace(const WindowPlace& place) {
+  Settings next = m_current;
+  next.window = place;
+  change(next);
+}
+
 void GameSettings::apply() {
   const double music = m_current.muted ? 0 : m_current.musicVolume / 100.0;
   const double effects = m_current.muted ? 0 : m_current.effectsVolume / 100.0;

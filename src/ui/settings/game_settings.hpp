@@ -40,6 +40,7 @@ class GameSettings : public QObject {
   void change(const Settings& next);
   void toggleMute();
   void setFullscreen(bool fullscreen);
+  void setWindowPlace(const WindowPlace& place);
 
  signals:
   void changed(const Settings& settings);

@@ -13,7 +13,20 @@ namespace saikoro {
 // or not at all.
 SAIKORO_ENUM(AnimationSpeed, normal, fast, instant);
 
-// What the player chose in the settings dialog. Volumes and the interface
+// Where the game's window was when it last closed: its frame's top-left
+// corner on the desktop and its own size, in logical pixels.
+struct WindowPlace {
+  static constexpr int kMaxCoordinate = 100000;
+
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const WindowPlace&) const = default;
+};
+
+// What the player chose in the settings dialog, and the window's place. Volumes and the interface
 // scale are percentages; a volume of 100 is the game's own mix.
 struct Settings {
   static constexpr int kMinVolume = 0;
@@ -29,6 +42,8 @@ struct Settings {
   int interfaceScale = kMinScale;
   // Absent until the player chooses: the game follows the system's.
   std::optional<GameLanguage> language = std::nullopt;
+  // Absent until a window closed (the game then opens at its default size).
+  std::optional<WindowPlace> window = std::nullopt;
 
   bool operator==(const Settings&) const = default;
 };

@@ -39,9 +39,25 @@ std::optional<bool> yesOrNo(const QVariant& value) {
   return std::nullopt;
 }
 
-int numberIn(const QVariantMap& stored, const QString& key, int low, int high, int fallback) {
+std::optional<int> numberWithin(const QVariantMap& stored, const QString& key, int low, int high) {
   const std::optional<int> number = wholeNumber(stored.value(key));
-  return number && *number >= low && *number <= high ? *number : fallback;
+  return number && *number >= low && *number <= high ? number : std::nullopt;
+}
+
+int numberIn(const QVariantMap& stored, const QString& key, int low, int high, int fallback) {
+  return numberWithin(stored, key, low, high).value_or(fallback);
+}
+
+std::optional<WindowPlace> windowPlace(const QVariantMap& stored) {
+  constexpr int most = WindowPlace::kMaxCoordinate;
+  const auto x = numberWithin(stored, settingKeys::windowX, -most, most);
+  const auto y = numberWithin(stored, settingKeys::windowY, -most, most);
+  const auto width = numberWithin(stored, settingKeys::windowWidth, 1, most);
+  const auto height = numberWithin(stored, settingKeys::windowHeight, 1, most);
+  if (!x || !y || !width || !height) {
+    return std::nullopt;
+  }
+  return WindowPlace{*x, *y, *width, *height};
 }
 
 bool flag(const QVariantMap& stored, const QString& key, bool fallback) {
@@ -86,6 +102,7 @@ Settings settingsFrom(const QVariantMap& stored) {
       .interfaceScale = numberIn(stored, settingKeys::interfaceScale, Settings::kMinScale,
                                  Settings::kMaxScale, defaults.interfaceScale),
       .language = language(stored),
+      .window = windowPlace(stored),
   };
 }
 
@@ -102,6 +119,12 @@ QVariantMap storedValuesOf(const Settings& settings) {
     const std::string_view code = toString(*settings.language);
     values.insert(settingKeys::language,
                   QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
+  }
+  if (const std::optional<WindowPlace>& place = settings.window) {
+    values.insert(settingKeys::windowX, place->x);
+    values.insert(settingKeys::windowY, place->y);
+    values.insert(settingKeys::windowWidth, place->width);
+    values.insert(settingKeys::windowHeight, place->height);
   }
   return values;
 }

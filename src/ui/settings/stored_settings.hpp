@@ -16,11 +16,16 @@ inline const QString animationSpeed = QStringLiteral("display/animationSpeed");
 inline const QString fullscreen = QStringLiteral("display/fullscreen");
 inline const QString interfaceScale = QStringLiteral("display/interfaceScale");
 inline const QString language = QStringLiteral("display/language");
+inline const QString windowX = QStringLiteral("display/windowX");
+inline const QString windowY = QStringLiteral("display/windowY");
+inline const QString windowWidth = QStringLiteral("display/windowWidth");
+inline const QString windowHeight = QStringLiteral("display/windowHeight");
 }  // namespace settingKeys
 
 // The settings that stored values (by key, as a settings file gives them
 // back: mostly texts) stand for. Each value that is missing, of a type that
 // does not fit, or out of its range gives its default; the others are kept.
+// The window's place is kept only when its four values all fit.
 Settings settingsFrom(const QVariantMap& stored);
 
 // The values to store for `settings`, which settingsFrom reads back as they

@@ -66,6 +66,14 @@ void EmojiButton::setPadding(int horizontal, int vertical) {
   updateGeometry();
 }
 
+void EmojiButton::setWordWrap(bool wrap) {
+  m_label->setWordWrap(wrap);
+  // A wrapping label takes the button's whole width, so that it breaks only
+  // where the button ends.
+  m_layout->setStretchFactor(m_label, wrap ? 1 : 0);
+  updateGeometry();
+}
+
 QSize EmojiButton::sizeHint() const {
   return m_layout->sizeHint().expandedTo(QSize(kMinimumWidth, kMinimumHeight));
 }

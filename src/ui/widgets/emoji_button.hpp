@@ -33,6 +33,9 @@ class EmojiButton : public QPushButton {
   QColor outlineColor() const { return m_outline; }
   qreal outlineWidth() const { return m_outlineWidth; }
   void setPadding(int horizontal, int vertical);
+  // A long label wraps onto more lines where the button is narrow, and the
+  // button grows as high as they need.
+  void setWordWrap(bool wrap);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
