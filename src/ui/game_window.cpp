@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QtDebug>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/first_frame.hpp"
 #include "ui/input/keyboard_shortcuts.hpp"
@@ -102,7 +103,14 @@ void fitToScreen(QWidget& window) {
   // The window manager's frame comes around the window's own size (known
   // once the window shows).
   const QSize frame = window.frameGeometry().size() - window.size();
-  const QSize most = (room.size() - frame).expandedTo(QSize(1, 1));
+  QSize most = room.size() - frame;
+  // At a fractional scale the screen's size in logical pixels is rounded,
+  // possibly up: one pixel less keeps the window inside it.
+  const qreal ratio = screen->devicePixelRatio();
+  if (ratio != std::floor(ratio)) {
+    most -= QSize(1, 1);
+  }
+  most = most.expandedTo(QSize(1, 1));
   // At a large interface scale even the least size may not fit a small
   // screen: the screen wins.
   window.setMinimumSize(kMinimumSize.boundedTo(most));
