@@ -108,11 +108,12 @@ class OfferedControlsTest : public QObject {
       const std::vector<Action> uses = itemUses(app);
       shown.insert(shown.end(), uses.begin(), uses.end());
     }
-    // The one offer the rules may still refuse, the reroll without the gold,
-    // is shown disabled with its reason.
+    // An offer the rules still refuse (the reroll without the gold) is shown
+    // disabled with its reason.
     std::vector<Action> taken = offeredActions(state);
     std::erase_if(taken, [&state](const Action& action) {
-      return std::holds_alternative<RerollShop>(action) && refusalOf(state, action);
+      const std::optional<Refusal> refusal = refusalOf(state, action);
+      return refusal && refusal->offered;
     });
     const std::set<std::string> offered = texts(taken);
     const std::set<std::string> enabled = texts(shown);
