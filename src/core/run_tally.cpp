@@ -1,5 +1,6 @@
 #include "core/run_tally.hpp"
 
+#include <algorithm>
 #include <variant>
 
 #include "core/offers.hpp"
@@ -22,14 +23,33 @@ bool busted(const StepStart& start, const BattleFlags& after) {
   return after.lastRoll == 1 && !caught;
 }
 
+// Only the actions the tally counts are asked about: the others need no
+// refusal check.
+bool counted(const Action& action) {
+  return std::holds_alternative<Roll>(action) || std::holds_alternative<Stop>(action) ||
+         std::holds_alternative<Buy>(action) || std::holds_alternative<UseItem>(action);
+}
+
+// What the STOP dealt: nothing when the enemy kept its hit points (the
+// evading boss dodged, or the recoil felled the player first).
+int stopDamage(const StepStart& start, const GameState& next) {
+  return next.enemy.hp < start.enemyHp ? start.stopDealt.value_or(0) : 0;
+}
+
 }  // namespace
 
 StepStart stepStart(const GameState& previous, const Action& action) {
-  return StepStart{
-      .view = previous.view,
-      .rollCarriedOut = std::holds_alternative<Roll>(action) && !refusalOf(previous, action),
-      .safetyNetConsumed = previous.battle.safetyNetConsumed,
-      .limitBreakConsumed = previous.battle.limitBreakConsumed};
+  const bool carriedOut = counted(action) && !refusalOf(previous, action);
+  const bool stop = carriedOut && std::holds_alternative<Stop>(action);
+  return StepStart{.view = previous.view,
+                   .rollCarriedOut = carriedOut && std::holds_alternative<Roll>(action),
+                   .safetyNetConsumed = previous.battle.safetyNetConsumed,
+                   .limitBreakConsumed = previous.battle.limitBreakConsumed,
+                   .bought = carriedOut && std::holds_alternative<Buy>(action),
+                   .itemUsed = carriedOut && std::holds_alternative<UseItem>(action),
+                   .stopDealt = stop ? std::optional(stopHit(previous).dealt) : std::nullopt,
+                   .enemyHp = previous.enemy.hp,
+                   .hp = previous.player.hp};
 }
 
 RunTally tallyStep(RunTally tally, const StepStart& start, const GameState& next,
@@ -40,10 +60,17 @@ RunTally tallyStep(RunTally tally, const StepStart& start, const GameState& next
       ++tally.busts;
     }
   }
+  tally.purchases += start.bought ? 1 : 0;
+  tally.itemsUsed += start.itemUsed ? 1 : 0;
+  tally.bestStop = std::max(tally.bestStop, stopDamage(start, next));
+  if (tally.bossHpLost) {
+    *tally.bossHpLost += std::max(0, start.hp - next.player.hp);
+  }
   if (battleStarted(start, next, action)) {
     ++tally.battles;
     if (next.enemy.isBoss) {
       tally.boss = bossIndex(next.enemy.id);
+      tally.bossHpLost = 0;
     }
   }
   return tally;

@@ -14,6 +14,11 @@ struct RunTally {
   std::optional<int> boss;  // position in the boss table of the boss met
   int rolls = 0;            // rolls carried out (a refused ROLL is none)
   int busts = 0;            // rolls of a 1 that no item caught: the turn ended
+  int purchases = 0;        // shop offers bought
+  int itemsUsed = 0;        // items used from the inventory
+  int bestStop = 0;         // the most damage one STOP dealt
+  // Hit points lost from the start of the boss's battle on; none before it.
+  std::optional<int> bossHpLost = std::nullopt;
 
   bool operator==(const RunTally&) const = default;
 };
@@ -26,6 +31,11 @@ struct StepStart {
   bool rollCarriedOut = false;  // the action is a ROLL the rules accept
   bool safetyNetConsumed = false;
   bool limitBreakConsumed = false;
+  bool bought = false;           // the action is a purchase the rules accept
+  bool itemUsed = false;         // the action is an item use the rules accept
+  std::optional<int> stopDealt;  // the action is a STOP the rules accept: what it deals
+  int enemyHp = 0;
+  int hp = 0;
 };
 
 StepStart stepStart(const GameState& previous, const Action& action);
