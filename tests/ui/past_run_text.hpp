@@ -12,10 +12,13 @@ namespace saikoro {
 inline QString describe(const PastRun& run) {
   return QString::fromStdString(fmt::format(
       "{}..{} preset {} seed {} skill {} {} floor {} gold {} enemy {} battles {} boss {} rolls {} "
-      "busts {} daily {}",
+      "busts {} purchases {} items {} best STOP {} lost to the boss {} daily {} level {} "
+      "full tally {}",
       run.started, run.ended, run.preset, run.seed, run.skill ? toString(*run.skill) : "none",
       toString(run.end), run.floor, run.gold, run.enemy, run.tally.battles,
-      run.tally.boss ? *run.tally.boss : -1, run.tally.rolls, run.tally.busts, run.daily));
+      run.tally.boss ? *run.tally.boss : -1, run.tally.rolls, run.tally.busts, run.tally.purchases,
+      run.tally.itemsUsed, run.tally.bestStop, run.tally.bossHpLost ? *run.tally.bossHpLost : -1,
+      run.daily, run.challengeLevel, run.fullTally));
 }
 
 inline QString endName(RunEnd end) {

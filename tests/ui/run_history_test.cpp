@@ -171,6 +171,41 @@ class RunHistoryTest : public QObject {
     QVERIFY(!runs[0].daily);
   }
 
+  // What a run bought, used, dealt and lost comes back as it went in; a
+  // run that never met the boss lost nothing to it.
+  void aRowKeepsEveryCountOfTheRun() {
+    launch();
+    PastRun boss{.started = 100,
+                 .ended = 200,
+                 .preset = 2,
+                 .seed = 9,
+                 .skill = SkillType::calculator,
+                 .end = RunEnd::won,
+                 .floor = 6,
+                 .gold = 31,
+                 .enemy = "boss4",
+                 .tally = {.battles = 10,
+                           .boss = 3,
+                           .rolls = 44,
+                           .busts = 3,
+                           .purchases = 4,
+                           .itemsUsed = 2,
+                           .bestStop = 108,
+                           .bossHpLost = 12},
+                 .daily = false,
+                 .challengeLevel = 3};
+    PastRun early = boss;
+    early.ended = 300;
+    early.end = RunEnd::lost;
+    early.tally = {.battles = 2, .boss = {}, .rolls = 5, .busts = 2, .bestStop = 9};
+    m_history->add(boss);
+    m_history->add(early);
+    const std::vector<PastRun> runs = m_history->runs();
+    QCOMPARE(runs.size(), std::size_t{2});
+    QCOMPARE(describe(runs[0]), describe(boss));
+    QCOMPARE(describe(runs[1]), describe(early));
+  }
+
   void aNewRunChosenOverOneInProgressLeavesOneRow() {
     launch();
     QVERIFY(app().startRun(4, 0));
@@ -330,7 +365,8 @@ class RunHistoryTest : public QObject {
                               .gold = 40,
                               .enemy = "boss3",
                               .tally = {.battles = 5, .boss = 2, .rolls = 30, .busts = 2},
-                              .daily = true}));
+                              .daily = true,
+                              .fullTally = false}));
     QCOMPARE(runs[1].seed, std::uint64_t{77});
     QVERIFY(!runs[1].skill);
     QCOMPARE(endName(runs[1].end), QStringLiteral("lost"));

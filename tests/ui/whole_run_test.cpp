@@ -183,6 +183,7 @@ class WholeRunTest : public QObject, public ScriptedRun {
     // The winning STOP's last sound is the fanfare, not the hit.
     QCOMPARE(lastEffect(), QStringLiteral("play(1, audio/se_win.mp3)"));
     QCOMPARE(app().state().gold, 82);
+    // Two purchases; the boss fell to one STOP of nine sixes before it struck.
     checkHistoryRow(1, PastRun{.started = 0,
                                .ended = 0,
                                .preset = kTestPreset,
@@ -192,7 +193,14 @@ class WholeRunTest : public QObject, public ScriptedRun {
                                .floor = 6,
                                .gold = 82,
                                .enemy = "boss2",
-                               .tally = {.battles = 6, .boss = 1, .rolls = 36, .busts = 0},
+                               .tally = {.battles = 6,
+                                         .boss = 1,
+                                         .rolls = 36,
+                                         .busts = 0,
+                                         .purchases = 2,
+                                         .itemsUsed = 0,
+                                         .bestStop = 54,
+                                         .bossHpLost = 0},
                                .daily = false});
 
     // The same preset again, this time through the shop before the boss.

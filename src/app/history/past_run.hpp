@@ -30,9 +30,13 @@ struct PastRun {
   int floor = 1;      // the floor reached
   int gold = 0;       // held at the end
   std::string enemy;  // id of the enemy met last: the one that ended a lost run
-  RunTally tally;     // battles, rolls, busts and the boss met
+  RunTally tally;     // battles, rolls, busts and the boss met …
   bool daily = false;
   int challengeLevel = 0;
+  // Whether the tally's purchases, items used, best STOP and the boss's
+  // blows were kept: not for a run the history kept before it counted them
+  // (they read 0 and none).
+  bool fullTally = true;
 
   // From the start to the end, the time between sessions included for a
   // run left and continued at a later launch.

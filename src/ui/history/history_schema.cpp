@@ -11,7 +11,7 @@ namespace saikoro {
 
 const QString kHistoryColumns = QStringLiteral(
     "started, ended, preset, seed, skill, outcome, floor, gold, enemy, boss, battles, rolls, "
-    "busts, duration, daily, level");
+    "busts, duration, daily, level, purchases, items_used, best_stop, boss_hp_lost");
 
 namespace {
 
@@ -65,9 +65,21 @@ std::optional<QSqlError> addChallengeLevel(QSqlDatabase& db) {
   return run(db, QStringLiteral("ALTER TABLE runs ADD COLUMN level INTEGER NOT NULL DEFAULT 0"));
 }
 
+// What a run bought, used, dealt and lost was not kept before: the older
+// rows hold none of it (NULL) and count for nothing that needs it.
+std::optional<QSqlError> addPlayCounts(QSqlDatabase& db) {
+  for (const char* column : {"purchases", "items_used", "best_stop", "boss_hp_lost"}) {
+    if (auto error = run(db, QStringLiteral("ALTER TABLE runs ADD COLUMN %1 INTEGER")
+                                 .arg(QString::fromLatin1(column)))) {
+      return error;
+    }
+  }
+  return std::nullopt;
+}
+
 // Step n brings schema n - 1 to n.
 const std::vector<Step>& steps() {
-  static const std::vector<Step> all{createRuns, addDailyFlag, addChallengeLevel};
+  static const std::vector<Step> all{createRuns, addDailyFlag, addChallengeLevel, addPlayCounts};
   return all;
 }
 

@@ -12,8 +12,10 @@ namespace saikoro {
 //   1  the runs table, one row per ended run;
 //   2  the daily-run flag (set for the older rows from their preset, seed
 //      and start date) and an index by end time;
-//   3  the challenge level (0, the game as it is, for the older rows).
-inline constexpr int kHistorySchemaVersion = 3;
+//   3  the challenge level (0, the game as it is, for the older rows);
+//   4  the purchases, the items used, the best STOP and the hit points lost
+//      in the boss's battle (none for the older rows).
+inline constexpr int kHistorySchemaVersion = 4;
 
 // The columns of the runs table that the game reads and writes, in order.
 extern const QString kHistoryColumns;

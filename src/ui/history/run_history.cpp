@@ -61,6 +61,10 @@ QString unusableReason(const QSqlError& error) {
   return RunHistory::tr("開けません");
 }
 
+std::optional<int> optionalInt(const QVariant& value) {
+  return value.isNull() ? std::nullopt : std::optional(value.toInt());
+}
+
 std::optional<SkillType> skillNamed(const QString& name) {
   return enumFromString<SkillType>(name.toStdString());
 }
@@ -86,9 +90,14 @@ std::optional<PastRun> pastRunOf(const QSqlQuery& row) {
       .tally = RunTally{.battles = row.value(10).toInt(),
                         .boss = bossIndex(row.value(9).toString().toStdString()),
                         .rolls = row.value(11).toInt(),
-                        .busts = row.value(12).toInt()},
+                        .busts = row.value(12).toInt(),
+                        .purchases = row.value(16).toInt(),
+                        .itemsUsed = row.value(17).toInt(),
+                        .bestStop = row.value(18).toInt(),
+                        .bossHpLost = optionalInt(row.value(19))},
       .daily = row.value(14).toBool(),
-      .challengeLevel = std::clamp(row.value(15).toInt(), 0, kMaxChallengeLevel)};
+      .challengeLevel = std::clamp(row.value(15).toInt(), 0, kMaxChallengeLevel),
+      .fullTally = !row.value(16).isNull()};
 }
 
 }  // namespace
@@ -279,7 +288,7 @@ void RunHistory::add(const PastRun& run) {
   } else {
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral("INSERT INTO runs (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                  "?, ?, ?, ?, ?)")
+                                  "?, ?, ?, ?, ?, ?, ?, ?, ?)")
                        .arg(kHistoryColumns));
     insert.addBindValue(QVariant::fromValue<qint64>(run.started));
     insert.addBindValue(QVariant::fromValue<qint64>(run.ended));
@@ -298,6 +307,12 @@ void RunHistory::add(const PastRun& run) {
     insert.addBindValue(QVariant::fromValue<qint64>(run.duration()));
     insert.addBindValue(run.daily ? 1 : 0);
     insert.addBindValue(run.challengeLevel);
+    const auto counted = [&run](int count) { return run.fullTally ? QVariant(count) : QVariant(); };
+    insert.addBindValue(counted(run.tally.purchases));
+    insert.addBindValue(counted(run.tally.itemsUsed));
+    insert.addBindValue(counted(run.tally.bestStop));
+    insert.addBindValue(run.tally.bossHpLost && run.fullTally ? QVariant(*run.tally.bossHpLost)
+                                                              : QVariant());
     if (!insert.exec()) {
       error = insert.lastError();
     } else if (!db.commit()) {
