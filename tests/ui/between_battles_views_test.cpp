@@ -409,6 +409,49 @@ class BetweenBattlesViewsTest : public QObject {
     QCOMPARE(screens(), QStringList{"presetScreen"});
     QVERIFY(app().top()->findChild<QWidget*>(QStringLiteral("backButton"))->isHidden());
   }
+
+  // Wide windows once showed one stretched column with the log pushed out
+  // of sight. A window wider than tall shows the reward's and the run end's
+  // log and the shop's description beside the choices, and a window made
+  // taller than wide again puts them back under the choices.
+  void aWideWindowShowsTheLogOrTheDescriptionBesideTheChoices_data() {
+    QTest::addColumn<ViewState>("view");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("reward") << ViewState::reward << "rewardLog" << "nextFromRewardButton";
+    QTest::newRow("shop") << ViewState::shop << "offerDescription" << "buyButton0";
+    QTest::newRow("run end") << ViewState::runEnd << "runEndLog" << "retryButton";
+  }
+
+  void aWideWindowShowsTheLogOrTheDescriptionBesideTheChoices() {
+    QFETCH(ViewState, view);
+    QFETCH(QString, part);
+    QFETCH(QString, choice);
+    const ShopOffer offer{ItemType::healPack, std::nullopt, itemName(ItemType::healPack),
+                          findItemSpec(itemName(ItemType::healPack))->price};
+    app().publish({.view = view,
+                   .outcome = RunOutcome::lose,
+                   .shopOffers = ShopOffers(std::vector{offer}),
+                   .clearPendingRewardChoices = true});
+    if (view == ViewState::shop) {
+      app().press(QStringLiteral("offerCard0"));
+    }
+    for (const QSize window : {QSize(1280, 720), QSize(520, 900), QSize(900, 600)}) {
+      const bool wide = window.width() > window.height();
+      app().window->resize(window);
+      app().settle();
+      QWidget* shownPart = control(part);
+      QWidget* shownChoice = control(choice);
+      QVERIFY(shownPart != nullptr && shownChoice != nullptr);
+      const QRect partArea(shownPart->mapTo(app().window.get(), QPoint()), shownPart->size());
+      const QRect choiceArea(shownChoice->mapTo(app().window.get(), QPoint()),
+                             shownChoice->size());
+      const QString where = QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
+      QVERIFY2((partArea.left() > choiceArea.right()) == wide, qPrintable(where));
+      QVERIFY2((partArea.top() > choiceArea.bottom()) == !wide, qPrintable(where));
+      QVERIFY2(QRect(QPoint(), window).contains(partArea), qPrintable(where));
+    }
+  }
 };
 
 }  // namespace saikoro

@@ -1,6 +1,5 @@
 #include "ui/screens/battle_view.hpp"
 
-#include <QHBoxLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "ui/widgets/panel.hpp"
 #include "ui/widgets/run_log_model.hpp"
 #include "ui/widgets/scrolling_column.hpp"
+#include "ui/widgets/side_part.hpp"
 #include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
@@ -35,8 +35,6 @@ constexpr double kLogMaxShare = 0.40;
 // Log lines that stay in sight under the panels, in a window of the default
 // size too.
 constexpr int kLogLinesInSight = 4;
-// Between the fight and the log beside it.
-constexpr int kColumnGap = 12;
 
 }  // namespace
 
@@ -52,7 +50,7 @@ BattleView::BattleView(const RunWatch& run, StateContainer& container, QWidget* 
       m_log(new LogView(m_logModel)),
       m_logPanel(new Panel(m_log)),
       m_logArea(new QWidget),
-      m_logSide(new QWidget),
+      m_logPlace(new SidePart(this, m_logArea, true)),
       m_overlay(new DamageOverlay(this)) {
   m_column->setObjectName(QStringLiteral("battleColumn"));
   m_column->setMargin(0);
@@ -71,17 +69,8 @@ BattleView::BattleView(const RunWatch& run, StateContainer& container, QWidget* 
   logColumn->setSpacing(12);
   logColumn->addWidget(heading);
   logColumn->addWidget(m_logPanel, 1);
-  m_column->addWidget(m_logArea);
-  m_logSide->setObjectName(QStringLiteral("logSide"));
-  auto* sideLayout = new QVBoxLayout(m_logSide);
-  sideLayout->setContentsMargins(0, 0, 0, 0);
-  m_logSide->hide();
-
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(kColumnGap);
-  layout->addWidget(m_column, 3);
-  layout->addWidget(m_logSide, 2);
+  m_column->addWidget(m_logPlace->columnSlot());
+  m_logPlace->layOutBeside(m_column);
   m_overlay->raise();
 
   connect(m_skills, &SkillPanel::skillRowClicked, this, &BattleView::showSkillInfo);
@@ -185,7 +174,7 @@ void BattleView::showDiceInfo() {
 // quarter and two fifths of the window's height; inside these bounds as high
 // as the log.
 void BattleView::fitLogPanel() {
-  if (m_wide) {
+  if (m_logPlace->beside()) {
     m_logPanel->setMinimumHeight(0);
     m_logPanel->setMaximumHeight(QWIDGETSIZE_MAX);
     return;
@@ -206,7 +195,7 @@ void BattleView::fitPicture() {
   QLayout* column = m_column->widget()->layout();
   column->activate();
   int wanted = column->sizeHint().height();
-  if (!m_wide) {
+  if (!m_logPlace->beside()) {
     const QMargins margins =
         m_logPanel->contentsMargins() + m_logPanel->layout()->contentsMargins();
     const int lines = kLogLinesInSight * (m_log->fontMetrics().lineSpacing() + LogView::kLineGap);
@@ -215,27 +204,9 @@ void BattleView::fitPicture() {
   picture->setAreaHeight(picture->maximumHeight() - (wanted - m_column->viewport()->height()));
 }
 
-// A window wider than tall shows the log beside the fight, not under it.
-void BattleView::placeLog() {
-  const bool wide = window()->width() > window()->height();
-  if (wide == m_wide) {
-    return;
-  }
-  m_wide = wide;
-  if (wide) {
-    m_column->removeWidget(m_logArea);
-    m_logSide->layout()->addWidget(m_logArea);
-  } else {
-    m_logSide->layout()->removeWidget(m_logArea);
-    m_column->addWidget(m_logArea);
-  }
-  m_logSide->setVisible(wide);
-}
-
 void BattleView::resizeEvent(QResizeEvent* event) {
   RunView::resizeEvent(event);
   m_overlay->setGeometry(rect());
-  placeLog();
   fitLogPanel();
   fitPicture();
 }

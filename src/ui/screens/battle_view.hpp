@@ -15,6 +15,7 @@ class LogView;
 class Panel;
 class RunLogModel;
 class ScrollingColumn;
+class SidePart;
 class SkillPanel;
 class StateContainer;
 
@@ -39,6 +40,7 @@ class BattleView : public RunView {
   BattleView(const RunWatch& run, StateContainer& container, QWidget* parent = nullptr);
 
   void redraw(const GameState& state, const std::optional<Action>& cause) override;
+  Span span() const override { return Span::whole; }
 
   bool isBusy() const { return m_busy; }
   DamageOverlay* damageOverlay() const { return m_overlay; }
@@ -65,7 +67,6 @@ class BattleView : public RunView {
   void setBusy(bool busy);
   void fitLogPanel();
   void fitPicture();
-  void placeLog();
 
   StateContainer& m_container;
   std::optional<GameState> m_state;
@@ -81,8 +82,7 @@ class BattleView : public RunView {
   LogView* m_log;
   Panel* m_logPanel;
   QWidget* m_logArea;  // the heading "LOG" and the log panel
-  QWidget* m_logSide;  // holds the log area beside the fight
-  bool m_wide = false;
+  SidePart* m_logPlace;
   DamageOverlay* m_overlay;
 };
 

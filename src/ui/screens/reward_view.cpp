@@ -13,6 +13,7 @@
 #include "ui/widgets/log_view.hpp"
 #include "ui/widgets/panel.hpp"
 #include "ui/widgets/run_log_model.hpp"
+#include "ui/widgets/side_part.hpp"
 #include "ui/widgets/text_label.hpp"
 #include "ui/widgets/two_line_button.hpp"
 
@@ -37,7 +38,16 @@ RewardView::RewardView(const RunWatch& run, QWidget* parent)
   m_log->setObjectName(QStringLiteral("rewardLog"));
   theme::setFontSize(m_log, LogView::kFontPixelSize);
 
-  auto* column = new QVBoxLayout(this);
+  auto* logArea = new QWidget;
+  auto* logColumn = new QVBoxLayout(logArea);
+  logColumn->setContentsMargins(0, 0, 0, 0);
+  logColumn->setSpacing(6);
+  logColumn->addWidget(makeTextLabel(tr("ログ"), 14, true));
+  logColumn->addWidget(new Panel(m_log), 1);
+  auto* logPlace = new SidePart(this, logArea, true);
+
+  auto* main = new QWidget;
+  auto* column = new QVBoxLayout(main);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   column->addWidget(new Panel(makeTextLabel(tr("✅ 敵撃破！"), 18, true)));
@@ -46,9 +56,9 @@ RewardView::RewardView(const RunWatch& run, QWidget* parent)
   column->addSpacing(16);
   column->addWidget(m_choices);
   column->addSpacing(12);
-  column->addWidget(makeTextLabel(tr("ログ"), 14, true));
-  column->addSpacing(6);
-  column->addWidget(new Panel(m_log), 1);
+  column->addWidget(logPlace->columnSlot(), 1);
+  column->addStretch();
+  logPlace->layOutBeside(main);
 }
 
 void RewardView::redraw(const GameState& state, const std::optional<Action>& /*cause*/) {

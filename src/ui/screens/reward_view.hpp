@@ -14,8 +14,8 @@ class StatusPanel;
 
 // After a won battle: the gold and hit points held with the skill management
 // control, one button per reward choice (its label and what it does), or the
-// button "次へ進む" when none is pending, and the run log, newest line first.
-// A choice calls the controller's selectReward with its position.
+// button "次へ進む" when none is pending, and the run log, newest line first (beside the rest in a
+// window wider than tall). A choice calls the controller's selectReward with its position.
 class RewardView : public RunView {
   Q_OBJECT
 
@@ -23,6 +23,7 @@ class RewardView : public RunView {
   explicit RewardView(const RunWatch& run, QWidget* parent = nullptr);
 
   void redraw(const GameState& state, const std::optional<Action>& cause) override;
+  Span span() const override { return Span::columnAndSide; }
 
  private:
   void rebuildChoices(const GameState& state);

@@ -20,6 +20,7 @@
 #include "ui/widgets/log_view.hpp"
 #include "ui/widgets/panel.hpp"
 #include "ui/widgets/run_log_model.hpp"
+#include "ui/widgets/side_part.hpp"
 #include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
@@ -75,7 +76,16 @@ RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, std::optional<
   recordLayout->addWidget(seedRow);
   recordLayout->addWidget(m_recordNote);
 
-  auto* column = new QVBoxLayout(this);
+  auto* logArea = new QWidget;
+  auto* logColumn = new QVBoxLayout(logArea);
+  logColumn->setContentsMargins(0, 0, 0, 0);
+  logColumn->setSpacing(6);
+  logColumn->addWidget(makeTextLabel(tr("LOG"), 14, true));
+  logColumn->addWidget(new Panel(m_log), 1);
+  auto* logPlace = new SidePart(this, logArea, true);
+
+  auto* main = new QWidget;
+  auto* column = new QVBoxLayout(main);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   column->addWidget(new Panel(m_verdict));
@@ -90,9 +100,9 @@ RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, std::optional<
   column->addSpacing(8);
   column->addWidget(presets);
   column->addSpacing(16);
-  column->addWidget(makeTextLabel(tr("LOG"), 14, true));
-  column->addSpacing(6);
-  column->addWidget(new Panel(m_log), 1);
+  column->addWidget(logPlace->columnSlot(), 1);
+  column->addStretch();
+  logPlace->layOutBeside(main);
 }
 
 void RunEndView::saveRecord() {

@@ -14,7 +14,8 @@ class RunScreen;
 class RunWatch;
 
 // The end of a run: the verdict, the floor reached, the gold held, the two
-// ways to a new run and the run log, newest line first. Both buttons stop
+// ways to a new run and the run log, newest line first (beside the rest
+// in a window wider than tall). Both buttons stop
 // all audio and leave the run screen: "同じプリセットで再挑戦" for a skill
 // selection screen of the same preset, "プリセット選択へ戻る" for the one
 // preset screen beneath. Under the gold, the run's seed and "📝 記録を保存", which writes
@@ -29,6 +30,7 @@ class RunEndView : public RunView {
              QWidget* parent = nullptr);
 
   void redraw(const GameState& state, const std::optional<Action>& cause) override;
+  Span span() const override { return Span::columnAndSide; }
 
  private:
   void saveRecord();

@@ -19,6 +19,7 @@
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/icons.hpp"
 #include "ui/widgets/screen_stack.hpp"
+#include "ui/widgets/side_part.hpp"
 #include "ui/widgets/title_bar.hpp"
 
 namespace saikoro {
@@ -27,8 +28,10 @@ namespace {
 
 constexpr int kViewInset = 16;
 // The views between battles are one column: in a wide window it stays this
-// wide, centred, rather than stretching its buttons across the window.
+// wide, centred, rather than stretching its buttons across the window; a
+// part beside it widens the view to the second figure.
 constexpr int kColumnViewWidth = 720;
+constexpr int kColumnAndSideViewWidth = 1200;
 
 QString heading(const GameState& state) {
   switch (state.view) {
@@ -150,16 +153,35 @@ void RunScreen::showView(ViewState view) {
     m_view->deleteLater();
   }
   m_view = createRunView(view, m_container, m_run, *this);
-  // The battle lays itself out in two columns where the window is wide.
-  if (view != ViewState::battle) {
-    m_view->setMaximumWidth(kColumnViewWidth);
-  }
+  fitViewWidth();
   static_cast<QHBoxLayout*>(m_viewSlot->layout())->insertWidget(1, m_view, 100);
   m_view->show();
   // The new view takes the focus from the one going (a screen reader says
   // the view that came).
   m_view->setFocus(Qt::OtherFocusReason);
   m_shownView = view;
+}
+
+void RunScreen::fitViewWidth() {
+  switch (m_view->span()) {
+    case RunView::Span::column:
+      m_view->setMaximumWidth(kColumnViewWidth);
+      return;
+    case RunView::Span::columnAndSide:
+      m_view->setMaximumWidth(isWiderThanTall(*window()) ? kColumnAndSideViewWidth
+                                                         : kColumnViewWidth);
+      return;
+    case RunView::Span::whole:
+      m_view->setMaximumWidth(QWIDGETSIZE_MAX);
+      return;
+  }
+}
+
+void RunScreen::resizeEvent(QResizeEvent* event) {
+  Screen::resizeEvent(event);
+  if (m_view != nullptr) {
+    fitViewWidth();
+  }
 }
 
 }  // namespace saikoro

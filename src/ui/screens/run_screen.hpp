@@ -32,11 +32,16 @@ class RunScreen : public Screen {
   // "プリセット選択へ戻る": back to the one preset screen beneath.
   void returnToPresetSelection();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void retranslate() override;
   void askToRestart();
   void redraw(const GameState& state, const std::optional<Action>& cause);
   void showView(ViewState view);
+  // The widest the view may grow, by its span and the window's shape.
+  void fitViewWidth();
 
   StateContainer& m_container;
   Background* m_background;

@@ -20,11 +20,18 @@ class RunView : public QWidget {
   Q_OBJECT
 
  public:
+  // How much of the run screen's width the view takes: one column, centred
+  // (the views between battles), a column and a part beside it where the
+  // window is wider than tall, or the whole width (the battle, which lays
+  // itself out).
+  enum class Span { column, columnAndSide, whole };
+
   explicit RunView(const RunWatch& run, QWidget* parent = nullptr) : QWidget(parent), m_run(run) {}
 
   // `cause` is the action that led to `state`, absent for a state set up
   // without one.
   virtual void redraw(const GameState& state, const std::optional<Action>& cause) = 0;
+  virtual Span span() const { return Span::column; }
 
  protected:
   void dispatch(const Action& action) const;

@@ -19,6 +19,7 @@
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/panel.hpp"
 #include "ui/widgets/scrolling_column.hpp"
+#include "ui/widgets/side_part.hpp"
 #include "ui/widgets/text_label.hpp"
 
 namespace saikoro {
@@ -58,7 +59,9 @@ ShopView::ShopView(const RunWatch& run, QWidget* parent)
   bindAction(leave, LeaveShop{});
   connect(leave, &QPushButton::clicked, this, [this] { dispatch(LeaveShop{}); });
 
-  auto* column = new QVBoxLayout(this);
+  auto* descriptionPlace = new SidePart(this, m_descriptionSlot, false);
+  auto* main = new QWidget;
+  auto* column = new QVBoxLayout(main);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   column->addWidget(new Panel(title));
@@ -69,8 +72,9 @@ ShopView::ShopView(const RunWatch& run, QWidget* parent)
   column->addSpacing(kGap);
   column->addWidget(m_offerList, 1);
   column->addSpacing(kGap);
-  column->addWidget(m_descriptionSlot);
+  column->addWidget(descriptionPlace->columnSlot());
   column->addWidget(leave);
+  descriptionPlace->layOutBeside(main);
 }
 
 void ShopView::redraw(const GameState& state, const std::optional<Action>& cause) {

@@ -21,7 +21,8 @@ class StatusPanel;
 // The shop: the gold and hit points held with the skill management control,
 // the reroll button with its rising price (disabled, with the rules' reason
 // beside it, while the gold does not cover it), one card
-// per offer with its "購入" button, the description of the selected offer,
+// per offer with its "購入" button, the description of the selected offer
+// (beside the offers in a window wider than tall),
 // and the way out to the floor's battle. Buying, rerolling and leaving are
 // the controller's; the selection is the view's own and lasts as long as
 // the view.
@@ -32,6 +33,7 @@ class ShopView : public RunView {
   explicit ShopView(const RunWatch& run, QWidget* parent = nullptr);
 
   void redraw(const GameState& state, const std::optional<Action>& cause) override;
+  Span span() const override { return Span::columnAndSide; }
 
  private:
   void buy(std::size_t position);

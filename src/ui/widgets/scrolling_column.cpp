@@ -45,10 +45,6 @@ void ScrollingColumn::addWidget(QWidget* widget) {
   m_layout->insertWidget(m_layout->count() - 1, widget);
 }
 
-void ScrollingColumn::removeWidget(QWidget* widget) {
-  m_layout->removeWidget(widget);
-}
-
 void ScrollingColumn::setMargin(int margin) {
   m_layout->setContentsMargins(margin, margin, margin, margin);
 }

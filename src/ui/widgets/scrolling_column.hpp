@@ -20,8 +20,6 @@ class ScrollingColumn : public QScrollArea {
   explicit ScrollingColumn(QWidget* parent = nullptr);
 
   void addWidget(QWidget* widget);
-  // Takes `widget` out of the column; it stays the caller's to place.
-  void removeWidget(QWidget* widget);
   void setMargin(int margin);
   // Removes every widget (they are deleted once control returns to the
   // event loop, so one of them may be the sender of the current signal).
