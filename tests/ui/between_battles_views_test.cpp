@@ -418,9 +418,12 @@ class BetweenBattlesViewsTest : public QObject {
     QTest::addColumn<ViewState>("view");
     QTest::addColumn<QString>("part");
     QTest::addColumn<QString>("choice");
-    QTest::newRow("reward") << ViewState::reward << "rewardLog" << "nextFromRewardButton";
-    QTest::newRow("shop") << ViewState::shop << "offerDescription" << "buyButton0";
-    QTest::newRow("run end") << ViewState::runEnd << "runEndLog" << "retryButton";
+    QTest::newRow("reward") << ViewState::reward << "rewardLog"
+                            << "nextFromRewardButton";
+    QTest::newRow("shop") << ViewState::shop << "offerDescription"
+                          << "buyButton0";
+    QTest::newRow("run end") << ViewState::runEnd << "runEndLog"
+                             << "retryButton";
   }
 
   void aWideWindowShowsTheLogOrTheDescriptionBesideTheChoices() {
@@ -444,8 +447,7 @@ class BetweenBattlesViewsTest : public QObject {
       QWidget* shownChoice = control(choice);
       QVERIFY(shownPart != nullptr && shownChoice != nullptr);
       const QRect partArea(shownPart->mapTo(app().window.get(), QPoint()), shownPart->size());
-      const QRect choiceArea(shownChoice->mapTo(app().window.get(), QPoint()),
-                             shownChoice->size());
+      const QRect choiceArea(shownChoice->mapTo(app().window.get(), QPoint()), shownChoice->size());
       const QString where = QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
       QVERIFY2((partArea.left() > choiceArea.right()) == wide, qPrintable(where));
       QVERIFY2((partArea.top() > choiceArea.bottom()) == !wide, qPrintable(where));

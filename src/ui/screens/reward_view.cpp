@@ -8,8 +8,8 @@
 #include "ui/action_control.hpp"
 #include "ui/screens/reward_detail.hpp"
 #include "ui/screens/status_panel.hpp"
-#include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/headed_log.hpp"
 #include "ui/widgets/log_view.hpp"
 #include "ui/widgets/panel.hpp"
 #include "ui/widgets/run_log_model.hpp"
@@ -36,15 +36,8 @@ RewardView::RewardView(const RunWatch& run, QWidget* parent)
   choiceColumn->setContentsMargins(0, 0, 0, 0);
   choiceColumn->setSpacing(0);
   m_log->setObjectName(QStringLiteral("rewardLog"));
-  theme::setFontSize(m_log, LogView::kFontPixelSize);
 
-  auto* logArea = new QWidget;
-  auto* logColumn = new QVBoxLayout(logArea);
-  logColumn->setContentsMargins(0, 0, 0, 0);
-  logColumn->setSpacing(6);
-  logColumn->addWidget(makeTextLabel(tr("ログ"), 14, true));
-  logColumn->addWidget(new Panel(m_log), 1);
-  auto* logPlace = new SidePart(this, logArea, true);
+  auto* logPlace = new SidePart(this, makeHeadedLog(tr("ログ"), m_log), true);
 
   auto* main = new QWidget;
   auto* column = new QVBoxLayout(main);

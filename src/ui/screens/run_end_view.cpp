@@ -17,6 +17,7 @@
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_button.hpp"
 #include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/headed_log.hpp"
 #include "ui/widgets/log_view.hpp"
 #include "ui/widgets/panel.hpp"
 #include "ui/widgets/run_log_model.hpp"
@@ -39,7 +40,6 @@ RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, std::optional<
   m_reached->setObjectName(QStringLiteral("reachedFloor"));
   m_gold->setObjectName(QStringLiteral("runEndGold"));
   m_log->setObjectName(QStringLiteral("runEndLog"));
-  theme::setFontSize(m_log, LogView::kFontPixelSize);
 
   auto* retry = new EmojiButton(tr("同じプリセットで再挑戦"));
   retry->setObjectName(QStringLiteral("retryButton"));
@@ -76,13 +76,7 @@ RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, std::optional<
   recordLayout->addWidget(seedRow);
   recordLayout->addWidget(m_recordNote);
 
-  auto* logArea = new QWidget;
-  auto* logColumn = new QVBoxLayout(logArea);
-  logColumn->setContentsMargins(0, 0, 0, 0);
-  logColumn->setSpacing(6);
-  logColumn->addWidget(makeTextLabel(tr("LOG"), 14, true));
-  logColumn->addWidget(new Panel(m_log), 1);
-  auto* logPlace = new SidePart(this, logArea, true);
+  auto* logPlace = new SidePart(this, makeHeadedLog(tr("LOG"), m_log), true);
 
   auto* main = new QWidget;
   auto* column = new QVBoxLayout(main);
