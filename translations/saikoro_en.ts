@@ -109,6 +109,161 @@
     </message>
 </context>
 <context>
+    <name>achievement</name>
+    <message>
+        <source>🏆 はじめての勝利</source>
+        <translation>🏆 First Victory</translation>
+    </message>
+    <message>
+        <source>ランを1回クリアする</source>
+        <translation>Clear a run</translation>
+    </message>
+    <message>
+        <source>🏅 歴戦の勇者</source>
+        <translation>🏅 Seasoned Hero</translation>
+    </message>
+    <message>
+        <source>ランを通算{}回クリアする</source>
+        <translation>Clear {} runs in all</translation>
+    </message>
+    <message>
+        <source>🔗 三連勝</source>
+        <translation>🔗 Hat Trick</translation>
+    </message>
+    <message>
+        <source>{}回続けてランをクリアする</source>
+        <translation>Clear {} runs in a row</translation>
+    </message>
+    <message>
+        <source>🎲 全プリセット制覇</source>
+        <translation>🎲 Every Die Tamed</translation>
+    </message>
+    <message>
+        <source>{}つのプリセットすべてでランをクリアする</source>
+        <translation>Clear a run with each of the {} presets</translation>
+    </message>
+    <message>
+        <source>✨ スキルの達人</source>
+        <translation>✨ Skill Master</translation>
+    </message>
+    <message>
+        <source>{}つの初期スキルすべてでランをクリアする</source>
+        <translation>Clear a run with each of the {} starting skills</translation>
+    </message>
+    <message>
+        <source>👾 ボスハンター</source>
+        <translation>👾 Boss Hunter</translation>
+    </message>
+    <message>
+        <source>{}体のボスすべてを倒す</source>
+        <translation>Defeat all {} bosses</translation>
+    </message>
+    <message>
+        <source>🔥 挑戦者</source>
+        <translation>🔥 Challenger</translation>
+    </message>
+    <message>
+        <source>挑戦レベル{}以上でランをクリアする</source>
+        <translation>Clear a run at challenge level {} or higher</translation>
+    </message>
+    <message>
+        <source>🔥 熟練の挑戦者</source>
+        <translation>🔥 Veteran Challenger</translation>
+    </message>
+    <message>
+        <source>👑 頂点</source>
+        <translation>👑 The Summit</translation>
+    </message>
+    <message>
+        <source>挑戦レベル{}でランをクリアする</source>
+        <translation>Clear a run at challenge level {}</translation>
+    </message>
+    <message>
+        <source>👛 買い物なし</source>
+        <translation>👛 Window Shopper</translation>
+    </message>
+    <message>
+        <source>ショップで何も買わずにランをクリアする</source>
+        <translation>Clear a run without buying anything in the shop</translation>
+    </message>
+    <message>
+        <source>🎯 ノーバースト</source>
+        <translation>🎯 No Bust</translation>
+    </message>
+    <message>
+        <source>一度もバーストせずにランをクリアする</source>
+        <translation>Clear a run without a single bust</translation>
+    </message>
+    <message>
+        <source>🛡️ 無傷のボス戦</source>
+        <translation>🛡️ Untouched</translation>
+    </message>
+    <message>
+        <source>HPを1も減らさずにボスを倒す</source>
+        <translation>Defeat the boss without losing a single HP</translation>
+    </message>
+    <message>
+        <source>💥 会心の一撃</source>
+        <translation>💥 Critical Hit</translation>
+    </message>
+    <message>
+        <source>1回のSTOPで{}ダメージを与える</source>
+        <translation>Deal {} damage with one STOP</translation>
+    </message>
+    <message>
+        <source>💥 百の一撃</source>
+        <translation>💥 Hundred-Point Blow</translation>
+    </message>
+    <message>
+        <source>💰 大金持ち</source>
+        <translation>💰 Moneybags</translation>
+    </message>
+    <message>
+        <source>{}G以上を持ってランをクリアする</source>
+        <translation>Clear a run holding {}G or more</translation>
+    </message>
+    <message>
+        <source>📅 今日の勝者</source>
+        <translation>📅 Winner of the Day</translation>
+    </message>
+    <message>
+        <source>デイリーランをクリアする</source>
+        <translation>Clear a daily run</translation>
+    </message>
+    <message>
+        <source>📅 毎日の習慣</source>
+        <translation>📅 Daily Habit</translation>
+    </message>
+    <message>
+        <source>{}日続けてデイリーランをクリアする</source>
+        <translation>Clear the daily run {} days in a row</translation>
+    </message>
+    <message>
+        <source>🧰 道具使い</source>
+        <translation>🧰 Gadgeteer</translation>
+    </message>
+    <message>
+        <source>アイテムを通算{}回使う</source>
+        <translation>Use items {} times in all</translation>
+    </message>
+    <message>
+        <source>🎲 転がし屋</source>
+        <translation>🎲 High Roller</translation>
+    </message>
+    <message>
+        <source>通算{}回ROLLする</source>
+        <translation>ROLL {} times in all</translation>
+    </message>
+    <message>
+        <source>🚪 常連</source>
+        <translation>🚪 Regular</translation>
+    </message>
+    <message>
+        <source>ランを通算{}回、勝つか負けるまで遊ぶ</source>
+        <translation>Play {} runs to a win or a loss</translation>
+    </message>
+</context>
+<context>
     <name>challenge</name>
     <message>
         <source>敵のHP +{}%</source>
@@ -141,6 +296,41 @@
     <message>
         <source>挑戦レベル{0}は未解放：レベル{1}で勝利すると解放</source>
         <translation>Challenge level {0} is locked: win at level {1} to open it</translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::AchievementsScreen</name>
+    <message>
+        <source>✅ 達成</source>
+        <translation>✅ Reached</translation>
+    </message>
+    <message>
+        <source>未達成</source>
+        <translation>Not yet</translation>
+    </message>
+    <message>
+        <source>進み具合：%1/%2</source>
+        <translation>Progress: %1/%2</translation>
+    </message>
+    <message>
+        <source>%1：%2（%3）</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>🏆 実績</source>
+        <translation>🏆 Achievements</translation>
+    </message>
+    <message>
+        <source>⚠️ 戦績の記録が止まっているため、このセッションのランは実績に数えられません</source>
+        <translation>⚠️ The run history is off, so this session's runs count toward no achievement</translation>
+    </message>
+    <message>
+        <source>達成 %1/%2</source>
+        <translation>Reached %1/%2</translation>
+    </message>
+    <message>
+        <source>🎲 シードを指定したランもデイリーランも、ほかのランと同じく数えます</source>
+        <translation>🎲 Seeded runs and daily runs count like any other run</translation>
     </message>
 </context>
 <context>
@@ -499,6 +689,14 @@
         <source>🔥 挑戦レベル %1</source>
         <translation>🔥 Challenge level %1</translation>
     </message>
+    <message>
+        <source>🏆 実績</source>
+        <translation>🏆 Achievements</translation>
+    </message>
+    <message>
+        <source>勝利の先の目標と、その進み具合</source>
+        <translation>Goals beyond winning, and how close you are</translation>
+    </message>
 </context>
 <context>
     <name>saikoro::RecordsScreen</name>
@@ -675,6 +873,10 @@
     <message>
         <source>☠️ GAME OVER</source>
         <translation>☠️ GAME OVER</translation>
+    </message>
+    <message>
+        <source>🏆 実績解除！</source>
+        <translation>🏆 Achievement unlocked!</translation>
     </message>
 </context>
 <context>

@@ -82,13 +82,13 @@ class AppFlowTest : public QObject {
     QCOMPARE(checkedRows(app().top()), QList<int>{0});
   }
 
-  // The five presets, the challenge level, the seed row and the records row
-  // fit a 520 x 780 window, yet the list once showed a scrollbar beside its
-  // rows.
+  // The five presets, the challenge level, the seed row, the records row
+  // and the achievements row fit a 520 x 860 window, yet the list once
+  // showed a scrollbar beside its rows.
   void presetListScrollsOnlyWhenItsRowsDoNotFit_data() {
     QTest::addColumn<QSize>("windowSize");
     QTest::addColumn<bool>("scrolls");
-    QTest::newRow("520 x 780") << QSize(520, 780) << false;
+    QTest::newRow("520 x 860") << QSize(520, 860) << false;
     QTest::newRow("520 x 400, rows cut") << QSize(520, 400) << true;
   }
 

@@ -132,6 +132,8 @@ class KeyboardShortcutsTest : public QObject {
     app().pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(ringed(), QStringLiteral("presetRow0"));
     app().pressKey(Qt::Key_Up);  // round to the last
+    QCOMPARE(ringed(), QStringLiteral("achievementsRow"));
+    app().pressKey(Qt::Key_Left);
     QCOMPARE(ringed(), QStringLiteral("recordsRow"));
     app().pressKey(Qt::Key_Left);
     QCOMPARE(ringed(), QStringLiteral("seedRow"));
@@ -402,6 +404,7 @@ class KeyboardShortcutsTest : public QObject {
     QCOMPARE(toolTipOf(QStringLiteral("presetRow0")), key.arg(1));
     QCOMPARE(toolTipOf(QStringLiteral("presetRow4")), key.arg(5));
     QCOMPARE(toolTipOf(QStringLiteral("recordsRow")), key.arg("H"));
+    QCOMPARE(toolTipOf(QStringLiteral("achievementsRow")), key.arg("A"));
     app().pressKey(Qt::Key_1);
     QCOMPARE(toolTipOf(QStringLiteral("skillCard1")), key.arg(2));
     QVERIFY(

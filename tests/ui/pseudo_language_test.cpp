@@ -227,6 +227,9 @@ class PseudoLanguageTest : public QObject {
     app().press(QStringLiteral("recordsRow"));
     expectSound(QStringLiteral("recordsScreen"));
     app().stack().close();
+    app().press(QStringLiteral("achievementsRow"));
+    expectSound(QStringLiteral("achievementsScreen"));
+    app().stack().close();
     app().press(QStringLiteral("presetRow0"));
     expectSound(QStringLiteral("skillSelectionScreen"));
     app().stack().close();

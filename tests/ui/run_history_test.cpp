@@ -286,6 +286,50 @@ class RunHistoryTest : public QObject {
     QCOMPARE(app().screens(), (QStringList{"presetScreen"}));
   }
 
+  // Each goal with how far the history's runs have come; the seeded run
+  // counts as any other.
+  void theAchievementsScreenShowsEachGoalWithItsProgress() {
+    launch();
+    m_history->add(PastRun{.started = 100,
+                           .ended = 200,
+                           .preset = 0,
+                           .seed = 424242,
+                           .skill = SkillType::safety,
+                           .end = RunEnd::won,
+                           .floor = 6,
+                           .gold = 30,
+                           .enemy = "boss1",
+                           .tally = {.battles = 10,
+                                     .boss = 0,
+                                     .rolls = 40,
+                                     .busts = 1,
+                                     .purchases = 1,
+                                     .itemsUsed = 0,
+                                     .bestStop = 70,
+                                     .bossHpLost = 5},
+                           .daily = false});
+    app().pressKey(Qt::Key_A);
+    QCOMPARE(app().screens(), (QStringList{"presetScreen", "achievementsScreen"}));
+    QCOMPARE(text(QStringLiteral("achievementsCount")),
+             QStringLiteral("達成 2/%1").arg(achievementGoals().size()));
+    QVERIFY(app().shown(QStringLiteral("seededRunsCount")));
+    QVERIFY(!app().shown(QStringLiteral("achievementsOff")));
+    const auto goal = [this](const char* id) {
+      QWidget* panel = app().shown(QStringLiteral("achievement_%1").arg(QLatin1String(id)));
+      return panel != nullptr ? panel->accessibleName() : QStringLiteral("(no %1)").arg(id);
+    };
+    QCOMPARE(goal("firstWin"), QStringLiteral("🏆 はじめての勝利：ランを1回クリアする（✅ 達成）"));
+    QCOMPARE(goal("stop100"),
+             QStringLiteral("💥 百の一撃：1回のSTOPで100ダメージを与える（進み具合：70/100）"));
+    QCOMPARE(goal("noPurchaseWin"),
+             QStringLiteral("👛 買い物なし：ショップで何も買わずにランをクリアする（未達成）"));
+    QCOMPARE(goal("everyPreset"),
+             QStringLiteral("🎲 全プリセット制覇：5つのプリセットすべてでランをクリアする（"
+                            "進み具合：1/5）"));
+    app().pressKey(Qt::Key_Escape);
+    QCOMPARE(app().screens(), (QStringList{"presetScreen"}));
+  }
+
   void anEmptyHistoryShowsAFriendlyWord() {
     launch();
     app().press(QStringLiteral("recordsRow"));
@@ -512,6 +556,10 @@ class RunHistoryTest : public QObject {
     QVERIFY(app().shown(QStringLiteral("historyOff")));
     QVERIFY(app().shown(QStringLiteral("presetRecords")));
     QVERIFY(!app().shown(QStringLiteral("recordsEmpty")));
+    app().pressKey(Qt::Key_Escape);
+    app().press(QStringLiteral("achievementsRow"));
+    QVERIFY(app().shown(QStringLiteral("achievementsOff")));
+    QVERIFY(app().shown(QStringLiteral("achievement_firstWin")));
     QCOMPARE(contentsOf(databasePath()), before);
   }
 

@@ -202,6 +202,12 @@ class WholeRunTest : public QObject, public ScriptedRun {
                                          .bestStop = 54,
                                          .bossHpLost = 0},
                                .daily = false});
+    // What the first win reached is announced, and read with the verdict.
+    const QString reached = QStringLiteral(
+        "🏆 実績解除！\n🏆 はじめての勝利\n🎯 ノーバースト\n🛡️ 無傷のボス戦\n💥 会心の一撃");
+    QCOMPARE(text(QStringLiteral("achievementsReached")), reached);
+    QCOMPARE(app().shown(QStringLiteral("runEndView"))->accessibleDescription(),
+             QStringLiteral("🏆 RUN CLEAR!\n") + reached);
 
     // The same preset again, this time through the shop before the boss.
     app().press(QStringLiteral("retryButton"));
@@ -259,6 +265,11 @@ class WholeRunTest : public QObject, public ScriptedRun {
     QCOMPARE(historyRows().size(), std::size_t{2});
     QCOMPARE(endName(historyRows().back().end), QStringLiteral("won"));
     QVERIFY(historyRows().back().tally.boss == 0);
+    // The second win, hurt by the boss, reaches only what the first did
+    // not: a win holding 100 gold.
+    QVERIFY(app().state().gold >= 100);
+    QCOMPARE(text(QStringLiteral("achievementsReached")),
+             QStringLiteral("🏆 実績解除！\n💰 大金持ち"));
     // The winning STOP's last sound is the fanfare, not the hit.
     QCOMPARE(lastEffect(), QStringLiteral("play(1, audio/se_win.mp3)"));
   }

@@ -278,9 +278,11 @@ void RunHistory::close() {
 }
 
 void RunHistory::add(const PastRun& run) {
+  m_reachedByLastRun.clear();
   if (!m_on) {
     return;
   }
+  const std::vector<PastRun> before = runs();
   QSqlDatabase db = QSqlDatabase::database(m_connection, false);
   std::optional<QSqlError> error;
   if (!db.transaction()) {
@@ -322,7 +324,9 @@ void RunHistory::add(const PastRun& run) {
   if (error) {
     db.rollback();
     turnOff(unusableReason(*error), error->text());
+    return;
   }
+  m_reachedByLastRun = newlyReached(before, run);
 }
 
 void RunHistory::turnOff(const QString& reason, const QString& detail) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/history/achievements.hpp"
 #include "app/history/past_run.hpp"
 #include "app/state_container.hpp"
 #include "ui/notice.hpp"
@@ -47,6 +48,10 @@ class RunHistory : public QObject {
   // problem().
   void add(const PastRun& run);
 
+  // The goals that the run written last reached first: what its end
+  // announces. None when it could not be written.
+  const std::vector<const AchievementGoal*>& reachedByLastRun() const { return m_reachedByLastRun; }
+
   // Every run kept, oldest first; rows the game cannot read are left out.
   // While the history is off, those it can still read.
   std::vector<PastRun> runs() const;
@@ -81,6 +86,7 @@ class RunHistory : public QObject {
   const QString m_path;
   const QString m_connection;
   bool m_on = false;
+  std::vector<const AchievementGoal*> m_reachedByLastRun;
   StateContainer::SubscriptionId m_subscription;
 };
 

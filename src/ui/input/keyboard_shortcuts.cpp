@@ -60,6 +60,7 @@ const std::vector<Binding>& bindings() {
         {Qt::Key_C, QStringLiteral("C"), {QStringLiteral("continueRow")}},
         {Qt::Key_O, QStringLiteral("O"), {QStringLiteral("settingsButton")}},
         {Qt::Key_H, QStringLiteral("H"), {QStringLiteral("recordsRow")}},
+        {Qt::Key_A, QStringLiteral("A"), {QStringLiteral("achievementsRow")}},
         {Qt::Key_Escape,
          QStringLiteral("Esc"),
          {QStringLiteral("closeButton"), QStringLiteral("backButton")}},

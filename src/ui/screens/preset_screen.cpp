@@ -16,6 +16,7 @@
 #include "core/models.hpp"
 #include "language/qt_text_language.hpp"
 #include "ui/history/run_history.hpp"
+#include "ui/screens/achievements_screen.hpp"
 #include "ui/screens/confirm_dialog.hpp"
 #include "ui/screens/records_screen.hpp"
 #include "ui/screens/run_screen.hpp"
@@ -69,6 +70,7 @@ PresetScreen::PresetScreen(StateContainer& container, QWidget* parent)
       m_level(new ListTile(QString(), QString())),
       m_seed(new ListTile(QString(), QString())),
       m_records(new ListTile(QString(), QString())),
+      m_achievements(new ListTile(QString(), QString())),
       m_watch(container, [this] { redraw(); }) {
   setObjectName(QStringLiteral("presetScreen"));
   addSettingsControl();
@@ -94,7 +96,11 @@ PresetScreen::PresetScreen(StateContainer& container, QWidget* parent)
   m_records->setObjectName(QStringLiteral("recordsRow"));
   m_records->setTrailingIcon(icons::chevronRight(), QStringLiteral("chevron"));
   connect(m_records, &ListTile::clicked, this, &PresetScreen::openRecords);
+  m_achievements->setObjectName(QStringLiteral("achievementsRow"));
+  m_achievements->setTrailingIcon(icons::chevronRight(), QStringLiteral("chevron"));
+  connect(m_achievements, &ListTile::clicked, this, &PresetScreen::openAchievements);
   column->addWidget(m_records);
+  column->addWidget(m_achievements);
   setBody(column);
   retranslate();
 }
@@ -105,6 +111,8 @@ void PresetScreen::retranslate() {
   m_seed->titleLabel()->setEmojiText(tr("🎲 シードで遊ぶ"));
   m_records->titleLabel()->setEmojiText(tr("📊 戦績"));
   m_records->subtitleLabel()->setEmojiText(tr("勝率・連勝・ボス・直近のラン"));
+  m_achievements->titleLabel()->setEmojiText(tr("🏆 実績"));
+  m_achievements->subtitleLabel()->setEmojiText(tr("勝利の先の目標と、その進み具合"));
   for (std::size_t i = 0; i < dicePresets.size(); ++i) {
     ListTile* row = m_rows[static_cast<qsizetype>(i)];
     row->titleLabel()->setEmojiText(ruleText("preset", dicePresets[i].name));
@@ -180,6 +188,10 @@ int PresetScreen::highestOpen(int preset) const {
 
 void PresetScreen::openRecords() {
   stack().open(new RecordsScreen(RunHistory::ofWindow(*this), QDateTime::currentSecsSinceEpoch()));
+}
+
+void PresetScreen::openAchievements() {
+  stack().open(new AchievementsScreen(RunHistory::ofWindow(*this)));
 }
 
 void PresetScreen::showEvent(QShowEvent* event) {

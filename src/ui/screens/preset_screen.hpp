@@ -21,7 +21,7 @@ class StateContainer;
 // steps through the challenge levels for the next run, each with the change
 // it adds; a level not yet opened on the preset tapped is refused with what
 // opens it (winning the level below on that preset). "📊 戦績" opens the
-// records of past runs.
+// records of past runs, "🏆 実績" the achievements.
 class PresetScreen : public Screen {
   Q_OBJECT
 
@@ -38,6 +38,7 @@ class PresetScreen : public Screen {
   // The highest level opened on `preset` by the runs in the history.
   int highestOpen(int preset) const;
   void openRecords();
+  void openAchievements();
   void redraw();
 
   void showEvent(QShowEvent* event) override;
@@ -50,6 +51,7 @@ class PresetScreen : public Screen {
   int m_wantedLevel = 0;
   QString m_levelRefusal;
   ListTile* m_records;
+  ListTile* m_achievements;
   QList<ListTile*> m_rows;
   ContainerWatch m_watch;
 };

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/models.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/saves/data_files.hpp"
 #include "ui/screens/run_screen.hpp"
 #include "ui/theme.hpp"
@@ -26,17 +27,33 @@
 
 namespace saikoro {
 
+namespace {
+
+// "🏆 実績解除！" and the name of each goal reached, one a line.
+QString reachedText(const std::vector<const AchievementGoal*>& reached) {
+  QStringList lines{RunEndView::tr("🏆 実績解除！")};
+  for (const AchievementGoal* goal : reached) {
+    lines << ruleText("achievement", goal->name);
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
 RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, std::optional<RunRecord> record,
-                       QWidget* parent)
+                       std::vector<const AchievementGoal*> reached, QWidget* parent)
     : RunView(run, parent),
       m_record(std::move(record)),
+      m_goalsReached(std::move(reached)),
       m_verdict(makeTextLabel(QString(), 22, true)),
+      m_achievements(makeTextLabel(QString(), 16, true, theme::bright(theme::Accent::yellow))),
       m_reached(makeTextLabel(QString(), 14)),
       m_gold(makeTextLabel(QString(), 14)),
       m_recordNote(makeTextLabel(QString(), 13, false, theme::greyTextColor())),
       m_logModel(new RunLogModel(this)),
       m_log(new LogView(m_logModel)) {
   m_verdict->setObjectName(QStringLiteral("verdict"));
+  m_achievements->setObjectName(QStringLiteral("achievementsReached"));
   m_reached->setObjectName(QStringLiteral("reachedFloor"));
   m_gold->setObjectName(QStringLiteral("runEndGold"));
   m_log->setObjectName(QStringLiteral("runEndLog"));
@@ -84,6 +101,13 @@ RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, std::optional<
   column->setSpacing(0);
   column->addWidget(new Panel(m_verdict));
   column->addSpacing(10);
+  auto* achievements = new Panel(m_achievements);
+  column->addWidget(achievements);
+  if (m_goalsReached.empty()) {
+    achievements->hide();
+  } else {
+    column->addSpacing(10);
+  }
   column->addWidget(new Panel(m_reached));
   column->addSpacing(8);
   column->addWidget(new Panel(m_gold));
@@ -127,8 +151,18 @@ void RunEndView::saveRecord() {
 }
 
 void RunEndView::redraw(const GameState& state, const std::optional<Action>& /*cause*/) {
-  m_verdict->setEmojiText(state.outcome == RunOutcome::win ? tr("🏆 RUN CLEAR!")
-                                                           : tr("☠️ GAME OVER"));
+  const QString verdict =
+      state.outcome == RunOutcome::win ? tr("🏆 RUN CLEAR!") : tr("☠️ GAME OVER");
+  m_verdict->setEmojiText(verdict);
+  // The view takes the focus as it comes: a screen reader reads the
+  // verdict and what the run reached with it.
+  if (m_goalsReached.empty()) {
+    setAccessibleDescription(verdict);
+  } else {
+    const QString reached = reachedText(m_goalsReached);
+    m_achievements->setEmojiText(reached);
+    setAccessibleDescription(verdict + QLatin1Char('\n') + reached);
+  }
   m_reached->setEmojiText(tr("到達: FLOOR %1/%2").arg(state.floor).arg(state.maxFloor));
   m_gold->setEmojiText(tr("所持金: %1G").arg(state.gold));
   m_logModel->setLog(state.log);

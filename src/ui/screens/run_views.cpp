@@ -1,11 +1,13 @@
 #include "ui/screens/run_views.hpp"
 
 #include "app/state_container.hpp"
+#include "ui/history/run_history.hpp"
 #include "ui/screens/battle_view.hpp"
 #include "ui/screens/boss_prep_view.hpp"
 #include "ui/screens/event_view.hpp"
 #include "ui/screens/reward_view.hpp"
 #include "ui/screens/run_end_view.hpp"
+#include "ui/screens/run_screen.hpp"
 #include "ui/screens/run_view.hpp"
 #include "ui/screens/shop_view.hpp"
 #include "ui/widgets/emoji_text.hpp"
@@ -14,6 +16,13 @@
 namespace saikoro {
 
 namespace {
+
+// What the run that just ended reached first, as the history kept it: it
+// hears of a run's end before the run screen does.
+std::vector<const AchievementGoal*> reachedByLastRun(const RunScreen& runScreen) {
+  const RunHistory* history = RunHistory::ofWindow(runScreen);
+  return history != nullptr ? history->reachedByLastRun() : std::vector<const AchievementGoal*>{};
+}
 
 RunView* makeView(ViewState view, StateContainer& container, const RunWatch& run,
                   RunScreen& runScreen) {
@@ -29,7 +38,7 @@ RunView* makeView(ViewState view, StateContainer& container, const RunWatch& run
     case ViewState::bossPrep:
       return new BossPrepView(run);
     case ViewState::runEnd:
-      return new RunEndView(run, runScreen, container.record());
+      return new RunEndView(run, runScreen, container.record(), reachedByLastRun(runScreen));
   }
   return new BattleView(run, container);
 }
