@@ -24,6 +24,7 @@
 #include "app/audio/player_service.hpp"
 #include "app/record/seeds.hpp"
 #include "app/state_container.hpp"
+#include "core/challenge.hpp"
 #include "core/game_data.hpp"
 #include "core/models.hpp"
 #include "core/rng.hpp"
@@ -326,14 +327,16 @@ bool takeSeedDialog(Photographer& camera) {
   return ok;
 }
 
-// The records screen over a made-up history of 24 runs ending now, kept in
-// a scratch folder (never the player's), then back to the presets.
-bool takeRecords(Photographer& camera, ScreenStack& window, StateContainer& container) {
-  QTemporaryDir scratch;
+// A made-up history of 24 runs ending now, kept in a scratch folder (never
+// the player's): the records and the achievements read it, and the tour's
+// run ends in it. Null when it cannot be opened.
+RunHistory* madeUpHistory(const QTemporaryDir& scratch, ScreenStack& window,
+                          StateContainer& container) {
   auto* history = new RunHistory(container, scratch.path(), &window);
   if (history->open()) {
     std::fprintf(stderr, "cannot open a history in %s\n", qPrintable(scratch.path()));
-    return false;
+    delete history;
+    return nullptr;
   }
   const std::int64_t now = QDateTime::currentSecsSinceEpoch();
   const QDate today = QDateTime::fromSecsSinceEpoch(now, Qt::UTC).date();
@@ -360,13 +363,42 @@ bool takeRecords(Photographer& camera, ScreenStack& window, StateContainer& cont
         .tally = RunTally{.battles = floor,
                           .boss = atTheBoss ? std::optional<int>(i % 4) : std::nullopt,
                           .rolls = 8 * floor,
-                          .busts = i % 4},
-        .daily = daily});
+                          .busts = 1 + i % 4,
+                          .purchases = 1 + i % 3,
+                          .itemsUsed = i % 4,
+                          .bestStop = 20 + (i * 17) % 50,
+                          // Every boss struck at least once.
+                          .bossHpLost = atTheBoss ? std::optional<int>(4 + i % 7) : std::nullopt},
+        .daily = daily,
+        // The last runs try the first challenge level, open on every preset.
+        .challengeLevel = daily || i < 18 ? 0 : 1});
   }
-  camera.tap("recordsRow");
-  const bool ok = camera.take("records");
+  return history;
+}
+
+// A screen the preset screen opens with `control`, then back to the presets.
+bool takeOpened(Photographer& camera, ScreenStack& window, const QString& control,
+                const QString& name) {
+  camera.tap(control);
+  const bool ok = camera.take(name);
   window.close();
-  delete history;
+  // The presets come back from under the closed screen's shade.
+  camera.wait(600);
+  return ok;
+}
+
+// "🔥 挑戦レベル" stepped to level 3, then a preset tapped that has not opened
+// it, which says what opens it; then back to level 0.
+bool takeChallengeLevels(Photographer& camera) {
+  for (int level = 1; level <= 3; ++level) {
+    camera.tap("levelRow");
+  }
+  bool ok = camera.take("preset_level");
+  camera.tap("presetRow0");
+  ok = camera.take("preset_level_locked") && ok;
+  for (int level = 4; level <= kMaxChallengeLevel + 1; ++level) {
+    camera.tap("levelRow");
+  }
   return ok;
 }
 
@@ -403,7 +435,12 @@ int run(const QString& outDir, GameLanguage language, std::optional<QSize> size)
   bool ok = camera.take("preset");
   ok = takeSettings(camera) && ok;
   ok = takeSeedDialog(camera) && ok;
-  ok = takeRecords(camera, *window, container) && ok;
+  const QTemporaryDir historyFolder;
+  const std::unique_ptr<RunHistory> history(madeUpHistory(historyFolder, *window, container));
+  ok = history != nullptr && ok;
+  ok = takeOpened(camera, *window, "recordsRow", "records") && ok;
+  ok = takeOpened(camera, *window, "achievementsRow", "achievements") && ok;
+  ok = takeChallengeLevels(camera) && ok;
 
   // The same pair on every run of the tool, the active skill first to show
   // its cooldown line (the offer itself is drawn at random).
