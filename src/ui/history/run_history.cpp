@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <QtDebug>
+#include <algorithm>
 
 #include "core/challenge.hpp"
 #include "core/game_data.hpp"
@@ -278,11 +279,10 @@ void RunHistory::close() {
 }
 
 void RunHistory::add(const PastRun& run) {
-  m_reachedByLastRun.clear();
+  m_lastWritten.reset();
   if (!m_on) {
     return;
   }
-  const std::vector<PastRun> before = runs();
   QSqlDatabase db = QSqlDatabase::database(m_connection, false);
   std::optional<QSqlError> error;
   if (!db.transaction()) {
@@ -326,7 +326,21 @@ void RunHistory::add(const PastRun& run) {
     turnOff(unusableReason(*error), error->text());
     return;
   }
-  m_reachedByLastRun = newlyReached(before, run);
+  m_lastWritten = run;
+}
+
+std::vector<const AchievementGoal*> RunHistory::reachedByLastRun() const {
+  if (!m_lastWritten) {
+    return {};
+  }
+  std::vector<PastRun> before = runs();
+  // The run written last is among the rows, the newest as a rule: the
+  // others came before it.
+  const auto last = std::find(before.rbegin(), before.rend(), *m_lastWritten);
+  if (last != before.rend()) {
+    before.erase(std::next(last).base());
+  }
+  return newlyReached(before, *m_lastWritten);
 }
 
 void RunHistory::turnOff(const QString& reason, const QString& detail) {

@@ -49,8 +49,9 @@ class RunHistory : public QObject {
   void add(const PastRun& run);
 
   // The goals that the run written last reached first: what its end
-  // announces. None when it could not be written.
-  const std::vector<const AchievementGoal*>& reachedByLastRun() const { return m_reachedByLastRun; }
+  // announces. None when it could not be written. Read from the rows when
+  // asked, so that writing a run costs no more than its row.
+  std::vector<const AchievementGoal*> reachedByLastRun() const;
 
   // Every run kept, oldest first; rows the game cannot read are left out.
   // While the history is off, those it can still read.
@@ -86,7 +87,7 @@ class RunHistory : public QObject {
   const QString m_path;
   const QString m_connection;
   bool m_on = false;
-  std::vector<const AchievementGoal*> m_reachedByLastRun;
+  std::optional<PastRun> m_lastWritten;
   StateContainer::SubscriptionId m_subscription;
 };
 
