@@ -226,6 +226,9 @@ def main():
     press_and_wait(app, "h", lambda: title(app) != presets)
     check_named(app, "records screen")
     press_and_wait(app, "Escape", lambda: title(app) == presets)
+    press_and_wait(app, "a", lambda: title(app) != presets)
+    check_named(app, "achievements screen")
+    press_and_wait(app, "Escape", lambda: title(app) == presets)
     # The test preset: every face a 6, so the run is won by keys alone.
     press_and_wait(app, "5", lambda: title(app) != presets)
     press("1")
