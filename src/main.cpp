@@ -76,6 +76,8 @@ int main(int argc, char* argv[]) {
           saikoro::refuseUnknownArguments(QCoreApplication::arguments())) {
     return *refused;
   }
+  const std::optional<saikoro::SeededRun> seeded =
+      saikoro::seededRunOf(QCoreApplication::arguments());
   QGuiApplication::setDesktopFileName(QStringLiteral(SAIKORO_APP_ID));
   // Qt's built-in texts (the back control's tooltip) follow this locale;
   // the game's own texts are in the language of the settings.
@@ -97,7 +99,7 @@ int main(int argc, char* argv[]) {
   }
 
   const std::unique_ptr<saikoro::ScreenStack> window =
-      saikoro::createGameWindow(container, settings);
+      saikoro::createGameWindow(container, settings, seeded);
   // Every run that ends goes to the history, which the records screen reads
   // (a copy that keeps nothing only reads it).
   auto* history = data.folder().isEmpty()

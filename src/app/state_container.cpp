@@ -11,6 +11,7 @@
 #include "core/challenge.hpp"
 #include "core/game_data.hpp"
 #include "core/offers.hpp"
+#include "core/skill_candidates.hpp"
 
 namespace saikoro {
 namespace {
@@ -43,14 +44,32 @@ void replay(GameNotifier& game, const Action& action, const std::string& entry) 
   game.dispatch(action);
 }
 
+// The skills a record says were offered are the seed's, and the run
+// started with skills among them.
+void checkOffer(const RunRecord& record) {
+  if (!record.offered) {
+    return;
+  }
+  const std::array<SkillType, 2> offer = startingSkillOffer(record.seed);
+  if (*record.offered != SkillList{offer[0], offer[1]}) {
+    throw RunRecordError(fmt::format("the skills offered are not those of seed {} ({} and {})",
+                                     record.seed, toString(offer[0]), toString(offer[1])));
+  }
+  for (const SkillType skill : record.skills) {
+    if (std::find(offer.begin(), offer.end(), skill) == offer.end()) {
+      throw RunRecordError(
+          fmt::format("the starting skill {} was not among those offered", toString(skill)));
+    }
+  }
+}
+
 }  // namespace
 
 StateContainer::StateContainer(RngFactory rngFactory, AudioSink* audio, Clock clock)
     : m_rngFactory(std::move(rngFactory)),
       m_audio(audio),
       m_clock(clock ? std::move(clock) : Clock(systemTime)),
-      m_seedGenerator(systemSeed()),
-      m_skillGenerator(std::random_device{}()) {}
+      m_seedGenerator(systemSeed()) {}
 
 void StateContainer::setSelectedPresetIndex(int index) {
   if (index == m_presetIndex) {
@@ -78,7 +97,7 @@ GameNotifier& StateContainer::game() {
   if (!m_game) {
     const int last = static_cast<int>(dicePresets.size()) - 1;
     const int preset = std::clamp(m_presetIndex, 0, last);
-    const std::uint64_t seed = m_nextSeed ? *m_nextSeed : m_seedGenerator() & kMaxSeed;
+    const std::uint64_t seed = m_offerSeed ? *m_offerSeed : freshSeed();
     m_nextSeed.reset();
     install(makeGame(preset, seed, m_level), preset, seed, m_level, {}, std::nullopt);
   }
@@ -90,7 +109,13 @@ void StateContainer::setSeedForNextRun(std::uint64_t seed) {
     throw std::invalid_argument(fmt::format("seed {} is above {}", seed, kMaxSeed));
   }
   m_nextSeed = seed;
+  m_randomSkills.reset();
+  m_offerSeed.reset();
   notify();
+}
+
+std::uint64_t StateContainer::freshSeed() {
+  return m_nextSeed ? *m_nextSeed : m_seedGenerator() & kMaxSeed;
 }
 
 std::unique_ptr<GameNotifier> StateContainer::makeGame(int preset, std::uint64_t seed,
@@ -178,12 +203,15 @@ std::optional<RunRecord> StateContainer::record() const {
   if (!m_game) {
     return std::nullopt;
   }
+  const std::array<SkillType, 2> offer = startingSkillOffer(m_seed);
   RunRecord record{.preset = m_gamePreset,
                    .seed = m_seed,
                    .started = m_started.value_or(m_clock()),
+                   .offered = SkillList{offer[0], offer[1]},
                    .skills = {},
                    .actions = {},
-                   .challengeLevel = m_gameLevel};
+                   .challengeLevel = m_gameLevel,
+                   .check = endCheckOf(m_game->state(), m_gameLevel)};
   const std::vector<Action>& history = m_game->history();
   auto first = history.begin();
   if (first != history.end()) {
@@ -196,16 +224,17 @@ std::optional<RunRecord> StateContainer::record() const {
   return record;
 }
 
-void StateContainer::resume(const RunRecord& record, EndedRun ended) {
+std::unique_ptr<GameNotifier> StateContainer::replayed(const RunRecord& record,
+                                                       RunTally& tally) const {
   if (record.preset < 0 || record.preset >= static_cast<int>(dicePresets.size())) {
     throw RunRecordError(fmt::format("preset {} does not exist", record.preset));
   }
   if (record.challengeLevel < 0 || record.challengeLevel > kMaxChallengeLevel) {
     throw RunRecordError(fmt::format("challenge level {} does not exist", record.challengeLevel));
   }
+  checkOffer(record);
   std::unique_ptr<GameNotifier> game = makeGame(record.preset, record.seed, record.challengeLevel);
   game->setAudio(nullptr);
-  RunTally tally;
   const GameNotifier::SubscriptionId counting =
       game->subscribe([&tally](const GameState& previous, const GameState& next,
                                const std::optional<Action>& cause) {
@@ -220,10 +249,27 @@ void StateContainer::resume(const RunRecord& record, EndedRun ended) {
   for (const Action& action : record.actions) {
     replay(*game, action, fmt::format("action {}", ++number));
   }
+  if (record.check) {
+    if (const auto mismatch = endCheckMismatch(*record.check,
+                                                 endCheckOf(game->state(), record.challengeLevel))) {
+      throw RunRecordError(fmt::format("the record's check fails: {}", *mismatch));
+    }
+  }
   game->unsubscribe(counting);
+  return game;
+}
+
+GameState StateContainer::verify(const RunRecord& record) const {
+  RunTally tally;
+  return replayed(record, tally)->state();
+}
+
+void StateContainer::resume(const RunRecord& record, EndedRun ended) {
+  RunTally tally;
+  std::unique_ptr<GameNotifier> game = replayed(record, tally);
   if (ended == EndedRun::refuse && game->state().view == ViewState::runEnd) {
-    throw EndedRunRecord(
-        fmt::format("the run ended at action {}: there is nothing to continue", number));
+    throw EndedRunRecord(fmt::format("the run ended at action {}: there is nothing to continue",
+                                     record.actions.size()));
   }
   game->setAudio(m_audio);
   m_presetIndex = record.preset;
@@ -236,13 +282,9 @@ void StateContainer::resume(const RunRecord& record, EndedRun ended) {
 
 const std::vector<SkillType>& StateContainer::randomSkills() {
   if (!m_randomSkills) {
-    std::vector<SkillType> offer;
-    for (const Skill& skill : skills) {
-      offer.push_back(skill.type);
-    }
-    std::shuffle(offer.begin(), offer.end(), m_skillGenerator);
-    offer.resize(2);
-    m_randomSkills = std::move(offer);
+    m_offerSeed = freshSeed();
+    const std::array<SkillType, 2> offer = startingSkillOffer(*m_offerSeed);
+    m_randomSkills = std::vector<SkillType>(offer.begin(), offer.end());
   }
   return *m_randomSkills;
 }
@@ -252,6 +294,7 @@ void StateContainer::invalidateRandomSkills() {
     return;
   }
   m_randomSkills.reset();
+  m_offerSeed.reset();
   notify();
 }
 

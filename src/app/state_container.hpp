@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "app/game_notifier.hpp"
@@ -91,6 +92,11 @@ class StateContainer {
   enum class EndedRun { replay, refuse };
   void resume(const RunRecord& record, EndedRun ended = EndedRun::replay);
 
+  // The state the run of `record` ends in, replayed and checked as resume
+  // does (an ended run included), leaving the current run as it is.
+  // Throws RunRecordError as resume does.
+  GameState verify(const RunRecord& record) const;
+
   // randomSkillsProvider: two different skills drawn with the container's
   // own generator (never the run's), kept until invalidated.
   const std::vector<SkillType>& randomSkills();
@@ -118,8 +124,13 @@ class StateContainer {
   void unsubscribeFromRunEnds(SubscriptionId id);
 
  private:
+  // The chosen seed, or a drawn one.
+  std::uint64_t freshSeed();
   // A run of preset `preset` whose random source is seeded with `seed`.
   std::unique_ptr<GameNotifier> makeGame(int preset, std::uint64_t seed, int level) const;
+  // The run of `record` replayed through the rules and checked, its tally
+  // counted into `tally`.
+  std::unique_ptr<GameNotifier> replayed(const RunRecord& record, RunTally& tally) const;
   void install(std::unique_ptr<GameNotifier> game, int preset, std::uint64_t seed, int level,
                RunTally tally, std::optional<std::int64_t> started);
   void step(const GameState& previous, const GameState& next, const Action& cause);
@@ -141,8 +152,8 @@ class StateContainer {
   std::optional<std::uint64_t> m_nextSeed;
   std::mt19937_64 m_seedGenerator;
   std::optional<std::vector<SkillType>> m_randomSkills;
+  std::optional<std::uint64_t> m_offerSeed;  // the seed the offer came from
   std::optional<SkillType> m_selectedSkill;
-  std::mt19937 m_skillGenerator;
   ListenerList<> m_listeners;
   ListenerList<> m_recordListeners;
   ListenerList<const PastRun&> m_runEndListeners;

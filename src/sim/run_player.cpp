@@ -6,21 +6,11 @@
 
 #include "app/game_notifier.hpp"
 #include "core/run_tally.hpp"
+#include "core/skill_candidates.hpp"
 #include "sim/player_rng.hpp"
 #include "sim/seeds.hpp"
 
 namespace saikoro::sim {
-
-std::array<SkillType, 2> offeredStartingSkills(Rng& rng) {
-  const int count = static_cast<int>(skills.size());
-  const int first = rng.nextInt(count);
-  int second = rng.nextInt(count - 1);
-  if (second >= first) {
-    ++second;
-  }
-  return {skills[static_cast<std::size_t>(first)].type,
-          skills[static_cast<std::size_t>(second)].type};
-}
 
 RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, SkillType startingSkill,
                   int maxActions) {

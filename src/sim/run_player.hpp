@@ -36,10 +36,6 @@ class RunDidNotEnd : public std::runtime_error {
 // No run of any policy comes near this many actions; one that does is stuck.
 inline constexpr int kMaxActionsPerRun = 20000;
 
-// The two starting skills the skill selection screen offers: two different
-// skills, every ordered pair equally likely.
-std::array<SkillType, 2> offeredStartingSkills(Rng& rng);
-
 // Plays the run behind `controls` from the skill selection screen's start
 // with `startingSkill` to its end, asking `policy` for every action. Throws
 // RunDidNotEnd past `maxActions` actions.

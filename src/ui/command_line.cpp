@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
+#include <string>
 
 namespace saikoro {
 
@@ -19,6 +20,34 @@ void describeOptions(QCommandLineParser& parser) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addHelpOption();
   parser.addVersionOption();
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("seed"),
+      QStringLiteral("Opens the skill selection of the run of seed N (0 to 9007199254740991), "
+                     "as the seed dialog does: the same run on every machine."),
+      QStringLiteral("N")));
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("preset"),
+      QStringLiteral("The die preset of the --seed run: its position 0-4 or its id (normal, "
+                     "stable, attack, gamble, test). Normal by default."),
+      QStringLiteral("P")));
+}
+
+// The seeded run of a parsed command line; throws SeededRunError for a
+// --seed or --preset that is not one.
+std::optional<SeededRun> seededRunIn(const QCommandLineParser& parser) {
+  std::optional<std::string> values[2];
+  const QString names[2] = {QStringLiteral("seed"), QStringLiteral("preset")};
+  for (int i = 0; i < 2; ++i) {
+    const QStringList given = parser.values(names[i]);
+    if (given.size() > 1) {
+      throw SeededRunError(
+          QStringLiteral("--%1 is given more than once").arg(names[i]).toStdString());
+    }
+    if (!given.isEmpty()) {
+      values[i] = given.front().toStdString();
+    }
+  }
+  return parseSeededRun(values[0], values[1]);
 }
 
 // Writes `text` whole to `stream`, flushed: false when any of it was lost
@@ -63,10 +92,22 @@ std::optional<int> refuseUnknownArguments(const QStringList& arguments) {
   } else if (!parser.positionalArguments().isEmpty()) {
     problem = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
   } else {
-    return std::nullopt;
+    try {
+      seededRunIn(parser);
+      return std::nullopt;
+    } catch (const SeededRunError& error) {
+      problem = QString::fromStdString(error.what());
+    }
   }
   writeAll(stderr, QStringLiteral("saikoro: %1\n%2").arg(problem, parser.helpText()));
   return kUsageStatus;
+}
+
+std::optional<SeededRun> seededRunOf(const QStringList& arguments) {
+  QCommandLineParser parser;
+  describeOptions(parser);
+  parser.parse(arguments);
+  return seededRunIn(parser);
 }
 
 }  // namespace saikoro

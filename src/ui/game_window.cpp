@@ -68,7 +68,8 @@ void setFullScreen(QWidget& window, bool fullscreen) {
 
 }  // namespace
 
-std::unique_ptr<ScreenStack> createGameWindow(StateContainer& container, GameSettings& settings) {
+std::unique_ptr<ScreenStack> createGameWindow(StateContainer& container, GameSettings& settings,
+                                              const std::optional<SeededRun>& seeded) {
   auto window = std::make_unique<ScreenStack>();
   window->setWindowTitle(QStringLiteral("Saikoro"));
   // Reading the icon's six pictures loads Qt's image plugins, which the
@@ -90,7 +91,11 @@ std::unique_ptr<ScreenStack> createGameWindow(StateContainer& container, GameSet
   setFullScreen(*stack, settings.current().fullscreen);
   QObject::connect(&settings, &GameSettings::changed, stack,
                    [stack](const Settings& now) { setFullScreen(*stack, now.fullscreen); });
-  window->open(new PresetScreen(container));
+  auto* presets = new PresetScreen(container);
+  window->open(presets);
+  if (seeded) {
+    presets->startSeededRun(*seeded);
+  }
   return window;
 }
 

@@ -19,32 +19,54 @@ RunRecord sampleRecord() {
   return RunRecord{.preset = 3,
                    .seed = kMaxSeed,
                    .started = 1765800000,
+                   .offered = SkillList{SkillType::lifeInsurance, SkillType::calculator},
                    .skills = {SkillType::lifeInsurance},
                    .actions = {Roll{}, Stop{}, SelectReward{1}, Buy{0}, UseItem{ItemType::healPack},
-                               PickEvent{2}, BossHeal{}}};
+                               PickEvent{2}, BossHeal{}},
+                   .check = EndCheck{.floor = 3,
+                                     .hp = -2,
+                                     .maxHp = 45,
+                                     .gold = 17,
+                                     .view = ViewState::runEnd,
+                                     .outcome = RunOutcome::lose,
+                                     .logLines = 61,
+                                     .logHash = 0xfedcba9876543210}};
 }
 
 TEST(RunRecord, ReadsBackWhatItWrites) {
-  const RunRecord record = sampleRecord();
+  RunRecord record = sampleRecord();
   EXPECT_EQ(readRunRecord(writeRunRecord(record)), record);
-  const RunRecord empty{.preset = 0, .seed = 0, .started = {}, .skills = {}, .actions = {}};
-  EXPECT_EQ(readRunRecord(writeRunRecord(empty)), empty);
+  record.check->outcome.reset();
+  record.check->logHash = 0x1;
+  EXPECT_EQ(readRunRecord(writeRunRecord(record)), record);
+  // One read from version 2 is written as it was: without a check.
+  record.offered.reset();
+  record.check.reset();
+  EXPECT_THAT(writeRunRecord(record), HasSubstr("\"version\": 2"));
+  EXPECT_EQ(readRunRecord(writeRunRecord(record)), record);
 }
 
 TEST(RunRecord, AVersionOneRecordIsReadWithoutAStart) {
   const RunRecord record = readRunRecord(
       R"({"format": "saikoro-run", "version": 1, "preset": 2, "seed": 7, "skills": [], )"
       R"("actions": ["roll"]})");
-  EXPECT_EQ(
-      record,
-      (RunRecord{
-          .preset = 2, .seed = 7, .started = std::nullopt, .skills = {}, .actions = {Roll{}}}));
+  EXPECT_EQ(record, (RunRecord{.preset = 2,
+                               .seed = 7,
+                               .started = std::nullopt,
+                               .offered = {},
+                               .skills = {},
+                               .actions = {Roll{}},
+                               .check = {}}));
 }
 
 TEST(RunRecord, IsReadableJsonWithOneActionPerLine) {
   const std::string text = writeRunRecord(sampleRecord());
   EXPECT_THAT(text, HasSubstr("\"format\": \"saikoro-run\""));
-  EXPECT_THAT(text, HasSubstr("\"version\": 2"));
+  EXPECT_THAT(text, HasSubstr("\"version\": 3"));
+  EXPECT_THAT(text, HasSubstr("\"offered\": [\"lifeInsurance\", \"calculator\"],\n"));
+  EXPECT_THAT(text, HasSubstr("\"check\": {\"floor\": 3, \"hp\": -2, \"maxHp\": 45, "
+                              "\"gold\": 17, \"view\": \"runEnd\", \"outcome\": \"lose\", "
+                              "\"logLines\": 61, \"logHash\": \"fedcba9876543210\"}\n}\n"));
   EXPECT_THAT(text, HasSubstr("\"started\": 1765800000"));
   EXPECT_THAT(text, HasSubstr("\"seed\": 9007199254740991"));
   EXPECT_THAT(text, HasSubstr("\"skills\": [\"lifeInsurance\"]"));
@@ -89,6 +111,26 @@ std::string withActions(const std::string& actions) {
          actions + "}";
 }
 
+std::string withOffer(const std::string& offer) {
+  std::string text = writeRunRecord(sampleRecord());
+  const std::size_t from = text.find("\"offered\": ") + 11;
+  return text.replace(from, text.find(']', from) + 1 - from, offer);
+}
+
+std::string withCheck(const std::string& check) {
+  std::string text = writeRunRecord(sampleRecord());
+  const std::size_t from = text.find("\"check\": ") + 9;
+  return text.replace(from, text.rfind('}', text.size() - 3) + 1 - from, check);
+}
+
+std::string withCheckField(const std::string& field, const std::string& value) {
+  std::string text = writeRunRecord(sampleRecord());
+  const std::size_t from =
+      text.find("\"" + field + "\": ", text.find("\"check\"")) + field.size() + 4;
+  const std::size_t to = text.find_first_of(",}", from);
+  return text.replace(from, to - from, value);
+}
+
 const std::string kGood = writeRunRecord(sampleRecord());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,7 +143,25 @@ INSTANTIATE_TEST_SUITE_P(
         Damaged{"aList", "[1, 2]", "not a JSON object"},
         Damaged{"foreignFormat", withField("format", "\"other-game\""), "another format"},
         Damaged{"noFormat", "{\"version\": 1}", "\"format\" is missing"},
-        Damaged{"newerVersion", withField("version", "3"), "newer version"},
+        Damaged{"newerVersion", withField("version", "4"), "newer version"},
+        Damaged{"offerInVersionTwo", withField("version", "2"), "unknown field \"offered\""},
+        Damaged{"noOffer", withOffer("[]"), "offers 0 skills, not 2"},
+        Damaged{"anUnknownOffer", withOffer("[\"safety\", \"flying\"]"), "unknown skill"},
+        Damaged{"checkNotAnObject", withCheck("[]"), "\"check\" has the wrong type"},
+        Damaged{"checkWithoutFloor", withCheck(R"({"hp": 1})"), "\"floor\" is missing"},
+        Damaged{"checkWithAnUnknownView", withCheckField("view", "\"lobby\""),
+                "\"view\" is \"lobby\""},
+        Damaged{"checkWithAnUnknownOutcome", withCheckField("outcome", "\"draw\""),
+                "\"outcome\" is \"draw\""},
+        Damaged{"checkWithAShortHash", withCheckField("logHash", "\"abc\""),
+                "not 16 hexadecimal digits"},
+        Damaged{"checkWithAHashNotHex", withCheckField("logHash", "\"fedcba987654321x\""),
+                "not 16 hexadecimal digits"},
+        Damaged{"checkWithANegativeLineCount", withCheckField("logLines", "-1"),
+                "\"logLines\" is -1"},
+        Damaged{"checkWithAnUnknownField",
+                withCheckField("logHash", "\"fedcba9876543210\", \"x\": 1"),
+                "unknown field \"x\" in the check"},
         Damaged{"startInVersionOne", withField("version", "1"), "unknown field \"started\""},
         Damaged{"startNegative", withField("started", "-1"), "\"started\" is -1"},
         Damaged{"startAsText", withField("started", "\"today\""), "wrong type"},

@@ -1,6 +1,7 @@
 #include "app/scenario/scenario_runner.hpp"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,6 +15,9 @@
 #include "app/record/run_record.hpp"
 #include "app/scenario/fd_streambuf.hpp"
 #include "app/scenario/replay_tool.hpp"
+#include "app/state_container.hpp"
+#include "core/game_data.hpp"
+#include "core/offers.hpp"
 
 namespace saikoro {
 namespace {
@@ -257,17 +261,116 @@ TEST(ReplayTool, ReplaysTheRecordOfAnEndedRun) {
 }
 
 TEST(ReplayTool, ARecordThatCannotBePlayedSaysWhyInOneLine) {
-  const RunRecord refused{
-      .preset = 0, .seed = 1, .started = {}, .skills = {}, .actions = {Roll{}, BossHeal{}}};
+  const RunRecord refused{.preset = 0,
+                          .seed = 1,
+                          .started = {},
+                          .offered = {},
+                          .skills = {},
+                          .actions = {Roll{}, BossHeal{}},
+                          .check = {}};
   const ToolRun run = runTool({"-"}, writeRunRecord(refused));
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "-: action 2 (bossHeal) is refused by the rules: ボス前のみ\n");
 
-  const ToolRun damaged = runTool({"-"}, "{\"format\": \"saikoro-run\", \"version\": 3}");
+  const ToolRun damaged = runTool({"-"}, "{\"format\": \"saikoro-run\", \"version\": 4}");
   EXPECT_EQ(damaged.status, 1);
   EXPECT_THAT(damaged.err, StartsWith("-: made by a newer version of the game"));
 }
+
+// A run of seed 12345 on the test preset, started with the first skill
+// offered and played by pressing offered controls in turn, as its record.
+RunRecord playedRecord(StateContainer& played) {
+  played.setSelectedPresetIndex(4);
+  played.setSeedForNextRun(12345);
+  const SkillType first = played.randomSkills().front();
+  GameNotifier& game = played.game();
+  game.dispatch(SetInitialSkills{{first}});
+  for (std::size_t i = 0; i < 400 && !game.state().outcome; ++i) {
+    const std::vector<Action> offered = offeredActions(game.state());
+    game.dispatch(offered[i % offered.size()]);
+  }
+  return *played.record();
+}
+
+struct VerifyCase {
+  const char* name;
+  void (*edit)(RunRecord&);
+  int version;  // written into the record's text
+  const char* reason;
+};
+
+void PrintTo(const VerifyCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class VerifiedRecord : public ::testing::TestWithParam<VerifyCase> {};
+
+TEST(ReplayToolVerify, AGoodRecordIsVerifiedInOneLine) {
+  StateContainer played;
+  const RunRecord record = playedRecord(played);
+  const GameState& end = played.game().state();
+  const ToolRun run = runTool({"--verify", "-"}, writeRunRecord(record));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            fmt::format("verified: {} on floor {}, {}/{} HP, {} actions, seed 12345\n",
+                        !end.outcome                      ? "in progress"
+                        : *end.outcome == RunOutcome::win ? "won"
+                                                          : "lost",
+                        end.floor, end.player.hp, end.player.maxHp, record.actions.size()));
+}
+
+TEST_P(VerifiedRecord, IsRefusedWithItsReason) {
+  StateContainer played;
+  RunRecord record = playedRecord(played);
+  GetParam().edit(record);
+  std::string text = writeRunRecord(record);
+  const std::string version = "\"version\": ";
+  text.replace(text.find(version) + version.size(), 1, std::to_string(GetParam().version));
+  const ToolRun run = runTool({"--verify", "-"}, text);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_THAT(run.err, StartsWith("-: not verified: "));
+  EXPECT_THAT(run.err, HasSubstr(GetParam().reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, VerifiedRecord,
+    ::testing::Values(
+        VerifyCase{"anActionLeftOut", [](RunRecord& r) { r.actions.pop_back(); }, kRunRecordVersion,
+                   "the record's check fails: "},
+        VerifyCase{"anActionAdded", [](RunRecord& r) { r.actions.push_back(BossHeal{}); },
+                   kRunRecordVersion, "(bossHeal)"},
+        VerifyCase{"theCheckEdited", [](RunRecord& r) { r.check->gold += 100; }, kRunRecordVersion,
+                   "the record's check fails: the gold is"},
+        VerifyCase{"theHashEdited", [](RunRecord& r) { r.check->logHash ^= 1; }, kRunRecordVersion,
+                   "the record's check fails: the log's hash is"},
+        VerifyCase{"theOfferEdited",
+                   [](RunRecord& r) {
+                     const SkillType first = (*r.offered)[0];
+                     r.offered = first == SkillType::safety
+                                     ? SkillList{SkillType::calculator, SkillType::safety}
+                                     : SkillList{SkillType::safety, first};
+                   },
+                   kRunRecordVersion, "the skills offered are not those of seed 12345"},
+        VerifyCase{"aSkillNotOffered",
+                   [](RunRecord& r) {
+                     for (const Skill& skill : skills) {
+                       if (!r.offered->contains(skill.type)) {
+                         r.skills = SkillList{skill.type};
+                         return;
+                       }
+                     }
+                   },
+                   kRunRecordVersion, "was not among those offered"},
+        VerifyCase{"anOlderVersion",
+                   [](RunRecord& r) {
+                     r.offered.reset();
+                     r.check.reset();
+                   },
+                   2, "holds no check"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReplayTool, RefusesABadCommandLine) {
   EXPECT_EQ(runTool({}).status, 2);

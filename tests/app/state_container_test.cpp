@@ -12,9 +12,20 @@
 #include "core/game_data.hpp"
 #include "core/offers.hpp"
 #include "core/queries.hpp"
+#include "core/skill_candidates.hpp"
 
 namespace saikoro {
 namespace {
+
+// A seed whose run offers `skill` at the start: a record of the run may
+// start with it.
+std::uint64_t seedOffering(SkillType skill) {
+  std::uint64_t seed = 1;
+  while (startingSkillOffer(seed)[0] != skill && startingSkillOffer(seed)[1] != skill) {
+    ++seed;
+  }
+  return seed;
+}
 
 // A container whose runs draw from scripts; counts the runs it made.
 class StateContainerTest : public ::testing::Test {
@@ -117,6 +128,41 @@ TEST_F(StateContainerTest, EachInvalidationDrawsAFreshPairFromAllPairs) {
   EXPECT_EQ(told, 2000);
 }
 
+// The offer belongs to the next run: it comes from that run's seed, so a
+// chosen seed (a shared or daily run) offers the same pair in any
+// container, and the run started after the offer is the seed's.
+TEST(SkillOfferOfTheSeed, IsTheOfferOfTheRunsSeed) {
+  for (const bool chosen : {true, false}) {
+    StateContainer container;
+    if (chosen) {
+      container.setSeedForNextRun(777);
+    }
+    const std::vector<SkillType> offer = container.randomSkills();
+    container.game().dispatch(SetInitialSkills{{offer[1]}});
+    const RunRecord record = *container.record();
+    if (chosen) {
+      EXPECT_EQ(record.seed, 777u);
+    }
+    const std::array<SkillType, 2> ofSeed = startingSkillOffer(record.seed);
+    EXPECT_EQ(offer, std::vector<SkillType>(ofSeed.begin(), ofSeed.end()));
+    EXPECT_EQ(record.offered, (SkillList{ofSeed[0], ofSeed[1]}));
+  }
+}
+
+TEST(SkillOfferOfTheSeed, StaysWithAChosenSeedAndFollowsANewOne) {
+  StateContainer container;
+  container.setSeedForNextRun(777);
+  const std::vector<SkillType> first = container.randomSkills();
+  container.invalidateRandomSkills();
+  EXPECT_EQ(container.randomSkills(), first);
+  std::uint64_t other = 778;
+  while (startingSkillOffer(other)[0] == first[0]) {
+    ++other;
+  }
+  container.setSeedForNextRun(other);
+  EXPECT_EQ(container.randomSkills().front(), startingSkillOffer(other)[0]);
+}
+
 TEST_F(StateContainerTest, SelectedSkillIsHeldAndClearedWithNotice) {
   int told = 0;
   container.subscribe([&] { ++told; });
@@ -159,6 +205,7 @@ class RunRecordOfContainer : public ::testing::Test {
   StateContainer played;
   void SetUp() override {
     played.setSelectedPresetIndex(4);
+    played.setSeedForNextRun(seedOffering(SkillType::safety));
     GameNotifier& game = played.game();
     game.dispatch(SetInitialSkills{{SkillType::safety}});
     game.dispatch(Roll{});
@@ -302,8 +349,9 @@ RunRecord recordReaching(bool (*reached)(const GameState&)) {
   for (std::uint64_t seed = 1; seed < 500; ++seed) {
     StateContainer played;
     played.setSeedForNextRun(seed);
+    const SkillType first = played.randomSkills().front();
     GameNotifier& game = played.game();
-    game.dispatch(SetInitialSkills{{SkillType::safety}});
+    game.dispatch(SetInitialSkills{{first}});
     for (std::size_t step = 0; step < 2000 && !game.state().outcome; ++step) {
       if (reached(game.state())) {
         return *played.record();
@@ -388,6 +436,7 @@ class RunEnds : public ::testing::Test {
   // A run of the all-6 test preset begun at `now`: two rolls in.
   void beginTestRun() {
     container.setSelectedPresetIndex(4);
+    container.setSeedForNextRun(seedOffering(SkillType::safety));
     GameNotifier& game = container.game();
     game.dispatch(SetInitialSkills{{SkillType::safety}});
     game.dispatch(Roll{});

@@ -124,9 +124,11 @@ RC_GTEST_PROP(RunProperties, ARunSavedAfterAnyActionResumesExactly, ()) {
   const std::size_t cut = *rc::gen::inRange<std::size_t>(0, run.steps.size() + 1);
   StateContainer played;
   played.setSelectedPresetIndex(run.presetIndex);
+  // A record starts with a skill its seed offered.
+  const std::vector<SkillType> offer = played.randomSkills();
   GameNotifier& game = played.game();
   if (run.startSkill) {
-    game.dispatch(SetInitialSkills{{*run.startSkill}});
+    game.dispatch(SetInitialSkills{{offer[static_cast<std::size_t>(*run.startSkill) % 2]}});
   }
   std::string saved = writeRunRecord(*played.record());
   std::vector<Action> afterTheSave;

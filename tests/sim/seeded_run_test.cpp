@@ -5,6 +5,7 @@
 #include "app/game_notifier.hpp"
 #include "app/record/end_check.hpp"
 #include "core/game_data.hpp"
+#include "core/skill_candidates.hpp"
 #include "sim/controls.hpp"
 #include "sim/player_rng.hpp"
 #include "sim/policy.hpp"
@@ -27,13 +28,13 @@ constexpr std::uint64_t kSeed = 12345;
 
 const SeededRun kRuns[] = {
     {"cautious", 0,
-     EndCheck{6, 0, 30, 18, ViewState::runEnd, RunOutcome::lose, 168, 0xe5a759d8c63cc1f0}, 100},
+     EndCheck{6, 0, 0, 30, 18, ViewState::runEnd, RunOutcome::lose, 168, 0xe5a759d8c63cc1f0}, 100},
     {"cautious", 3,
-     EndCheck{3, 0, 40, 16, ViewState::runEnd, RunOutcome::lose, 89, 0x7e9928303df8cc82}, 28},
+     EndCheck{3, 0, 0, 40, 16, ViewState::runEnd, RunOutcome::lose, 89, 0x7e9928303df8cc82}, 28},
     {"random", 0,
-     EndCheck{3, 0, 40, 12, ViewState::runEnd, RunOutcome::lose, 86, 0x1bf2d5a8e2763d54}, 38},
+     EndCheck{3, 0, 0, 40, 12, ViewState::runEnd, RunOutcome::lose, 86, 0x1bf2d5a8e2763d54}, 38},
     {"random", 3,
-     EndCheck{3, 0, 35, 13, ViewState::runEnd, RunOutcome::lose, 88, 0xb793923ccd511c58}, 31},
+     EndCheck{3, 0, 0, 35, 13, ViewState::runEnd, RunOutcome::lose, 88, 0xb793923ccd511c58}, 31},
 };
 
 TEST(SeededRun, EndsInTheStateAndLogRecordedForItsSeed) {
@@ -47,9 +48,9 @@ TEST(SeededRun, EndsInTheStateAndLogRecordedForItsSeed) {
     PlayerRng player(playerSeed(kSeed));
     const SkillType start = policy->pickStartingSkill(offeredStartingSkills(player), player);
     const RunRecord record = playRun(controls, *policy, player, start);
-    EXPECT_EQ(endCheckOf(game.state()), expected.end)
+    EXPECT_EQ(endCheckOf(game.state(), 0), expected.end)
         << expected.policy << " on preset " << expected.preset << ": "
-        << endCheckMismatch(expected.end, endCheckOf(game.state())).value_or("");
+        << endCheckMismatch(expected.end, endCheckOf(game.state(), 0)).value_or("");
     EXPECT_EQ(record.actions, expected.actions)
         << expected.policy << " on preset " << expected.preset;
   }

@@ -6,6 +6,7 @@
 
 #include "checked_controls.hpp"
 #include "core/game_data.hpp"
+#include "core/skill_candidates.hpp"
 #include "sim/player_rng.hpp"
 #include "sim/policy.hpp"
 #include "sim/run_player.hpp"

@@ -2,7 +2,8 @@
 # game_command_line.sh GAME VERSION: the game answers --help, -h, --help-all,
 # --version and -v on the terminal and exits at once, opening no window; an
 # answer that cannot be written, an unknown option and a missing display
-# each end it with a status of their own and one clear line.
+# each end it with a status of their own and one clear line; a bad --seed or
+# --preset is refused with the usage and exit status 2.
 set -u
 game=$1
 version=$2
@@ -73,4 +74,31 @@ wait "$game_pid" 2>/dev/null
 grep -q "no home folder" "$err" || fail "without a home the game said: $(cat "$err")"
 rm -f "$err"
 [ -e /.local/share/saikoro ] && fail "without a home the game wrote at the filesystem root"
-echo "the game answered --help, -h, --help-all, --version and -v, refused what it does not know, and said why it could not open or keep anything"
+# ARGUMENTS... -- EXPECTED: refused with exit status 2, the reason holding
+# EXPECTED, then the usage.
+refused() {
+  args=""
+  while [ "$1" != "--" ]; do
+    args="$args $1"
+    shift
+  done
+  # shellcheck disable=SC2086 # the arguments are split on purpose
+  answer=$(timeout 20 "$game" $args 2>&1)
+  status=$?
+  [ "$status" -eq 2 ] || fail "$game$args exited with status $status: $answer"
+  case $answer in
+    "saikoro: "*"$2"*"Usage: $game [options]"*) ;;
+    *) fail "$game$args answered: $answer" ;;
+  esac
+}
+
+check --help "Usage: $game [options]" "--seed <N>"
+refused --seed -- "--seed"
+refused --seed 12x -- "is not a whole number"
+refused --seed -1 -- "is not a whole number"
+refused --seed 9007199254740992 -- "is not a whole number"
+refused --seed 1 --seed 2 -- "more than once"
+refused --seed 1 --preset 5 -- "neither 0-4 nor a preset id"
+refused --seed 1 --preset Normal -- "neither 0-4 nor a preset id"
+refused --preset gamble -- "--preset needs --seed"
+echo "the game answered --help, -h, --help-all, --version and -v, refused what it does not know and bad seeds and presets, and said why it could not open or keep anything"

@@ -71,7 +71,9 @@ grep -q '"skills": \["' <<<"$first" || fail "no starting skill saved: $first"
 session "$scratch/second.log" c - space 4 || fail "the second session: $(cat "$scratch/second.log")"
 ! grep -q "could not be restored" "$scratch/second.log" || fail "$(cat "$scratch/second.log")"
 second=$(cat "$save")
-expected=$(sed '$d' <<<"$first" | sed '$d')
+# The first record up to its last action: its closing lines (the check of
+# the state it ended in) differ.
+expected=$(head -n -3 <<<"$first")
 [ "${second#"$expected"}" != "$second" ] ||
   fail "the second record does not continue the first:"$'\n'"$first"$'\n'"---"$'\n'"$second"
 echo "resumed: $(grep -c '^    "' <<<"$second") actions"

@@ -133,8 +133,13 @@ class RunSavesTest : public QObject {
 
   void aDamagedSaveIsMovedAsideWithOneNotice_data() {
     QTest::addColumn<QByteArray>("contents");
-    RunRecord good{
-        .preset = 0, .seed = 7, .started = {}, .skills = {SkillType::safety}, .actions = {Roll{}}};
+    RunRecord good{.preset = 0,
+                   .seed = 7,
+                   .started = {},
+                   .offered = {},
+                   .skills = {SkillType::safety},
+                   .actions = {Roll{}},
+                   .check = {}};
     const QByteArray text = QByteArray::fromStdString(writeRunRecord(good));
     RunRecord tampered = good;
     tampered.actions.push_back(BossHeal{});

@@ -29,8 +29,9 @@ std::uint64_t logHash(const RunLog& log) {
   return hash;
 }
 
-EndCheck endCheckOf(const GameState& state) {
+EndCheck endCheckOf(const GameState& state, int level) {
   return EndCheck{.floor = state.floor,
+                  .level = level,
                   .hp = state.player.hp,
                   .maxHp = state.player.maxHp,
                   .gold = state.gold,
@@ -46,6 +47,9 @@ std::optional<std::string> endCheckMismatch(const EndCheck& expected, const EndC
   };
   if (found.floor != expected.floor) {
     return differs("floor", found.floor, expected.floor);
+  }
+  if (found.level != expected.level) {
+    return differs("challenge level", found.level, expected.level);
   }
   if (found.hp != expected.hp) {
     return differs("hp", found.hp, expected.hp);

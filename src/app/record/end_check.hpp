@@ -10,10 +10,12 @@
 namespace saikoro {
 
 // What a run record says its actions end in: enough of the state to tell a
-// record whose actions were edited from the run that was played. The log
-// is held as its line count and a hash of its lines.
+// record whose actions (or challenge level) were edited from the run that
+// was played. The log is held as its line count and a hash of its lines.
 struct EndCheck {
   int floor = 1;
+  // The challenge level the actions were played at.
+  int level = 0;
   int hp = 0;
   int maxHp = 0;
   int gold = 0;
@@ -30,7 +32,8 @@ struct EndCheck {
 // the log is shown in, so the hash stays the same in every language.
 std::uint64_t logHash(const RunLog& log);
 
-EndCheck endCheckOf(const GameState& state);
+// The check of a run at challenge level `level` that is in `state`.
+EndCheck endCheckOf(const GameState& state, int level);
 
 // The first field in which `found` differs from `expected`, as a sentence
 // naming both values ("the floor is 3, the record says 4"), or absent when

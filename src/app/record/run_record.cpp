@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <stdexcept>
 #include <utility>
 
@@ -63,16 +64,18 @@ long long checkFormat(const JsonValue& document) {
   for (const JsonValue::Member& member : document.members) {
     constexpr std::array known{"format", "version", "preset", "seed", "skills", "actions"};
     const bool startKnown = version >= 2 && (member.key == "started" || member.key == "level");
-    if (!startKnown && std::find(known.begin(), known.end(), member.key) == known.end()) {
+    const bool proofKnown = version >= 3 && (member.key == "offered" || member.key == "check");
+    if (!startKnown && !proofKnown &&
+        std::find(known.begin(), known.end(), member.key) == known.end()) {
       refuse(fmt::format("unknown field \"{}\"", shownText(member.key)));
     }
   }
   return version;
 }
 
-SkillList skillsOf(const JsonValue& document) {
+SkillList skillsOf(const JsonValue& document, std::string_view name) {
   std::vector<std::string_view> names;
-  for (const JsonValue& item : field(document, "skills", JsonValue::Kind::list).items) {
+  for (const JsonValue& item : field(document, name, JsonValue::Kind::list).items) {
     if (item.kind != JsonValue::Kind::text) {
       refuse("a skill that is not a text");
     }
@@ -83,6 +86,79 @@ SkillList skillsOf(const JsonValue& document) {
   } catch (const std::invalid_argument& error) {
     refuse(error.what());
   }
+}
+
+template <class E>
+E enumerationValue(const JsonValue& check, std::string_view name) {
+  const std::string& text = field(check, name, JsonValue::Kind::text).text;
+  const std::optional<E> value = enumFromString<E>(text);
+  if (!value) {
+    refuse(
+        fmt::format("the check's \"{}\" is \"{}\", not one the game knows", name, shownText(text)));
+  }
+  return *value;
+}
+
+std::uint64_t hashOf(const JsonValue& check) {
+  const std::string& text = field(check, "logHash", JsonValue::Kind::text).text;
+  std::uint64_t hash = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), hash, 16);
+  if (text.size() != 16 || error != std::errc{} || end != text.data() + text.size()) {
+    refuse(fmt::format("the check's \"logHash\" is \"{}\", not 16 hexadecimal digits",
+                       shownText(text)));
+  }
+  return hash;
+}
+
+constexpr long long kMostInCheck = 1'000'000'000;
+
+EndCheck checkOf(const JsonValue& document) {
+  const JsonValue& check = field(document, "check", JsonValue::Kind::object);
+  for (const JsonValue::Member& member : check.members) {
+    constexpr std::array known{"floor", "level",   "hp",       "maxHp",  "gold",
+                               "view",  "outcome", "logLines", "logHash"};
+    if (std::find(known.begin(), known.end(), member.key) == known.end()) {
+      refuse(fmt::format("unknown field \"{}\" in the check", shownText(member.key)));
+    }
+  }
+  const auto number = [&check](std::string_view name, long long low) {
+    return static_cast<int>(wholeNumber(check, name, low, kMostInCheck));
+  };
+  EndCheck end{
+      .floor = number("floor", 1),
+      .level = static_cast<int>(wholeNumber(check, "level", 0, kMaxChallengeLevel)),
+      .hp = number("hp", -kMostInCheck),
+      .maxHp = number("maxHp", -kMostInCheck),
+      .gold = number("gold", -kMostInCheck),
+      .view = enumerationValue<ViewState>(check, "view"),
+      .outcome = std::nullopt,
+      .logLines = static_cast<std::size_t>(wholeNumber(check, "logLines", 0, kMostInCheck)),
+      .logHash = hashOf(check)};
+  const JsonValue* outcome = check.member("outcome");
+  if (outcome == nullptr) {
+    refuse("the field \"outcome\" of the check is missing");
+  }
+  if (outcome->kind != JsonValue::Kind::null) {
+    end.outcome = enumerationValue<RunOutcome>(check, "outcome");
+  }
+  return end;
+}
+
+std::string checkJson(const EndCheck& check) {
+  return fmt::format(
+      "{{\"floor\": {}, \"level\": {}, \"hp\": {}, \"maxHp\": {}, \"gold\": {}, "
+      "\"view\": {}, \"outcome\": {}, \"logLines\": {}, \"logHash\": \"{:016x}\"}}",
+      check.floor, check.level, check.hp, check.maxHp, check.gold, quoteJson(toString(check.view)),
+      check.outcome ? quoteJson(toString(*check.outcome)) : std::string("null"), check.logLines,
+      check.logHash);
+}
+
+std::string skillsJson(const SkillList& list) {
+  std::vector<std::string> names;
+  for (const SkillType skill : list) {
+    names.push_back(quoteJson(toString(skill)));
+  }
+  return fmt::format("[{}]", fmt::join(names, ", "));
 }
 
 std::vector<Action> actionsOf(const JsonValue& document) {
@@ -101,28 +177,37 @@ std::vector<Action> actionsOf(const JsonValue& document) {
   return actions;
 }
 
+// A record without the offer and the check is one read from before version
+// 3, and is written as it was.
+int writtenVersion(const RunRecord& record) {
+  return record.offered || record.check ? kRunRecordVersion : 2;
+}
+
 }  // namespace
 
 std::string writeRunRecord(const RunRecord& record) {
   std::string out =
       fmt::format("{{\n  \"format\": {},\n  \"version\": {},\n  \"preset\": {},\n  \"seed\": {},\n",
-                  quoteJson(kFormat), kRunRecordVersion, record.preset, record.seed);
+                  quoteJson(kFormat), writtenVersion(record), record.preset, record.seed);
   if (record.challengeLevel > 0) {
     out += fmt::format("  \"level\": {},\n", record.challengeLevel);
   }
   if (record.started) {
     out += fmt::format("  \"started\": {},\n", *record.started);
   }
-  std::vector<std::string> skills;
-  for (const SkillType skill : record.skills) {
-    skills.push_back(quoteJson(toString(skill)));
+  if (record.offered) {
+    out += fmt::format("  \"offered\": {},\n", skillsJson(*record.offered));
   }
-  out += fmt::format("  \"skills\": [{}],\n  \"actions\": [", fmt::join(skills, ", "));
+  out += fmt::format("  \"skills\": {},\n  \"actions\": [", skillsJson(record.skills));
   for (std::size_t i = 0; i < record.actions.size(); ++i) {
     out += i == 0 ? "\n    " : ",\n    ";
     out += quoteJson(toString(record.actions[i]));
   }
-  out += record.actions.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  out += record.actions.empty() ? "]" : "\n  ]";
+  if (record.check) {
+    out += fmt::format(",\n  \"check\": {}", checkJson(*record.check));
+  }
+  out += "\n}\n";
   return out;
 }
 
@@ -145,7 +230,14 @@ RunRecord readRunRecord(std::string_view text) {
   if (version >= 2 && document.member("level") != nullptr) {
     record.challengeLevel = static_cast<int>(wholeNumber(document, "level", 0, kMaxChallengeLevel));
   }
-  record.skills = skillsOf(document);
+  if (version >= 3) {
+    record.offered = skillsOf(document, "offered");
+    if (record.offered->size() != 2) {
+      refuse(fmt::format("the record offers {} skills, not 2", record.offered->size()));
+    }
+    record.check = checkOf(document);
+  }
+  record.skills = skillsOf(document, "skills");
   record.actions = actionsOf(document);
   return record;
 }

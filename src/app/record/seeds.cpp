@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "app/record/run_record.hpp"
+#include "core/splitmix64.hpp"
 
 namespace saikoro {
 
@@ -24,15 +25,13 @@ std::optional<std::uint64_t> parseSeed(std::string_view text) {
   return seed;
 }
 
-// The date as yyyymmdd, scrambled by SplitMix64's finaliser so that
-// neighbouring days get seeds far apart.
+// The date as yyyymmdd, scrambled by splitmix64 so that neighbouring days
+// get seeds far apart.
 std::uint64_t dailySeed(int year, int month, int day) {
-  std::uint64_t z = static_cast<std::uint64_t>(year) * 10000 +
-                    static_cast<std::uint64_t>(month) * 100 + static_cast<std::uint64_t>(day);
-  z += 0x9E3779B97F4A7C15ULL;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return (z ^ (z >> 31)) & kMaxSeed;
+  const std::uint64_t date = static_cast<std::uint64_t>(year) * 10000 +
+                             static_cast<std::uint64_t>(month) * 100 +
+                             static_cast<std::uint64_t>(day);
+  return splitmix64(date) & kMaxSeed;
 }
 
 bool isDailyRun(int preset, std::uint64_t seed, std::int64_t started) {

@@ -24,6 +24,7 @@ namespace {
 constexpr std::string_view kProgram = "saikoro-replay";
 
 constexpr std::string_view kHelpIntro = R"(Usage: saikoro-replay [--json] SCRIPT
+       saikoro-replay --verify RECORD
 Runs a Saikoro scenario script through the game's controller and prints the
 run log, one line per entry, oldest first. SCRIPT "-" reads standard input.
 A script holds at most 1 MiB.
@@ -35,6 +36,12 @@ with the run's own seed; a record the rules refuse stops with exit status 1.
   --json   print the final state instead: field names as in GameState,
            enumeration values by name, absent values as null, maps as
            objects in their own order (die boosts keyed by face position)
+  --verify check that a run record proves its result: its skills offered
+           are those of its seed, its actions are all taken by the rules and
+           end in the state its check gives. Prints one line ("verified: won
+           on floor 6, 23/40 HP, 412 actions, seed 12345") and exits 0, or
+           prints why not and exits 1. A record older than version 3 holds
+           no check and is not verified.
   --help   show this help
 
 A script is plain text (UTF-8), one command per line; a line ends at LF,
@@ -159,6 +166,40 @@ void printResult(const GameState& state, bool json, std::ostream& out) {
   }
 }
 
+// The run's standing in words: "won", "lost" or "in progress".
+std::string_view standing(const GameState& state) {
+  if (!state.outcome) {
+    return "in progress";
+  }
+  return *state.outcome == RunOutcome::win ? "won" : "lost";
+}
+
+// A record proves its result when it holds a check and resumes as the game
+// resumes it: the offer, every action and the check all hold.
+int verifyRecord(std::string_view text, std::string_view shownPath, std::ostream& out,
+                 std::ostream& err) {
+  RunRecord record;
+  GameState state;
+  try {
+    record = readRunRecord(text);
+    if (!record.check) {
+      throw RunRecordError("the record holds no check (made before record version 3)");
+    }
+    state = StateContainer().verify(record);
+  } catch (const RunRecordError& e) {
+    err << fmt::format("{}: not verified: {}\n", shownPath, e.what());
+    return 1;
+  }
+  return written(out, err,
+                 [&] {
+                   out << fmt::format("verified: {} on floor {}, {}/{} HP, {} actions, seed {}\n",
+                                      standing(state), state.floor, state.player.hp,
+                                      state.player.maxHp, record.actions.size(), record.seed);
+                 })
+             ? 0
+             : 2;
+}
+
 // A run record (a saved run, or one a player sent) is rebuilt as the game
 // resumes it, so a record that plays here plays the same in the game.
 int replayRecord(std::string_view text, std::string_view shownPath, bool json, std::ostream& out,
@@ -178,6 +219,7 @@ int replayRecord(std::string_view text, std::string_view shownPath, bool json, s
 int runReplayTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err) {
   bool json = false;
+  bool verify = false;
   std::optional<std::string> scriptPath;
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
@@ -185,6 +227,8 @@ int runReplayTool(const std::vector<std::string>& args, std::istream& in, std::o
     }
     if (arg == "--json") {
       json = true;
+    } else if (arg == "--verify") {
+      verify = true;
     } else if (arg.starts_with("--") || (arg.starts_with('-') && arg != "-") || scriptPath) {
       err << fmt::format("{}: unexpected argument \"{}\" (see --help)\n", kProgram, shownText(arg));
       return 2;
@@ -196,6 +240,10 @@ int runReplayTool(const std::vector<std::string>& args, std::istream& in, std::o
     err << fmt::format("{}: no script given (see --help)\n", kProgram);
     return 2;
   }
+  if (verify && json) {
+    err << fmt::format("{}: --verify prints no state: leave out --json (see --help)\n", kProgram);
+    return 2;
+  }
   const std::string shownPath = shownText(*scriptPath);
   const ScriptText script = readScript(*scriptPath, in);
   if (!script.text) {
@@ -203,6 +251,9 @@ int runReplayTool(const std::vector<std::string>& args, std::istream& in, std::o
     return 2;
   }
 
+  if (verify) {
+    return verifyRecord(*script.text, shownPath, out, err);
+  }
   if (looksLikeRunRecord(*script.text)) {
     return replayRecord(*script.text, shownPath, json, out, err);
   }

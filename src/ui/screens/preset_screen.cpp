@@ -170,9 +170,15 @@ void PresetScreen::askForSeed() {
 }
 
 void PresetScreen::startDailyRun() {
+  startSeededRun(SeededRun{todaysSeed(), 0});
+}
+
+// A seeded run, like the daily one, is played at level 0: the same seed and
+// preset are the same run for everyone.
+void PresetScreen::startSeededRun(const SeededRun& run) {
   m_wantedLevel = 0;
-  m_container.setSeedForNextRun(todaysSeed());
-  choose(0);
+  m_container.setSeedForNextRun(run.seed);
+  choose(run.preset);
 }
 
 void PresetScreen::nextLevel() {

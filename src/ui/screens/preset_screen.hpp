@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "app/record/seeded_run.hpp"
 #include "ui/state_watch.hpp"
 #include "ui/widgets/screen.hpp"
 
@@ -27,6 +28,10 @@ class PresetScreen : public Screen {
 
  public:
   explicit PresetScreen(StateContainer& container, QWidget* parent = nullptr);
+
+  // Goes on to the skill selection of `run`, as the seed dialog does: a run
+  // in progress is abandoned only once the player confirms.
+  void startSeededRun(const SeededRun& run);
 
  private:
   void choose(int index);
