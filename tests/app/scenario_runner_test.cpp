@@ -227,8 +227,9 @@ TEST(ReplayTool, AFailingLineExitsWithStatusOneAfterPrintingWhatTheRunReached) {
 TEST(ReplayTool, ReplaysARunRecordAsTheGamePlayedIt) {
   StateContainer played;
   played.setSelectedPresetIndex(1);
+  const SkillType offered = played.randomSkills().back();
   GameNotifier& game = played.game();
-  game.dispatch(SetInitialSkills{{SkillType::lastStand}});
+  game.dispatch(SetInitialSkills{{offered}});
   for (int i = 0; i < 30 && !game.state().outcome; ++i) {
     game.dispatch(i % 3 == 2 ? Action{Stop{}} : Action{Roll{}});
   }
