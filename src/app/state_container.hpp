@@ -76,16 +76,19 @@ class StateContainer {
   // the preset screen offers to continue.
   bool hasRunInProgress() const;
 
-  // The current run as a record (preset, seed, start, starting skills,
-  // actions); absent when there is no run. A run not yet begun starts now.
+  // The current run as a record (preset, seed, start, the skills offered,
+  // the starting skills, actions and the check of the state they reach);
+  // absent when there is no run. A run not yet begun starts now.
   std::optional<RunRecord> record() const;
 
   // Rebuilds the run of `record` by replaying its actions through the rules
   // with its seed, and makes it the current run (and its preset the chosen
   // one), telling subscribers. A record without a start time is taken as
-  // begun now. Throws RunRecordError, and keeps the current
-  // run, when the rules refuse one of the actions (a tampered record, or
-  // actions after the run's end). Nothing is heard of the replay.
+  // begun now. Throws RunRecordError, and keeps the current run, when the
+  // rules refuse one of the actions (a tampered record, or actions after
+  // the run's end), when the skills offered are not those of the seed or the
+  // starting skills not among them, or when the run ends in another state
+  // than the record's check says. Nothing is heard of the replay.
   // `ended`: whether a record whose run has ended is rebuilt (a tool showing
   // a record a player sent) or refused with EndedRunRecord (the game, which
   // only continues a run in progress).
@@ -97,8 +100,10 @@ class StateContainer {
   // Throws RunRecordError as resume does.
   GameState verify(const RunRecord& record) const;
 
-  // randomSkillsProvider: two different skills drawn with the container's
-  // own generator (never the run's), kept until invalidated.
+  // randomSkillsProvider: the two starting skills offered for the next run,
+  // which come from its seed (startingSkillOffer): the chosen seed, or one
+  // drawn now and kept for the run. Kept until invalidated; an invalidation
+  // without a chosen seed draws another seed for the next offer.
   const std::vector<SkillType>& randomSkills();
   void invalidateRandomSkills();
 
