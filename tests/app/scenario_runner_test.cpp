@@ -247,8 +247,9 @@ TEST(ReplayTool, ReplaysARunRecordAsTheGamePlayedIt) {
 // What "📝 記録を保存" keeps is the record of a run that has ended.
 TEST(ReplayTool, ReplaysTheRecordOfAnEndedRun) {
   StateContainer played;
+  const SkillType offered = played.randomSkills().front();
   GameNotifier& game = played.game();
-  game.dispatch(SetInitialSkills{{SkillType::safety}});
+  game.dispatch(SetInitialSkills{{offered}});
   // Never stopping, the player deals no damage and busts until dead.
   for (int i = 0; i < 10000 && !game.state().outcome; ++i) {
     game.dispatch(game.state().pendingDeath ? Action{AcceptDeath{}} : Action{Roll{}});
