@@ -250,8 +250,8 @@ std::unique_ptr<GameNotifier> StateContainer::replayed(const RunRecord& record,
     replay(*game, action, fmt::format("action {}", ++number));
   }
   if (record.check) {
-    if (const auto mismatch = endCheckMismatch(*record.check,
-                                                 endCheckOf(game->state(), record.challengeLevel))) {
+    if (const auto mismatch =
+            endCheckMismatch(*record.check, endCheckOf(game->state(), record.challengeLevel))) {
       throw RunRecordError(fmt::format("the record's check fails: {}", *mismatch));
     }
   }

@@ -40,7 +40,8 @@ TEST(ChallengeLevelOfARun, TheRecordKeepsTheLevelAndResumesAtIt) {
   StateContainer played;
   played.setSelectedPresetIndex(4);
   ASSERT_EQ(played.setSelectedChallengeLevel(5, 5), std::nullopt);
-  played.game().dispatch(SetInitialSkills{{SkillType::safety}});
+  const SkillType offered = played.randomSkills()[0];
+  played.game().dispatch(SetInitialSkills{{offered}});
   played.game().dispatch(Roll{});
   const RunRecord record = *played.record();
   EXPECT_EQ(record.challengeLevel, 5);
@@ -55,7 +56,13 @@ TEST(ChallengeLevelOfARun, TheRecordKeepsTheLevelAndResumesAtIt) {
 }
 
 TEST(ChallengeLevelOfARun, ALevelZeroRecordIsWrittenAsBefore) {
-  RunRecord record{.preset = 1, .seed = 9, .started = 100, .skills = {}, .actions = {Roll{}}};
+  RunRecord record{.preset = 1,
+                   .seed = 9,
+                   .started = 100,
+                   .offered = std::nullopt,
+                   .skills = {},
+                   .actions = {Roll{}},
+                   .check = std::nullopt};
   EXPECT_EQ(writeRunRecord(record).find("level"), std::string::npos);
   record.challengeLevel = 10;
   EXPECT_NE(writeRunRecord(record).find("\"level\": 10,"), std::string::npos);

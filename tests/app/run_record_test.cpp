@@ -23,7 +23,9 @@ RunRecord sampleRecord() {
                    .skills = {SkillType::lifeInsurance},
                    .actions = {Roll{}, Stop{}, SelectReward{1}, Buy{0}, UseItem{ItemType::healPack},
                                PickEvent{2}, BossHeal{}},
+                   .challengeLevel = 4,
                    .check = EndCheck{.floor = 3,
+                                     .level = 4,
                                      .hp = -2,
                                      .maxHp = 45,
                                      .gold = 17,
@@ -64,7 +66,7 @@ TEST(RunRecord, IsReadableJsonWithOneActionPerLine) {
   EXPECT_THAT(text, HasSubstr("\"format\": \"saikoro-run\""));
   EXPECT_THAT(text, HasSubstr("\"version\": 3"));
   EXPECT_THAT(text, HasSubstr("\"offered\": [\"lifeInsurance\", \"calculator\"],\n"));
-  EXPECT_THAT(text, HasSubstr("\"check\": {\"floor\": 3, \"hp\": -2, \"maxHp\": 45, "
+  EXPECT_THAT(text, HasSubstr("\"check\": {\"floor\": 3, \"level\": 4, \"hp\": -2, \"maxHp\": 45, "
                               "\"gold\": 17, \"view\": \"runEnd\", \"outcome\": \"lose\", "
                               "\"logLines\": 61, \"logHash\": \"fedcba9876543210\"}\n}\n"));
   EXPECT_THAT(text, HasSubstr("\"started\": 1765800000"));
@@ -157,12 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "not 16 hexadecimal digits"},
         Damaged{"checkWithAHashNotHex", withCheckField("logHash", "\"fedcba987654321x\""),
                 "not 16 hexadecimal digits"},
+        Damaged{"checkWithALevelAboveTheLadder", withCheckField("level", "11"), "\"level\" is 11"},
         Damaged{"checkWithANegativeLineCount", withCheckField("logLines", "-1"),
                 "\"logLines\" is -1"},
         Damaged{"checkWithAnUnknownField",
                 withCheckField("logHash", "\"fedcba9876543210\", \"x\": 1"),
                 "unknown field \"x\" in the check"},
-        Damaged{"startInVersionOne", withField("version", "1"), "unknown field \"started\""},
+        Damaged{"levelAndStartInVersionOne", withField("version", "1"), "unknown field \"level\""},
         Damaged{"startNegative", withField("started", "-1"), "\"started\" is -1"},
         Damaged{"startAsText", withField("started", "\"today\""), "wrong type"},
         Damaged{"olderVersion", withField("version", "0"), "version 0"},

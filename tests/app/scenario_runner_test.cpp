@@ -346,6 +346,8 @@ INSTANTIATE_TEST_SUITE_P(
                    kRunRecordVersion, "(bossHeal)"},
         VerifyCase{"theCheckEdited", [](RunRecord& r) { r.check->gold += 100; }, kRunRecordVersion,
                    "the record's check fails: the gold is"},
+        VerifyCase{"theLevelEdited", [](RunRecord& r) { r.challengeLevel = 1; }, kRunRecordVersion,
+                   "the record's check fails: the challenge level is 1, the record says 0"},
         VerifyCase{"theHashEdited", [](RunRecord& r) { r.check->logHash ^= 1; }, kRunRecordVersion,
                    "the record's check fails: the log's hash is"},
         VerifyCase{"theOfferEdited",

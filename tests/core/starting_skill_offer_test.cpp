@@ -12,7 +12,8 @@ namespace {
 // A seed's offer is part of its run: the same on every machine and launch.
 // Recorded when the offer first came from the seed.
 TEST(StartingSkillOffer, IsTheRecordedPairForASeed) {
-  EXPECT_EQ(startingSkillOffer(12345), (std::array{SkillType::calculator, SkillType::lifeInsurance}));
+  EXPECT_EQ(startingSkillOffer(12345),
+            (std::array{SkillType::calculator, SkillType::lifeInsurance}));
 }
 
 // Every ordered pair of two different skills comes from some seed (20 of

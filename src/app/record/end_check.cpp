@@ -45,11 +45,11 @@ std::optional<std::string> endCheckMismatch(const EndCheck& expected, const EndC
   const auto differs = [](std::string_view what, const auto& is, const auto& says) {
     return fmt::format("the {} is {}, the record says {}", what, is, says);
   };
-  if (found.floor != expected.floor) {
-    return differs("floor", found.floor, expected.floor);
-  }
   if (found.level != expected.level) {
     return differs("challenge level", found.level, expected.level);
+  }
+  if (found.floor != expected.floor) {
+    return differs("floor", found.floor, expected.floor);
   }
   if (found.hp != expected.hp) {
     return differs("hp", found.hp, expected.hp);
