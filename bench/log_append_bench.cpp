@@ -7,7 +7,7 @@ namespace saikoro {
 namespace {
 
 GameState stateWithLogOf(std::size_t lines) {
-  GameState state = initialState(dicePresets[0]);
+  GameState state = initialState(dicePresets[0], builtInBalance());
   while (state.log.size() < lines) {
     state = state.withLine("🎲 ROLL: 4");
   }

@@ -14,7 +14,7 @@ namespace {
 // enemy turns included). The state goes back to the start now and then so
 // that the log does not grow without end.
 GameState endlessBattle(int bank) {
-  GameState s = initialState(dicePresets[0]);
+  GameState s = initialState(dicePresets[0], builtInBalance());
   return s.copyWith({.player = PlayerState{99999, 99999},
                      .enemy = EnemyState{"n4", "中盤B", 9999999, 9999999, 7, false, false, {}},
                      .battle = s.battle.copyWith({.accumulatedDamage = bank})});

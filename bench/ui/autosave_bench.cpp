@@ -27,7 +27,7 @@ constexpr std::size_t kActions = 300;
 // first of every other choice, leave shops at once.
 Action nextMove(const GameState& state) {
   if (state.view == ViewState::battle) {
-    return stopDefeatsEnemy(state) ? Action{Stop{}} : Action{Roll{}};
+    return stopDefeatsEnemy(state, builtInBalance()) ? Action{Stop{}} : Action{Roll{}};
   }
   if (state.view == ViewState::shop) {
     return LeaveShop{};

@@ -20,7 +20,8 @@ GameNotifier::GameNotifier(std::unique_ptr<GameEngine> engine, AudioSink* audio,
                            RunLog::Text logText)
     : m_engine(std::move(engine)),
       m_audio(audio),
-      m_state(initialState(m_engine->preset(), logText, m_engine->challenge())) {
+      m_state(
+          initialState(m_engine->preset(), m_engine->balance(), logText, m_engine->challenge())) {
   m_history.reserve(kUsualActionsPerRun);
 }
 

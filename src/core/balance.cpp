@@ -1,14 +1,8 @@
 #include "balance.hpp"
 
 #include <algorithm>
-#include <atomic>
 
 namespace saikoro {
-
-struct BalanceInForce::Tables {
-  Balance balance;
-  ShopWeights shopWeights;
-};
 
 namespace {
 
@@ -33,19 +27,6 @@ ShopWeights shopWeightsOf(const Balance& balance) {
   return weights;
 }
 
-const BalanceInForce::Tables& builtIn() {
-  static const BalanceInForce::Tables tables{Balance{}, shopWeightsOf(Balance{})};
-  return tables;
-}
-
-// Null while the built-in balance is in force.
-std::atomic<const BalanceInForce::Tables*> installed{nullptr};
-
-const BalanceInForce::Tables& inForce() {
-  const BalanceInForce::Tables* tables = installed.load(std::memory_order_acquire);
-  return tables != nullptr ? *tables : builtIn();
-}
-
 }  // namespace
 
 const Weights& ShopWeights::itemsOf(std::string_view category) const {
@@ -58,20 +39,17 @@ const Weights& ShopWeights::itemsOf(std::string_view category) const {
   return none;
 }
 
-const Balance& balance() {
-  return inForce().balance;
+BalanceTables::BalanceTables(const Balance& balance)
+    : balance(balance), shopWeights(shopWeightsOf(balance)) {}
+
+const std::shared_ptr<const BalanceTables>& builtInBalanceTables() {
+  static const std::shared_ptr<const BalanceTables> tables =
+      std::make_shared<const BalanceTables>(Balance{});
+  return tables;
 }
 
-const ShopWeights& shopWeights() {
-  return inForce().shopWeights;
-}
-
-BalanceInForce::BalanceInForce(const Balance& balance)
-    : m_tables(std::make_unique<const Tables>(Tables{balance, shopWeightsOf(balance)})),
-      m_previous(installed.exchange(m_tables.get(), std::memory_order_acq_rel)) {}
-
-BalanceInForce::~BalanceInForce() {
-  installed.store(m_previous, std::memory_order_release);
+const Balance& builtInBalance() {
+  return builtInBalanceTables()->balance;
 }
 
 }  // namespace saikoro

@@ -13,8 +13,8 @@
 // The numbers a run is balanced by: the dice, the enemies, the bosses'
 // abilities, the prices, the shop's weights, the events' amounts, the
 // battle rewards and the challenge levels' steps. The game always plays the built-in balance (the
-// tables of game_data); the balance simulator may put another in force before any run starts. The
-// rules read these numbers only through balance().
+// tables of game_data); the balance simulator gives its engines another. The rules read these
+// numbers only through the engine that plays the run.
 namespace saikoro {
 
 struct BossAbilities {
@@ -80,25 +80,17 @@ struct ShopWeights {
   const Weights& itemsOf(std::string_view category) const;
 };
 
-// The balance in force: the built-in one unless a BalanceInForce lives.
-const Balance& balance();
-const ShopWeights& shopWeights();
+// A balance with the shop's weights that follow from it: made once and
+// shared by every engine that plays by it.
+struct BalanceTables {
+  explicit BalanceTables(const Balance& balance);
 
-// Puts `balance` in force while it lives, then the one before it again.
-// Make it before any run starts and let no run play while it goes: the
-// rules of every thread read the balance without a lock.
-class BalanceInForce {
- public:
-  explicit BalanceInForce(const Balance& balance);
-  ~BalanceInForce();
-  BalanceInForce(const BalanceInForce&) = delete;
-  BalanceInForce& operator=(const BalanceInForce&) = delete;
-
-  struct Tables;
-
- private:
-  std::unique_ptr<const Tables> m_tables;
-  const Tables* m_previous;
+  Balance balance;
+  ShopWeights shopWeights;
 };
+
+// The game's own balance, the tables of game_data.
+const std::shared_ptr<const BalanceTables>& builtInBalanceTables();
+const Balance& builtInBalance();
 
 }  // namespace saikoro

@@ -9,7 +9,7 @@
 
 // Challenge levels: a ladder above the game as it is (level 0). Each level
 // adds one change of the rules to those of the levels below it; the changes
-// are rows of the balance (balance().challengeSteps), so the simulator's
+// are rows of the balance (`Balance::challengeSteps`), so the simulator's
 // data can try others.
 namespace saikoro {
 

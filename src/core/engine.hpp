@@ -16,22 +16,26 @@
 namespace saikoro {
 
 // The rules of a run. The engine holds no run state: only the run's random
-// source and the chosen die preset. Every operation takes the current state
+// source, the chosen die preset, the challenge level and the balance played
+// by (the game's own unless the simulator gives another). Every operation takes the current state
 // and returns the next one; an operation that does not apply returns its
 // input unchanged. Rules never throw (the random source of a test may).
 class GameEngine {
  public:
   // `challengeLevel` 0 is the game as it is; 1 to 10 add their steps.
-  GameEngine(std::unique_ptr<Rng> rng, const DicePreset& preset, int challengeLevel = 0)
+  GameEngine(std::unique_ptr<Rng> rng, const DicePreset& preset, int challengeLevel = 0,
+             std::shared_ptr<const BalanceTables> balance = builtInBalanceTables())
       : m_rng(std::move(rng)),
         m_preset(preset),
         m_challengeLevel(challengeLevel),
-        m_challenge(challengeRules(challengeLevel, balance().challengeSteps)) {}
+        m_balance(std::move(balance)),
+        m_challenge(challengeRules(challengeLevel, m_balance->balance.challengeSteps)) {}
 
   Rng& rng() const { return *m_rng; }
   const DicePreset& preset() const { return m_preset; }
   int challengeLevel() const { return m_challengeLevel; }
   const ChallengeRules& challenge() const { return m_challenge; }
+  const Balance& balance() const { return m_balance->balance; }
 
   // Any player action (perform.cpp): its rule, or what its refusal leaves.
   // The player's actions below (ROLL, STOP, the shop's purchase and reroll,
@@ -109,6 +113,7 @@ class GameEngine {
   std::unique_ptr<Rng> m_rng;
   DicePreset m_preset;
   int m_challengeLevel;
+  std::shared_ptr<const BalanceTables> m_balance;
   ChallengeRules m_challenge;
 };
 

@@ -12,14 +12,14 @@ namespace {
 
 // Floors 1 and 2 alternate over the first two normal enemies, floors 3 and 4
 // over the next two, and later floors take the last one.
-std::size_t normalEnemyIndex(int floor) {
+std::size_t normalEnemyIndex(int floor, const Balance& balance) {
   if (floor <= 2) {
     return static_cast<std::size_t>((std::max(floor, 1) - 1) % 2);
   }
   if (floor <= 4) {
     return static_cast<std::size_t>(2 + (floor - 3) % 2);
   }
-  return balance().normalEnemies.size() - 1;
+  return balance.normalEnemies.size() - 1;
 }
 
 std::string_view battleStartSuffix(const EnemyState& enemy) {
@@ -46,7 +46,7 @@ EnemyState GameEngine::enemyForFloor(int floor) const {
   if (floor == 5) {
     return enemyFromTemplate(tables.midBosses[1], m_challenge);
   }
-  return enemyFromTemplate(tables.normalEnemies[normalEnemyIndex(floor)], m_challenge);
+  return enemyFromTemplate(tables.normalEnemies[normalEnemyIndex(floor, tables)], m_challenge);
 }
 
 GameState GameEngine::startBattle(const GameState& state) const {

@@ -14,14 +14,14 @@ constexpr int kStartingHp = 40;
 
 }  // namespace
 
-GameState initialState(const DicePreset& preset, RunLog::Text logText,
+GameState initialState(const DicePreset& preset, const Balance& balance, RunLog::Text logText,
                        const ChallengeRules& challenge) {
   Inventory inventory;
   for (const ItemType item : allValues<ItemType>()) {
     inventory = inventory.set(item, 0);
   }
 
-  const EnemyState enemy = enemyFromTemplate(balance().normalEnemies[0], challenge);
+  const EnemyState enemy = enemyFromTemplate(balance.normalEnemies[0], challenge);
   const int hp = std::max(1, kStartingHp - challenge.startingHpLoss);
   // Made whole at once: a state made first and filled in after would make a
   // log of its own only to drop it.

@@ -73,7 +73,7 @@ std::optional<int> fixedNextFace(const GameState& state) {
   return std::nullopt;
 }
 
-StopHit stopHit(const GameState& state) {
+StopHit stopHit(const GameState& state, const Balance& balance) {
   const BattleFlags& f = state.battle;
   StopHit hit;
   double damage = f.accumulatedDamage;
@@ -89,7 +89,7 @@ StopHit stopHit(const GameState& state) {
   }
   hit.dealt = roundHalfAwayFromZero(damage);
   if (state.enemy.id == "boss1") {
-    const BossAbilities& abilities = balance().bossAbilities;
+    const BossAbilities& abilities = balance.bossAbilities;
     if (!f.boss1FirstHitTaken) {
       hit.dealt = roundHalfAwayFromZero(hit.dealt * abilities.boss1FirstHit);
       hit.boss1HalvedTo = hit.dealt;
@@ -102,8 +102,8 @@ StopHit stopHit(const GameState& state) {
   return hit;
 }
 
-bool stopDefeatsEnemy(const GameState& state) {
-  return state.battle.accumulatedDamage >= 1 && stopHit(state).dealt >= state.enemy.hp;
+bool stopDefeatsEnemy(const GameState& state, const Balance& balance) {
+  return state.battle.accumulatedDamage >= 1 && stopHit(state, balance).dealt >= state.enemy.hp;
 }
 
 double chanceOfOne(const GameState& state, const DicePreset& preset) {
@@ -274,11 +274,10 @@ EnemyState enemyFromTemplate(const EnemyTemplate& enemy, const ChallengeRules& c
                     enemy.isBoss, enemy.isMidBoss, enemy.ability};
 }
 
-std::optional<EnemyState> enemyById(std::string_view id) {
-  const Balance& tables = balance();
-  for (const auto table : {std::span<const EnemyTemplate>(tables.normalEnemies),
-                           std::span<const EnemyTemplate>(tables.midBosses),
-                           std::span<const EnemyTemplate>(tables.bosses)}) {
+std::optional<EnemyState> enemyById(std::string_view id, const Balance& balance) {
+  for (const auto table : {std::span<const EnemyTemplate>(balance.normalEnemies),
+                           std::span<const EnemyTemplate>(balance.midBosses),
+                           std::span<const EnemyTemplate>(balance.bosses)}) {
     for (const EnemyTemplate& t : table) {
       if (t.id == id) {
         return enemyFromTemplate(t);

@@ -15,6 +15,8 @@
 // answer is worked out here once.
 namespace saikoro {
 
+struct Balance;
+
 // Damage multipliers.
 inline constexpr double kDoublerDamage = 2.0;
 inline constexpr double kFocusDamage = 1.2;
@@ -62,18 +64,18 @@ std::optional<int> fixedNextFace(const GameState& state);
 // The face at `index` of the forced order 1, 2, 3, 1, 2, …
 int fixedOrderFace(int index);
 
-// What a STOP now deals, step by step. The evading boss's dodge is a draw
-// and is not part of it.
+// What a STOP now deals, step by step, by the boss abilities of `balance`.
+// The evading boss's dodge is a draw and is not part of it.
 struct StopHit {
   bool lastStand = false;            // last stand raised the damage
   std::optional<int> boss1HalvedTo;  // the defensive boss's first hit, halved
   bool boss1Nullified = false;       // the hit was too small for that boss
   int dealt = 0;
 };
-StopHit stopHit(const GameState& state);
+StopHit stopHit(const GameState& state, const Balance& balance);
 
 // A STOP now would bring the enemy down (unless the evading boss dodges).
-bool stopDefeatsEnemy(const GameState& state);
+bool stopDefeatsEnemy(const GameState& state, const Balance& balance);
 
 // The chance that the next ROLL shows a 1, before skills and items: certain
 // or impossible when the face is already known (a foreseen face, a forced
@@ -141,8 +143,9 @@ int rerollCost(const GameState& state);
 
 // A fresh enemy of the tables, stronger by a challenge level's rules.
 EnemyState enemyFromTemplate(const EnemyTemplate& enemy, const ChallengeRules& challenge = {});
-// A fresh enemy of that id (n1…n5, m1, m2, boss1…boss4), or absent.
-std::optional<EnemyState> enemyById(std::string_view id);
+// A fresh enemy of that id (n1…n5, m1, m2, boss1…boss4) as `balance` makes
+// it, or absent.
+std::optional<EnemyState> enemyById(std::string_view id, const Balance& balance);
 // The position in the boss table of the boss of that id, or absent.
 std::optional<int> bossIndex(std::string_view id);
 

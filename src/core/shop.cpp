@@ -50,7 +50,7 @@ std::string_view GameEngine::pickWeighted(const Weights& weights) const {
 }
 
 ShopOffers GameEngine::generateShopOffers(const GameState& state) const {
-  const ShopWeights& weights = shopWeights();
+  const ShopWeights& weights = m_balance->shopWeights;
   std::vector<ShopOffer> offers;
   offers.reserve(kMaxOffers + kMaxSkillOffers);
   // Every try draws a category and an item, whether or not it yields an offer.

@@ -52,7 +52,7 @@ RewardChoices midBossChoices(const GameEngine& engine, const GameState& s) {
 // Growth of the die (now and then an evolution) or a heal.
 RewardChoices battleChoices(const GameEngine& engine, const GameState& s) {
   const bool evolution =
-      engine.rng().nextDouble() < balance().rewards.evolutionChance && canEvolve(s);
+      engine.rng().nextDouble() < engine.balance().rewards.evolutionChance && canEvolve(s);
   return {evolution ? diceEvolutionChoice : diceAdjustmentChoice, hpRecoverChoice};
 }
 
@@ -64,7 +64,7 @@ GameState victory(const GameEngine& engine, const GameState& s) {
   const BattleFlags f = s.battle.copyWith({.effects = countdown.remaining});
   RunLog log = withTickLines(s.log, "⏳ 戦闘終了：バフ・デバフ更新", countdown);
   const SkillCooldowns cooldowns = countDownCooldowns(s.skillCooldowns);
-  const BattleRewards& rewards = balance().rewards;
+  const BattleRewards& rewards = engine.balance().rewards;
   const int basePay = s.enemy.isBoss || s.enemy.isMidBoss ? rewards.bossGold : rewards.enemyGold;
   const int pay = std::max(
       0, roundHalfAwayFromZero(basePay * (100 - engine.challenge().goldLossPercent) / 100.0));
@@ -128,7 +128,7 @@ GameState GameEngine::stop(const GameState& s) const {
     log = log.appended("🛡️ ご安全に：被ダメ-20%（3回以下で止めた）");
   }
 
-  const StopHit hit = stopHit(s);
+  const StopHit hit = stopHit(s, balance());
   int dealt = hit.dealt;
   if (hit.lastStand) {
     log = log.appended("⚔️ 背水の陣：HP≤30% → 与ダメ+30%");

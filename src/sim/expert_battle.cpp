@@ -23,10 +23,10 @@ GameState withBank(const GameState& s, int bank) {
 }
 
 // The smallest bank whose STOP would bring the enemy down in this turn.
-int bankThatKills(const GameState& s) {
+int bankThatKills(const GameState& s, const Balance& balance) {
   for (int bank = s.battle.accumulatedDamage + 1;
        bank <= s.battle.accumulatedDamage + kFarthestBank; ++bank) {
-    if (stopDefeatsEnemy(withBank(s, bank))) {
+    if (stopDefeatsEnemy(withBank(s, bank), balance)) {
       return bank;
     }
   }
@@ -35,11 +35,11 @@ int bankThatKills(const GameState& s) {
 
 // A later turn's bank that kills an enemy at `hp`: what a STOP of 100 deals
 // then (no doubler, the defensive boss's first hit already taken) scales it.
-int laterBankThatKills(const GameState& s, int hp) {
+int laterBankThatKills(const GameState& s, int hp, const Balance& balance) {
   const GameState later = s.copyWith(
       {.battle = s.battle.copyWith(
            {.accumulatedDamage = 100, .doublerActive = false, .boss1FirstHitTaken = true})});
-  const double perPoint = std::max(stopHit(later).dealt, 1) / 100.0;
+  const double perPoint = std::max(stopHit(later, balance).dealt, 1) / 100.0;
   return std::max(1, static_cast<int>(std::ceil(hp / perPoint - 1e-9)));
 }
 
@@ -62,8 +62,9 @@ struct Choice {
 };
 
 // The worth of each move with a bank of at least 1 and a roll that may bust.
-Choice weigh(const GameState& s, const DicePreset& preset) {
-  const RollFaces faces(s, preset);
+Choice weigh(const GameState& s, const GameEngine& engine) {
+  const Balance& balance = engine.balance();
+  const RollFaces faces(s, engine.preset());
   std::vector<int> listed;
   for (std::size_t i = 0; i < faces.size(); ++i) {
     listed.push_back(faces[i]);
@@ -74,15 +75,15 @@ Choice weigh(const GameState& s, const DicePreset& preset) {
   const int enemyHp = s.enemy.hp;
 
   Choice choice;
-  const int dealt = stopHit(s).dealt;
-  choice.stop = odds.worth(laterBankThatKills(s, enemyHp - dealt), 0,
+  const int dealt = stopHit(s, balance).dealt;
+  choice.stop = odds.worth(laterBankThatKills(s, enemyHp - dealt, balance), 0,
                            hitsLeftAfter(s, attack.afterStop.value_or(attack.afterBust)));
 
-  const double bust = bustChance(s, preset);
+  const double bust = bustChance(s, engine.preset());
   const double afterBust =
-      odds.worth(laterBankThatKills(s, enemyHp), s.battle.allInActive ? bank : 0,
+      odds.worth(laterBankThatKills(s, enemyHp, balance), s.battle.allInActive ? bank : 0,
                  hitsLeftAfter(s, attack.afterBust));
-  const int kill = bankThatKills(s);
+  const int kill = bankThatKills(s, balance);
   const int hitsNow = hitsLeftAfter(s, 0);
   double rolled = 0.0;
   std::size_t others = 0;
@@ -113,7 +114,7 @@ std::optional<ItemType> catcherToArm(const GameState& s) {
 }
 
 // An item worth using before anything is weighed.
-std::optional<ItemType> itemFirst(const GameState& s) {
+std::optional<ItemType> itemFirst(const GameState& s, const Balance& balance) {
   const PlayerState& p = s.player;
   const BattleFlags& f = s.battle;
   if (held(s, ItemType::armorPlating) > 0) {
@@ -127,8 +128,8 @@ std::optional<ItemType> itemFirst(const GameState& s) {
     return ItemType::healPack;
   }
   if (held(s, ItemType::doubler) > 0 && !f.doublerActive && f.accumulatedDamage >= 1 &&
-      !stopDefeatsEnemy(s) &&
-      stopDefeatsEnemy(s.copyWith({.battle = f.copyWith({.doublerActive = true})}))) {
+      !stopDefeatsEnemy(s, balance) &&
+      stopDefeatsEnemy(s.copyWith({.battle = f.copyWith({.doublerActive = true})}), balance)) {
     return ItemType::doubler;
   }
   if (againstBoss(s) && f.accumulatedDamage == 0 && !f.allInActive &&
@@ -163,18 +164,18 @@ Action expertBattleAction(const GameState& s, const GameEngine& engine) {
     return ActivateLittleExtra{};
   }
   if (!s.usedItemThisTurn) {
-    if (const std::optional<ItemType> item = itemFirst(s)) {
+    if (const std::optional<ItemType> item = itemFirst(s, engine.balance())) {
       return UseItem{*item};
     }
   }
   const int bank = s.battle.accumulatedDamage;
-  if (bank >= 1 && stopDefeatsEnemy(s)) {
+  if (bank >= 1 && stopDefeatsEnemy(s, engine.balance())) {
     return Stop{};
   }
   if (bank == 0 || bustChance(s, engine.preset()) == 0.0) {
     return Roll{};
   }
-  const Choice choice = weigh(s, engine.preset());
+  const Choice choice = weigh(s, engine);
   if (choice.roll >= choice.stop) {
     return Roll{};
   }

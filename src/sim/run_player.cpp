@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <utility>
 
 #include "app/game_notifier.hpp"
 #include "core/run_tally.hpp"
@@ -46,11 +47,12 @@ RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, Skil
 }
 
 RunRecord simulateRun(const DicePreset& preset, std::uint64_t seed, const Policy& policy,
-                      std::optional<SkillType> skill, int challengeLevel) {
+                      std::optional<SkillType> skill, int challengeLevel,
+                      std::shared_ptr<const BalanceTables> balance) {
   // The report reads the run's states, never its log.
-  GameNotifier game(
-      std::make_unique<GameEngine>(std::make_unique<DefaultRng>(seed), preset, challengeLevel),
-      nullptr, RunLog::Text::dropped);
+  GameNotifier game(std::make_unique<GameEngine>(std::make_unique<DefaultRng>(seed), preset,
+                                                 challengeLevel, std::move(balance)),
+                    nullptr, RunLog::Text::dropped);
   NotifierControls controls(game);
   PlayerRng playerRng(playerSeed(seed));
   const SkillType start =

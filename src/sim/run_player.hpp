@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
+#include "core/balance.hpp"
 #include "core/game_data.hpp"
 #include "core/rng.hpp"
 #include "sim/controls.hpp"
@@ -45,8 +47,9 @@ RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, Skil
 // One whole run of `preset` through a fresh controller whose engine draws
 // from DefaultRng(seed). The starting skill is `skill`, or the policy's pick
 // from an offered pair; the player's own draws come from a PlayerRng seeded
-// with playerSeed(seed). The run is played at `challengeLevel`.
+// with playerSeed(seed). The run is played at `challengeLevel`, by `balance`.
 RunRecord simulateRun(const DicePreset& preset, std::uint64_t seed, const Policy& policy,
-                      std::optional<SkillType> skill, int challengeLevel = 0);
+                      std::optional<SkillType> skill, int challengeLevel = 0,
+                      std::shared_ptr<const BalanceTables> balance = builtInBalanceTables());
 
 }  // namespace saikoro::sim

@@ -62,8 +62,9 @@ class Worker {
         static_cast<std::uint64_t>(m_config.shard.firstRun(m_config.runs) + job % perPreset);
     const int preset = m_config.presets[slot];
     const std::uint64_t seed = runSeed(m_config.seed, preset, run);
-    m_tallies[slot].add(simulateRun(balance().presets[static_cast<std::size_t>(preset)], seed,
-                                    m_policy, m_config.skill, m_config.challengeLevel));
+    m_tallies[slot].add(
+        simulateRun(m_config.balance->balance.presets[static_cast<std::size_t>(preset)], seed,
+                    m_policy, m_config.skill, m_config.challengeLevel, m_config.balance));
   }
 
   const SimulationConfig& m_config;

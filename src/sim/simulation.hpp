@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "core/balance.hpp"
 #include "sim/policy.hpp"
 #include "sim/tally.hpp"
 
@@ -40,6 +42,7 @@ struct SimulationConfig {
   std::optional<SkillType> skill;  // absent: the policy picks from an offered pair
   int challengeLevel = 0;
   Shard shard;
+  std::shared_ptr<const BalanceTables> balance = builtInBalanceTables();  // the runs play by it
 };
 
 struct PresetResult {
@@ -50,7 +53,7 @@ struct PresetResult {
 };
 
 // Plays config.runs complete runs of every preset of the config with
-// `policy` (only the runs of config.shard), on the balance in force, spread
+// `policy` (only the runs of config.shard), on config.balance, spread
 // over config.threads threads, and tallies them per preset in the config's
 // order. Run r of preset p is seeded with runSeed(seed, p, r), so the result
 // depends neither on the number of threads nor on the sharding. Every

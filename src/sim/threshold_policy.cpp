@@ -11,7 +11,7 @@ std::string ThresholdPolicy::name() const {
 }
 
 bool ThresholdPolicy::stopNow(const GameState& state, const GameEngine& engine) const {
-  if (stopDefeatsEnemy(state)) {
+  if (stopDefeatsEnemy(state, engine.balance())) {
     return true;
   }
   return state.battle.accumulatedDamage >= m_threshold && bustChance(state, engine.preset()) > 0.0;

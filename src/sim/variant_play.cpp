@@ -1,5 +1,7 @@
 #include "sim/variant_play.hpp"
 
+#include <memory>
+
 #include "core/balance.hpp"
 
 namespace saikoro::sim {
@@ -15,9 +17,7 @@ void playVariants(Outcome& outcome, int threads, const Policy& policy,
   config.challengeLevel = outcome.challengeLevel;
   config.shard = outcome.shard;
   for (Variant& variant : outcome.variants) {
-    // No run plays while the balance changes: simulate() has joined its
-    // threads when it returns or throws.
-    const BalanceInForce inForce(variant.data.balance);
+    config.balance = std::make_shared<const BalanceTables>(variant.data.balance);
     variant.results = simulate(config, policy, completed);
   }
 }

@@ -32,8 +32,8 @@ TEST(ChallengeLevelOfARun, AnOpenLevelMakesTheNextRunAtIt) {
   const GameNotifier& game = container.game();
   EXPECT_EQ(game.engine().challengeLevel(), 2);
   EXPECT_EQ(game.state().enemy,
-            enemyFromTemplate(balance().normalEnemies[0], game.engine().challenge()));
-  EXPECT_NE(game.state().enemy.hp, balance().normalEnemies[0].hp);
+            enemyFromTemplate(game.engine().balance().normalEnemies[0], game.engine().challenge()));
+  EXPECT_NE(game.state().enemy.hp, game.engine().balance().normalEnemies[0].hp);
 }
 
 TEST(ChallengeLevelOfARun, TheRecordKeepsTheLevelAndResumesAtIt) {

@@ -117,7 +117,9 @@ class EndingStopTest : public ControllerTest,
 
 TEST_P(EndingStopTest, HitSoundsOnlyWhileTheRunGoesOn) {
   const EndingStopCase& c = GetParam();
-  setUp({.floor = c.floor, .player = PlayerState{c.hp, 40}, .enemy = *enemyById(c.enemy)});
+  setUp({.floor = c.floor,
+         .player = PlayerState{c.hp, 40},
+         .enemy = *enemyById(c.enemy, builtInBalance())});
   setUpFlags({.accumulatedDamage = c.bank});
   game->dispatch(Stop{});
   EXPECT_EQ(state().outcome, c.outcome);

@@ -289,7 +289,8 @@ TEST_F(RunRecordOfContainer, ARecordTheRulesRefuseIsRefusedAndTheCurrentRunStays
 TEST_F(RunRecordOfContainer, EquippedSkillsAreKeptThroughASaveAndResume) {
   GameNotifier& game = played.game();
   while (game.state().view == ViewState::battle) {
-    game.dispatch(stopDefeatsEnemy(game.state()) ? Action{Stop{}} : Action{Roll{}});
+    game.dispatch(stopDefeatsEnemy(game.state(), builtInBalance()) ? Action{Stop{}}
+                                                                   : Action{Roll{}});
   }
   ASSERT_EQ(game.state().view, ViewState::reward);
   game.dispatch(EquipSkills{{}});

@@ -31,7 +31,7 @@ TEST(JsonWriter, WritesCompactOrIndented) {
 }
 
 TEST(StateJson, NamesFieldsAndEnumValuesAndWritesAbsentAsNull) {
-  const GameState state = initialState(dicePresets[0]);
+  const GameState state = initialState(dicePresets[0], builtInBalance());
   const JsonValue json = toJson(state);
   ASSERT_EQ(json.members.size(), 21u);
   EXPECT_EQ(json.members.front().key, "view");
@@ -49,7 +49,7 @@ TEST(StateJson, NamesFieldsAndEnumValuesAndWritesAbsentAsNull) {
 }
 
 TEST(StateJson, MapsKeepTheirOwnOrderAndBoostsAreKeyedByPosition) {
-  GameState state = initialState(dicePresets[0]);
+  GameState state = initialState(dicePresets[0], builtInBalance());
   state.battle.effects =
       Effects{}.set(EventEffectType::vulnerable, 2).set(EventEffectType::warp, 3);
   state.diceState =
@@ -65,7 +65,7 @@ TEST(StateJson, MapsKeepTheirOwnOrderAndBoostsAreKeyedByPosition) {
 }
 
 TEST(JsonPath, MissingEntriesAreNullAndImpossiblePathsAreErrors) {
-  GameState state = initialState(dicePresets[0]);
+  GameState state = initialState(dicePresets[0], builtInBalance());
   state.battle.effects = Effects{}.set(EventEffectType::warp, 3);
   EXPECT_EQ(at(state, "battle.effects.warp"), "3");
   EXPECT_EQ(at(state, "battle.effects.focus"), "null");
@@ -93,7 +93,7 @@ class StateJsonAt : public ::testing::TestWithParam<const char*> {};
 // `expect` builds only the member its path starts in: it must answer as the
 // whole state does, values and refusals alike.
 TEST_P(StateJsonAt, AnswersAsTheWholeStateDoes) {
-  GameState state = initialState(dicePresets[0]);
+  GameState state = initialState(dicePresets[0], builtInBalance());
   state.battle.effects = Effects{}.set(EventEffectType::warp, 3);
   const std::string path = GetParam();
   const std::string whole = answer([&] { return lookupPath(toJson(state), path); });

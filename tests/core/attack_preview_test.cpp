@@ -109,10 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
                     5, 6},
         PreviewCase{"midBossVulnerableAndDoubler",
                     [](GameState s) {
-                      return withBattle(s.copyWith({.enemy = enemyById("m2")->copyWith(200)}),
-                                        {.accumulatedDamage = 4,
-                                         .doublerActive = true,
-                                         .effects = Effects{{E::vulnerable, 1}}});
+                      return withBattle(
+                          s.copyWith({.enemy = enemyById("m2", builtInBalance())->copyWith(200)}),
+                          {.accumulatedDamage = 4,
+                           .doublerActive = true,
+                           .effects = Effects{{E::vulnerable, 1}}});
                     },
                     19, 13}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,10 +1,11 @@
-// The balance in force: the rules read another balance while one is put in
-// force, and the game's own again once it goes.
+// The balance an engine is given: its rules read that balance, while an
+// engine beside it plays by the game's own.
 #include "core/balance.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "rule_fixture.hpp"
 
@@ -13,48 +14,57 @@ namespace {
 
 class BalanceTest : public RuleTest {
  protected:
-  GameState facingBoss1(int bank) const {
-    const GameState s = freshRun().copyWith({.enemy = *enemyById("boss1")});
+  static GameState facingBoss1(const GameState& fresh, const Balance& balance, int bank) {
+    const GameState s = fresh.copyWith({.enemy = *enemyById("boss1", balance)});
     return s.copyWith(
         {.battle = s.battle.copyWith({.accumulatedDamage = bank, .boss1FirstHitTaken = true})});
   }
 };
 
-TEST_F(BalanceTest, TheRulesReadTheBalanceInForceAndTheGamesOwnAfterIt) {
+TEST_F(BalanceTest, AnEngineReadsTheBalanceItIsGivenAndAnotherTheGamesOwn) {
   Balance changed;
   changed.bosses[0].hp = 30;
   changed.bossAbilities.boss1Threshold = 2;
-  {
-    const BalanceInForce inForce(changed);
-    EXPECT_EQ(enemyById("boss1")->hp, 30);
-    EXPECT_EQ(stopHit(facingBoss1(4)).dealt, 4);
-    // The enemy survives the nullified hit and strikes back: nothing is drawn.
-    const RunLog log = engine().onStop(facingBoss1(2)).log;
-    EXPECT_NE(
-        std::find(log.begin(), log.end(), "🛡️ 防御型能力：2以下のダメージ無効"),
-        log.end());
-  }
-  EXPECT_EQ(enemyById("boss1")->hp, 55);
-  EXPECT_EQ(stopHit(facingBoss1(4)).dealt, 0);
+  const GameEngine changedEngine(std::make_unique<ScriptedRng>(), dicePresets[0], 0,
+                                 std::make_shared<const BalanceTables>(changed));
+  const Balance& given = changedEngine.balance();
+  EXPECT_EQ(enemyById("boss1", given)->hp, 30);
+  EXPECT_EQ(stopHit(facingBoss1(freshRun(), given, 4), given).dealt, 4);
+  // The enemy survives the nullified hit and strikes back: nothing is drawn.
+  const RunLog log = changedEngine.onStop(facingBoss1(freshRun(), given, 2)).log;
+  EXPECT_NE(
+      std::find(log.begin(), log.end(), "🛡️ 防御型能力：2以下のダメージ無効"),
+      log.end());
+
+  const Balance& own = engine().balance();
+  EXPECT_EQ(enemyById("boss1", own)->hp, 55);
+  EXPECT_EQ(stopHit(facingBoss1(freshRun(), own, 4), own).dealt, 0);
 }
 
-// The shop draws from the weights of the balance in force, and charges its
+// The shop draws from the weights of the engine's balance, and charges its
 // prices.
-TEST_F(BalanceTest, TheShopOffersByTheWeightsAndPricesInForce) {
+TEST(BalanceOfTheShop, OffersByTheWeightsAndPricesOfTheEnginesBalance) {
   Balance changed;
   for (ShopRow& row : changed.shopRows) {
     row.categoryWeight = row.category == "調整" ? 1.0 : 0.0;
   }
   changed.itemPrices[static_cast<std::size_t>(ItemType::purifier)] = 3;
-  const BalanceInForce inForce(changed);
+  auto rng = std::make_unique<ScriptedRng>();
   for (int tries = 0; tries < 200; ++tries) {
-    draws({500000, 500000});
+    rng->pushInt(500000);
+    rng->pushInt(500000);
   }
-  draws({0.9, 0.9});  // no skill offer in the two free slots
-  const ShopOffers offers = engine().generateShopOffers(freshRun());
+  rng->pushDouble(0.9);  // no skill offer in the two free slots
+  rng->pushDouble(0.9);
+  ScriptedRng& draws = *rng;
+  const GameEngine engine(std::move(rng), dicePresets[0], 0,
+                          std::make_shared<const BalanceTables>(changed));
+  const ShopOffers offers =
+      engine.generateShopOffers(initialState(engine.preset(), engine.balance()));
   ASSERT_EQ(offers.size(), 1u);
   EXPECT_EQ(offers[0].itemType, ItemType::purifier);
   EXPECT_EQ(offers[0].price, 3);
+  EXPECT_EQ(draws.remaining(), 0u);
 }
 
 }  // namespace

@@ -66,15 +66,15 @@ class LadderTopTest : public ::testing::Test {
   }
 
   GameEngine engineAt(int level, std::unique_ptr<Rng> rng = std::make_unique<ScriptedRng>()) {
-    return GameEngine(std::move(rng), dicePresets[0], level);
+    return GameEngine(std::move(rng), dicePresets[0], level,
+                      std::make_shared<const BalanceTables>(ladder()));
   }
-
-  BalanceInForce m_ladder{ladder()};
 };
 
 TEST_F(LadderTopTest, TheRunStartsWeakerAgainstAStrongerEnemy) {
   const GameEngine engine = engineAt(6);
-  const GameState s = initialState(engine.preset(), RunLog::Text::kept, engine.challenge());
+  const GameState s =
+      initialState(engine.preset(), engine.balance(), RunLog::Text::kept, engine.challenge());
   EXPECT_EQ(s.player, (PlayerState{30, 30}));
   EXPECT_EQ(s.enemy.hp, 18);  // 15 + 20%
   EXPECT_EQ(s.enemy.maxHp, 18);
@@ -91,7 +91,8 @@ TEST_F(LadderTopTest, AWonBattlePaysLessAndTheShopAsksMore) {
   rng->pushDouble(0.99);  // no drop
   rng->pushDouble(0.5);   // the reward choice
   const GameEngine engine = engineAt(6, std::move(rng));
-  const GameState s = initialState(engine.preset(), RunLog::Text::kept, engine.challenge());
+  const GameState s =
+      initialState(engine.preset(), engine.balance(), RunLog::Text::kept, engine.challenge());
   const GameState won =
       engine.perform(s.copyWith({.battle = s.battle.copyWith({.accumulatedDamage = 18})}), Stop{});
   EXPECT_EQ(won.gold, 6);  // 12 − 50%
@@ -114,8 +115,8 @@ TEST_F(LadderTopTest, EachLevelHasOnlyTheStepsUpToIt) {
 TEST(ChallengeLevelZeroTest, IsTheGameAsItIs) {
   const GameEngine engine(std::make_unique<ScriptedRng>(), dicePresets[0], 0);
   EXPECT_EQ(engine.challenge(), ChallengeRules{});
-  EXPECT_EQ(initialState(engine.preset(), RunLog::Text::kept, engine.challenge()),
-            initialState(engine.preset()));
+  EXPECT_EQ(initialState(engine.preset(), engine.balance(), RunLog::Text::kept, engine.challenge()),
+            initialState(engine.preset(), engine.balance()));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 using S = SkillType;
 
 GameState owning(ViewState view) {
-  const GameState s = initialState(dicePresets[0]);
+  const GameState s = initialState(dicePresets[0], builtInBalance());
   return s.copyWith({.view = view,
                      .equippedSkills = SkillList{S::lifeInsurance, S::safety},
                      .ownedSkills = SkillList{S::lifeInsurance, S::safety, S::littleExtra},

@@ -10,7 +10,7 @@ namespace {
 
 // A fresh battle with 30 of 40 hit points.
 GameState hurt() {
-  const GameState s = initialState(dicePresets[0]);
+  const GameState s = initialState(dicePresets[0], builtInBalance());
   return s.copyWith({.player = PlayerState{30, 40}});
 }
 

@@ -12,7 +12,7 @@ namespace saikoro {
 namespace {
 
 GameState freshRun() {
-  return initialState(dicePresets[0]);
+  return initialState(dicePresets[0], builtInBalance());
 }
 
 TEST(GameStateCopy, AbsentEventStateKeepsTheOldOne) {

@@ -14,7 +14,7 @@ namespace {
 using ::testing::ElementsAre;
 
 GameState freshRun() {
-  return initialState(dicePresets[0]);
+  return initialState(dicePresets[0], builtInBalance());
 }
 
 GameState inShop(int gold, int rerolls = 0) {

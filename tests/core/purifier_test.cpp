@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PurifierOffer, OnlyWhileADebuffRuns) {
-  const GameState fresh = initialState(dicePresets[0]);
+  const GameState fresh = initialState(dicePresets[0], builtInBalance());
   const GameState held = fresh.copyWith({.inventory = fresh.inventory.set(ItemType::purifier, 1)});
   EXPECT_EQ(withheldReason(held, UseItem{ItemType::purifier}), "解除できるデバフなし");
   const GameState warped =

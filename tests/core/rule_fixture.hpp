@@ -38,7 +38,7 @@ class RuleTest : public ::testing::Test {
   }
 
   const GameEngine& engine() const { return *m_engine; }
-  GameState freshRun() const { return initialState(m_engine->preset()); }
+  GameState freshRun() const { return initialState(m_engine->preset(), m_engine->balance()); }
 
  private:
   ScriptedRng* m_rng = nullptr;

@@ -59,10 +59,12 @@ TEST_F(RunTallyTest, CountsABattleWhenItStartsAndTheBossMet) {
   EXPECT_EQ(tallyStep({}, first, first, Stop{}), RunTally{});
 
   const GameState prep = first.copyWith({.view = ViewState::bossPrep});
-  const GameState boss = prep.copyWith({.view = ViewState::battle, .enemy = *enemyById("boss3")});
+  const GameState boss =
+      prep.copyWith({.view = ViewState::battle, .enemy = *enemyById("boss3", builtInBalance())});
   EXPECT_EQ(tallyStep({.battles = 5, .boss = {}, .rolls = 0, .busts = 0}, prep, boss, BossHeal{}),
             (RunTally{.battles = 6, .boss = 2, .rolls = 0, .busts = 0, .bossHpLost = 0}));
-  const GameState midBoss = prep.copyWith({.view = ViewState::battle, .enemy = *enemyById("m1")});
+  const GameState midBoss =
+      prep.copyWith({.view = ViewState::battle, .enemy = *enemyById("m1", builtInBalance())});
   EXPECT_EQ(tallyStep({}, prep, midBoss, LeaveShop{}),
             (RunTally{.battles = 1, .boss = {}, .rolls = 0, .busts = 0}));
 }

@@ -230,12 +230,10 @@ TEST(BalanceDataTest, EnemiesOfOneHitPointLetTheTestPresetWinEveryRun) {
 
   const Tally builtIn = simulate(config, *policy)[0].tally;
   EXPECT_LT(builtIn.wins, builtIn.runs);
-  {
-    const BalanceInForce inForce(data.balance);
-    const Tally changed = simulate(config, *policy)[0].tally;
-    EXPECT_EQ(changed.wins, changed.runs);
-  }
-  EXPECT_EQ(balance().bosses[0].hp, bosses[0].hp);
+  SimulationConfig changedConfig = config;
+  changedConfig.balance = std::make_shared<const BalanceTables>(data.balance);
+  const Tally changed = simulate(changedConfig, *policy)[0].tally;
+  EXPECT_EQ(changed.wins, changed.runs);
   EXPECT_EQ(simulate(config, *policy)[0].tally, builtIn);
 }
 

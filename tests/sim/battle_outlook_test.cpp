@@ -129,7 +129,7 @@ void PrintTo(const DamageCase& c, std::ostream* out) {
 class StopDamageTest : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(StopDamageTest, ForeseesWhatAStopDeals) {
-  EXPECT_EQ(stopHit(GetParam().setup(freshRun())).dealt, GetParam().damage);
+  EXPECT_EQ(stopHit(GetParam().setup(freshRun()), builtInBalance()).dealt, GetParam().damage);
 }
 
 GameState bank(GameState s, int amount) {
@@ -181,9 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StopDefeatsEnemyTest, NeedsABankThatReachesTheEnemysHitPoints) {
   const GameState s = freshRun();  // 序盤A, 15 hit points
-  EXPECT_TRUE(stopDefeatsEnemy(bank(s, 15)));
-  EXPECT_FALSE(stopDefeatsEnemy(bank(s, 14)));
-  EXPECT_FALSE(stopDefeatsEnemy(bank(s.copyWith({.enemy = s.enemy.copyWith(0)}), 0)));
+  EXPECT_TRUE(stopDefeatsEnemy(bank(s, 15), builtInBalance()));
+  EXPECT_FALSE(stopDefeatsEnemy(bank(s, 14), builtInBalance()));
+  EXPECT_FALSE(
+      stopDefeatsEnemy(bank(s.copyWith({.enemy = s.enemy.copyWith(0)}), 0), builtInBalance()));
 }
 
 }  // namespace

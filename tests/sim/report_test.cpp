@@ -54,7 +54,7 @@ TEST(TallyTest, MergingPartsInAnyOrderGivesTheWhole) {
 }
 
 TEST(SummaryTest, CountsFloorsBossesAndMeans) {
-  const PresetSummary s = summarize({0, tallyOf(kRuns)}, balance());
+  const PresetSummary s = summarize({0, tallyOf(kRuns)}, builtInBalance());
   EXPECT_EQ(s.preset.id, "normal");
   EXPECT_EQ(s.won.hits, 1);
   EXPECT_EQ(s.won.of, 5);
@@ -87,7 +87,7 @@ TEST(SummaryTest, CountsFloorsBossesAndMeans) {
 }
 
 TEST(ReportTest, TheTextAndTheJsonCarryTheFigures) {
-  const std::vector<PresetSummary> presets{summarize({0, tallyOf(kRuns)}, balance())};
+  const std::vector<PresetSummary> presets{summarize({0, tallyOf(kRuns)}, builtInBalance())};
   const ReportHeading heading{"threshold:15", 5, 42, SkillType::safety, 0, {}};
 
   const std::string text = textReport(heading, presets);

@@ -24,7 +24,7 @@ inline GameEngine lookingEngine(int preset = 0) {
 }
 
 inline GameState freshRun(int preset = 0) {
-  return initialState(dicePresets.at(static_cast<std::size_t>(preset)));
+  return initialState(dicePresets.at(static_cast<std::size_t>(preset)), builtInBalance());
 }
 
 inline EnemyState boss(int index) {

@@ -25,7 +25,7 @@ SimulationConfig allPresets(std::uint64_t seed, int threads) {
 std::string reportOf(const std::vector<PresetResult>& results, bool json) {
   std::vector<PresetSummary> summaries;
   for (const PresetResult& r : results) {
-    summaries.push_back(summarize(r, balance()));
+    summaries.push_back(summarize(r, builtInBalance()));
   }
   const ReportHeading heading{"threshold:15", 150, 77, std::nullopt, 0, {}};
   return json ? jsonReport(heading, summaries) : textReport(heading, summaries);

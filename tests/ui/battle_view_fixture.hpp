@@ -31,7 +31,7 @@ QString nameOf(std::optional<E> value) {
 // A fresh enemy by its id ("n1", "m2", "boss4"), with every field of its
 // table entry, as the floors bring it.
 inline EnemyState enemyWithId(std::string_view id) {
-  if (const std::optional<EnemyState> enemy = enemyById(id)) {
+  if (const std::optional<EnemyState> enemy = enemyById(id, builtInBalance())) {
     return *enemy;
   }
   QTest::qFail("no enemy with that id", __FILE__, __LINE__);

@@ -168,7 +168,7 @@ class OfferedControlsTest : public QObject {
       const bool anyControl = picks() % 4 == 0;
       QWidget* chosen = controls[picks() % controls.size()].first;
       for (const auto& [control, action] : controls) {
-        const bool wins = stopDefeatsEnemy(state);
+        const bool wins = stopDefeatsEnemy(state, builtInBalance());
         if (!anyControl && ((std::holds_alternative<Stop>(action) && wins) ||
                             (std::holds_alternative<Roll>(action) && !wins))) {
           chosen = control;

@@ -32,7 +32,7 @@ class RunScreenTest : public QObject {
   }
 
   static std::optional<EnemyState> enemyWithId(const QString& id) {
-    return enemyById(id.toStdString());
+    return enemyById(id.toStdString(), builtInBalance());
   }
 
   // Lets the frame after a redraw pass, with what was arranged for it.

@@ -190,7 +190,7 @@ Command parseEffect(const Arguments& args) {
 
 Command parseEnemy(const Arguments& args) {
   args.expectCount(1);
-  const std::optional<EnemyState> enemy = enemyById(args.words[0]);
+  const std::optional<EnemyState> enemy = enemyById(args.words[0], builtInBalance());
   if (!enemy) {
     throw std::invalid_argument(fmt::format(
         "unknown enemy \"{}\" (one of n1...n5, m1, m2, boss1...boss4)", shownText(args.words[0])));

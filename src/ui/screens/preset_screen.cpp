@@ -217,7 +217,7 @@ void PresetScreen::redraw() {
           : tr("レベル%1：%2（それまでのレベルの変更に加えて）")
                 .arg(m_wantedLevel)
                 .arg(fromUtf8(challengeStepText(
-                    balance().challengeSteps[static_cast<std::size_t>(m_wantedLevel - 1)],
+                    builtInBalance().challengeSteps[static_cast<std::size_t>(m_wantedLevel - 1)],
                     language)));
   m_level->titleLabel()->setEmojiText(tr("🔥 挑戦レベル %1").arg(m_wantedLevel));
   m_level->subtitleLabel()->setEmojiText(m_levelRefusal.isEmpty() ? levelLine : m_levelRefusal);

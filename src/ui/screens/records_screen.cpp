@@ -24,7 +24,7 @@ QString presetName(int preset) {
 }
 
 QString enemyName(const std::string& id) {
-  const std::optional<EnemyState> enemy = enemyById(id);
+  const std::optional<EnemyState> enemy = enemyById(id, builtInBalance());
   return enemy ? ruleText("enemy", enemy->name) : fromUtf8(id);
 }
 
