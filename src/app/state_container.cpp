@@ -150,7 +150,7 @@ void StateContainer::step(const GameState& previous, const GameState& next, cons
   if (!m_started) {
     m_started = m_clock();
   }
-  m_tally = tallyStep(m_tally, previous, next, cause);
+  m_tally = tallyStep(m_tally, previous, next, cause, game().engine().balance());
   if (!previous.outcome && next.outcome) {
     tellRunEnd(*next.outcome == RunOutcome::win ? RunEnd::won : RunEnd::lost);
   }
@@ -235,11 +235,11 @@ std::unique_ptr<GameNotifier> StateContainer::replayed(const RunRecord& record,
   checkOffer(record);
   std::unique_ptr<GameNotifier> game = makeGame(record.preset, record.seed, record.challengeLevel);
   game->setAudio(nullptr);
-  const GameNotifier::SubscriptionId counting =
-      game->subscribe([&tally](const GameState& previous, const GameState& next,
-                               const std::optional<Action>& cause) {
+  const GameNotifier::SubscriptionId counting = game->subscribe(
+      [&tally, &balance = game->engine().balance()](
+          const GameState& previous, const GameState& next, const std::optional<Action>& cause) {
         if (cause) {
-          tally = tallyStep(tally, previous, next, *cause);
+          tally = tallyStep(tally, previous, next, *cause, balance);
         }
       });
   if (!record.skills.empty()) {

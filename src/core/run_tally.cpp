@@ -38,18 +38,19 @@ int stopDamage(const StepStart& start, const GameState& next) {
 
 }  // namespace
 
-StepStart stepStart(const GameState& previous, const Action& action) {
+StepStart stepStart(const GameState& previous, const Action& action, const Balance& balance) {
   const bool carriedOut = counted(action) && !refusalOf(previous, action);
   const bool stop = carriedOut && std::holds_alternative<Stop>(action);
-  return StepStart{.view = previous.view,
-                   .rollCarriedOut = carriedOut && std::holds_alternative<Roll>(action),
-                   .safetyNetConsumed = previous.battle.safetyNetConsumed,
-                   .limitBreakConsumed = previous.battle.limitBreakConsumed,
-                   .bought = carriedOut && std::holds_alternative<Buy>(action),
-                   .itemUsed = carriedOut && std::holds_alternative<UseItem>(action),
-                   .stopDealt = stop ? std::optional(stopHit(previous).dealt) : std::nullopt,
-                   .enemyHp = previous.enemy.hp,
-                   .hp = previous.player.hp};
+  return StepStart{
+      .view = previous.view,
+      .rollCarriedOut = carriedOut && std::holds_alternative<Roll>(action),
+      .safetyNetConsumed = previous.battle.safetyNetConsumed,
+      .limitBreakConsumed = previous.battle.limitBreakConsumed,
+      .bought = carriedOut && std::holds_alternative<Buy>(action),
+      .itemUsed = carriedOut && std::holds_alternative<UseItem>(action),
+      .stopDealt = stop ? std::optional(stopHit(previous, balance).dealt) : std::nullopt,
+      .enemyHp = previous.enemy.hp,
+      .hp = previous.player.hp};
 }
 
 RunTally tallyStep(RunTally tally, const StepStart& start, const GameState& next,
@@ -77,8 +78,8 @@ RunTally tallyStep(RunTally tally, const StepStart& start, const GameState& next
 }
 
 RunTally tallyStep(RunTally tally, const GameState& previous, const GameState& next,
-                   const Action& action) {
-  return tallyStep(tally, stepStart(previous, action), next, action);
+                   const Action& action, const Balance& balance) {
+  return tallyStep(tally, stepStart(previous, action, balance), next, action);
 }
 
 }  // namespace saikoro

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/action.hpp"
+#include "core/balance.hpp"
 #include "core/models.hpp"
 
 namespace saikoro {
@@ -38,15 +39,15 @@ struct StepStart {
   int hp = 0;
 };
 
-StepStart stepStart(const GameState& previous, const Action& action);
+StepStart stepStart(const GameState& previous, const Action& action, const Balance& balance);
 
 // `tally` after one step of the run: `action` took the run from `previous`
 // (or the step's start, taken from it) to `next`. The starting skills' step
 // counts the run's first battle, which is already under way when the run
-// begins.
+// begins. A STOP's damage is reckoned by `balance`, the run's own.
 RunTally tallyStep(RunTally tally, const StepStart& start, const GameState& next,
                    const Action& action);
 RunTally tallyStep(RunTally tally, const GameState& previous, const GameState& next,
-                   const Action& action);
+                   const Action& action, const Balance& balance);
 
 }  // namespace saikoro

@@ -19,7 +19,7 @@ RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, Skil
   record.startingSkill = startingSkill;
   RunTally tally;
   const SetInitialSkills starting{{startingSkill}};
-  const StepStart first = stepStart(controls.state(), starting);
+  const StepStart first = stepStart(controls.state(), starting, controls.engine().balance());
   controls.startWith(startingSkill);
   tally = tallyStep(tally, first, controls.state(), starting);
 
@@ -29,7 +29,7 @@ RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, Skil
                                      maxActions, controls.state().floor));
     }
     const Action action = policy.decide(controls.state(), controls.engine(), playerRng);
-    const StepStart start = stepStart(controls.state(), action);
+    const StepStart start = stepStart(controls.state(), action, controls.engine().balance());
     controls.perform(action);
     ++record.actions;
     tally = tallyStep(tally, start, controls.state(), action);

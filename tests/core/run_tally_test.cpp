@@ -40,7 +40,7 @@ TEST_F(RunTallyTest, CountsRollsAndTheOnesThatEndTheTurn) {
     const GameState before = withFlags(freshRun(), c.flags);
     draws({c.face});
     const GameState after = engine().onRoll(before);
-    EXPECT_EQ(tallyStep({}, before, after, Roll{}), c.tally) << c.name;
+    EXPECT_EQ(tallyStep({}, before, after, Roll{}, engine().balance()), c.tally) << c.name;
   }
 }
 
@@ -48,24 +48,25 @@ TEST_F(RunTallyTest, ARefusedRollIsNoRoll) {
   // A state whose last roll was a 1, where ROLL is refused: off the battle.
   const GameState reward =
       withFlags(freshRun(), {.lastRoll = 1}).copyWith({.view = ViewState::reward});
-  EXPECT_EQ(tallyStep({}, reward, reward, Roll{}), RunTally{});
+  EXPECT_EQ(tallyStep({}, reward, reward, Roll{}, engine().balance()), RunTally{});
 }
 
 TEST_F(RunTallyTest, CountsABattleWhenItStartsAndTheBossMet) {
   const GameState first = freshRun();
-  EXPECT_EQ(tallyStep({}, first, first, SetInitialSkills{{SkillType::safety}}),
+  EXPECT_EQ(tallyStep({}, first, first, SetInitialSkills{{SkillType::safety}}, engine().balance()),
             (RunTally{.battles = 1, .boss = {}, .rolls = 0, .busts = 0}));
   // A step within a battle starts none.
-  EXPECT_EQ(tallyStep({}, first, first, Stop{}), RunTally{});
+  EXPECT_EQ(tallyStep({}, first, first, Stop{}, engine().balance()), RunTally{});
 
   const GameState prep = first.copyWith({.view = ViewState::bossPrep});
   const GameState boss =
       prep.copyWith({.view = ViewState::battle, .enemy = *enemyById("boss3", builtInBalance())});
-  EXPECT_EQ(tallyStep({.battles = 5, .boss = {}, .rolls = 0, .busts = 0}, prep, boss, BossHeal{}),
+  EXPECT_EQ(tallyStep({.battles = 5, .boss = {}, .rolls = 0, .busts = 0}, prep, boss, BossHeal{},
+                      engine().balance()),
             (RunTally{.battles = 6, .boss = 2, .rolls = 0, .busts = 0, .bossHpLost = 0}));
   const GameState midBoss =
       prep.copyWith({.view = ViewState::battle, .enemy = *enemyById("m1", builtInBalance())});
-  EXPECT_EQ(tallyStep({}, prep, midBoss, LeaveShop{}),
+  EXPECT_EQ(tallyStep({}, prep, midBoss, LeaveShop{}, engine().balance()),
             (RunTally{.battles = 1, .boss = {}, .rolls = 0, .busts = 0}));
 }
 
@@ -89,7 +90,8 @@ TEST_F(RunTallyTest, CountsPurchasesAndItemUsesTheRulesAccept) {
       {"a heal pack not held", withHp(freshRun(), 20), UseItem{ItemType::healPack}, 0, 0},
   };
   for (const Case& c : cases) {
-    const RunTally tally = tallyStep({}, c.before, engine().perform(c.before, c.action), c.action);
+    const RunTally tally =
+        tallyStep({}, c.before, engine().perform(c.before, c.action), c.action, engine().balance());
     EXPECT_EQ(tally.purchases, c.purchases) << c.name;
     EXPECT_EQ(tally.itemsUsed, c.itemsUsed) << c.name;
   }
@@ -98,43 +100,50 @@ TEST_F(RunTallyTest, CountsPurchasesAndItemUsesTheRulesAccept) {
 TEST_F(RunTallyTest, KeepsTheMostDamageOneStopDealt) {
   const GameState banked = withFlags(freshRun(), {.accumulatedDamage = 30});
   const GameState sturdy = banked.copyWith({.enemy = sturdyEnemy(5)});
-  EXPECT_EQ(tallyStep({}, sturdy, engine().onStop(sturdy), Stop{}).bestStop, 30);
-  EXPECT_EQ(
-      tallyStep({.boss = {}, .bestStop = 50}, sturdy, engine().onStop(sturdy), Stop{}).bestStop,
-      50);
+  EXPECT_EQ(tallyStep({}, sturdy, engine().onStop(sturdy), Stop{}, engine().balance()).bestStop,
+            30);
+  EXPECT_EQ(tallyStep({.boss = {}, .bestStop = 50}, sturdy, engine().onStop(sturdy), Stop{},
+                      engine().balance())
+                .bestStop,
+            50);
 
   const GameState doubled = withFlags(sturdy, {.doublerActive = true});
-  EXPECT_EQ(tallyStep({}, doubled, engine().onStop(doubled), Stop{}).bestStop, 60);
+  EXPECT_EQ(tallyStep({}, doubled, engine().onStop(doubled), Stop{}, engine().balance()).bestStop,
+            60);
 
   // The damage dealt, not the hit points the enemy had left.
   const GameState weak = banked.copyWith({.enemy = sturdyEnemy(5, 10)});
   draws({0.9, 0.9, 0.9});
-  EXPECT_EQ(tallyStep({}, weak, engine().onStop(weak), Stop{}).bestStop, 30);
+  EXPECT_EQ(tallyStep({}, weak, engine().onStop(weak), Stop{}, engine().balance()).bestStop, 30);
 
   const GameState evading = banked.copyWith({.enemy = bossEnemy("boss2")});
   draws({0.0});
-  EXPECT_EQ(tallyStep({}, evading, engine().onStop(evading), Stop{}).bestStop, 0);
+  EXPECT_EQ(tallyStep({}, evading, engine().onStop(evading), Stop{}, engine().balance()).bestStop,
+            0);
 
   const GameState empty = freshRun().copyWith({.enemy = sturdyEnemy(5)});
-  EXPECT_EQ(tallyStep({}, empty, engine().perform(empty, Stop{}), Stop{}).bestStop, 0);
+  EXPECT_EQ(
+      tallyStep({}, empty, engine().perform(empty, Stop{}), Stop{}, engine().balance()).bestStop,
+      0);
 }
 
 TEST_F(RunTallyTest, CountsTheHitPointsLostFromTheBossBattleOn) {
   const GameState plain = freshRun().copyWith({.enemy = sturdyEnemy(7)});
   draws({0});
-  EXPECT_EQ(tallyStep({}, plain, engine().onRoll(plain), Roll{}).bossHpLost, std::nullopt);
+  EXPECT_EQ(tallyStep({}, plain, engine().onRoll(plain), Roll{}, engine().balance()).bossHpLost,
+            std::nullopt);
 
   const GameState boss = freshRun().copyWith({.enemy = bossEnemy("boss3")});
   const RunTally started{.battles = 6, .boss = 2, .bossHpLost = 0};
   draws({0});
   const GameState bitten = engine().onRoll(boss);
   ASSERT_LT(bitten.player.hp, boss.player.hp);
-  const RunTally hurt = tallyStep(started, boss, bitten, Roll{});
+  const RunTally hurt = tallyStep(started, boss, bitten, Roll{}, engine().balance());
   EXPECT_EQ(hurt.bossHpLost, boss.player.hp - bitten.player.hp);
   // A heal gives nothing back.
   const GameState healed = withItem(bitten, ItemType::healPack, 1);
   EXPECT_EQ(tallyStep(hurt, healed, engine().perform(healed, UseItem{ItemType::healPack}),
-                      UseItem{ItemType::healPack})
+                      UseItem{ItemType::healPack}, engine().balance())
                 .bossHpLost,
             hurt.bossHpLost);
 }
