@@ -18,7 +18,6 @@
 #include <string>
 
 #include "app/audio/audio_manager.hpp"
-#include "app/audio/audio_sound_effects.hpp"
 #include "app/audio/loaded_player_service.hpp"
 #include "app/audio/sdl_audio_module.hpp"
 #include "app/state_container.hpp"
@@ -27,6 +26,7 @@
 #include "ui/assets.hpp"
 #include "ui/command_line.hpp"
 #include "ui/first_frame.hpp"
+#include "ui/game_services.hpp"
 #include "ui/game_window.hpp"
 #include "ui/history/run_history.hpp"
 #include "ui/saves/player_data.hpp"
@@ -67,8 +67,10 @@ int main(int argc, char* argv[]) {
   // home, plays on and writes nothing.
   const saikoro::PlayerData data;
   // The settings come first: the interface scale must be set before the
-  // application starts.
-  saikoro::GameSettings settings(data.keeps() ? data.settingsPath() : QString());
+  // application starts. The audio keeps their volumes until its player
+  // service, which needs the application's folder, is given.
+  saikoro::AudioManager audio;
+  saikoro::GameSettings settings(data.keeps() ? data.settingsPath() : QString(), &audio);
   const std::optional<QString> settingsNotRestored = settings.restore();
   saikoro::useInterfaceScale(settings.current().interfaceScale);
   const std::unique_ptr<QApplication> app = saikoro::openApplication(argc, argv);
@@ -87,10 +89,9 @@ int main(int argc, char* argv[]) {
   saikoro::installAccessibleControls();
   const saikoro::DialogFocus dialogFocus;
 
-  saikoro::AudioManager::useService(
+  audio.useService(
       std::make_unique<saikoro::LoadedPlayerService>(audioModulePath(), &saikoro::assets::read));
-  saikoro::AudioSoundEffects sounds;
-  saikoro::StateContainer container({}, &sounds);
+  saikoro::StateContainer container({}, &audio);
   std::unique_ptr<saikoro::RunSaves> saves;
   std::optional<QString> notRestored;
   if (data.keeps()) {
@@ -98,13 +99,15 @@ int main(int argc, char* argv[]) {
     notRestored = saves->restore();
   }
 
+  saikoro::GameServices services{.container = container, .audio = &audio};
   const std::unique_ptr<saikoro::ScreenStack> window =
-      saikoro::createGameWindow(container, settings, seeded);
+      saikoro::createGameWindow(services, settings, seeded);
   // Every run that ends goes to the history, which the records screen reads
   // (a copy that keeps nothing only reads it).
   auto* history = data.folder().isEmpty()
                       ? nullptr
                       : new saikoro::RunHistory(container, data.folder(), window.get());
+  services.history = history;
   auto* notices = new saikoro::NoticeBar(*window);
   if (saves) {
     QObject::connect(saves.get(), &saikoro::RunSaves::problem, notices, &saikoro::NoticeBar::post);
@@ -125,7 +128,7 @@ int main(int argc, char* argv[]) {
   // The history's database and the audio device wait for the first frame,
   // so they hold up neither the first picture nor the start of the first
   // run: no run can end, and no screen read the history, before this runs.
-  saikoro::afterFirstFrame(*window, [&startup, &data, history, notices] {
+  saikoro::afterFirstFrame(*window, [&startup, &data, &audio, history, notices] {
     startup.firstFrameDrawn();
     if (history != nullptr) {
       if (const std::optional<saikoro::Notice> notice =
@@ -133,11 +136,11 @@ int main(int argc, char* argv[]) {
         notices->postNotice(*notice);
       }
     }
-    saikoro::AudioManager::init();
+    audio.init();
     startup.audioReady();
   });
   window->show();
   const int status = app->exec();
-  saikoro::AudioManager::stopAll();
+  audio.stopAll();
   return status;
 }

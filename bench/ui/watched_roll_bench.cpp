@@ -17,6 +17,7 @@
 #include "core/models.hpp"
 #include "core/rng.hpp"
 #include "process_cpu.hpp"
+#include "ui/game_services.hpp"
 #include "ui/screens/battle/damage_overlay.hpp"
 #include "ui/screens/battle_view.hpp"
 #include "ui/screens/run_screen.hpp"
@@ -59,7 +60,7 @@ class WatchedBattle {
         }) {
     setAnimationSpeed(AnimationSpeed::normal);
     window.resize(kWidth, kHeight);
-    window.open(new RunScreen(container));
+    window.open(new RunScreen(services));
     window.show();
     watchFor(500);
   }
@@ -82,6 +83,7 @@ class WatchedBattle {
   }
 
   StateContainer container;
+  GameServices services{.container = container};
   ScreenStack window;
 
  private:

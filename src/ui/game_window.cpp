@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "ui/first_frame.hpp"
+#include "ui/game_services.hpp"
 #include "ui/input/keyboard_shortcuts.hpp"
 #include "ui/screens/preset_screen.hpp"
 #include "ui/screens/settings_dialog.hpp"
@@ -68,7 +69,7 @@ void setFullScreen(QWidget& window, bool fullscreen) {
 
 }  // namespace
 
-std::unique_ptr<ScreenStack> createGameWindow(StateContainer& container, GameSettings& settings,
+std::unique_ptr<ScreenStack> createGameWindow(GameServices& services, GameSettings& settings,
                                               const std::optional<SeededRun>& seeded) {
   auto window = std::make_unique<ScreenStack>();
   window->setWindowTitle(QStringLiteral("Saikoro"));
@@ -91,7 +92,7 @@ std::unique_ptr<ScreenStack> createGameWindow(StateContainer& container, GameSet
   setFullScreen(*stack, settings.current().fullscreen);
   QObject::connect(&settings, &GameSettings::changed, stack,
                    [stack](const Settings& now) { setFullScreen(*stack, now.fullscreen); });
-  auto* presets = new PresetScreen(container);
+  auto* presets = new PresetScreen(services);
   window->open(presets);
   if (seeded) {
     presets->startSeededRun(*seeded);

@@ -11,16 +11,16 @@ namespace saikoro {
 
 class GameSettings;
 class ScreenStack;
-class StateContainer;
+struct GameServices;
 
 // The game's window: a screen stack holding the preset screen, with the
 // game's title, icon and the size and place it had when it last closed (the
 // settings keep them), played by mouse or by keyboard (KeyboardShortcuts).
 // Its screens' gear opens the settings dialog; it goes fullscreen as the
-// settings say, at once. `settings` must outlive the window. With `seeded`,
-// the preset screen goes on at once to the skill selection of that run, as
-// the seed dialog does.
-std::unique_ptr<ScreenStack> createGameWindow(StateContainer& container, GameSettings& settings,
+// settings say, at once. `services` and `settings` must outlive the window.
+// With `seeded`, the preset screen goes on at once to the skill selection of
+// that run, as the seed dialog does.
+std::unique_ptr<ScreenStack> createGameWindow(GameServices& services, GameSettings& settings,
                                               const std::optional<SeededRun>& seeded = {});
 
 // Shrinks the window, its frame included, into the room its screen leaves,

@@ -11,11 +11,11 @@
 #include <utility>
 
 #include "app/audio/audio_manager.hpp"
-#include "app/audio/audio_sound_effects.hpp"
 #include "app/audio/recording_player_service.hpp"
 #include "app/state_container.hpp"
 #include "core/models.hpp"
 #include "core/rng.hpp"
+#include "ui/game_services.hpp"
 #include "ui/game_window.hpp"
 #include "ui/screens/confirm_dialog.hpp"
 #include "ui/settings/game_settings.hpp"
@@ -63,7 +63,7 @@ class GameWindowFixture {
         container(rngs ? std::move(rngs) : StateContainer::RngFactory([this] {
                     return std::make_unique<ForwardingRng>(draws);
                   }),
-                  &sounds) {
+                  &audioManager) {
     openWindow();
   }
 
@@ -71,18 +71,16 @@ class GameWindowFixture {
   // run resumes with the same draws.
   struct SeededRuns {};
   explicit GameWindowFixture(SeededRuns)
-      : audio(std::make_shared<PlayerJournal>()), container(StateContainer::RngFactory{}, &sounds) {
+      : audio(std::make_shared<PlayerJournal>()),
+        container(StateContainer::RngFactory{}, &audioManager) {
     openWindow();
   }
 
-  ~GameWindowFixture() {
-    window.reset();
-    AudioManager::useService(nullptr);
-  }
+  ~GameWindowFixture() { window.reset(); }
 
   void openWindow() {
-    AudioManager::useService(std::make_unique<RecordingPlayerService>(audio));
-    window = createGameWindow(container, settings);
+    audioManager.useService(std::make_unique<RecordingPlayerService>(audio));
+    window = createGameWindow(services, settings);
     window->show();
   }
 
@@ -226,12 +224,14 @@ class GameWindowFixture {
     return QTest::qWaitFor([this] { return top()->objectName() == "runScreen"; });
   }
 
-  QTemporaryDir settingsFolder;
-  GameSettings settings{settingsFolder.filePath(QStringLiteral("settings.conf"))};
   std::shared_ptr<PlayerJournal> audio;
-  AudioSoundEffects sounds;
+  AudioManager audioManager;
+  QTemporaryDir settingsFolder;
+  GameSettings settings{settingsFolder.filePath(QStringLiteral("settings.conf")), &audioManager};
   ScriptedRng draws;
   StateContainer container;
+  // A test that keeps a history sets it here.
+  GameServices services{.container = container, .audio = &audioManager};
   std::unique_ptr<ScreenStack> window;
 };
 

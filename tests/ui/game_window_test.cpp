@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/state_container.hpp"
+#include "ui/game_services.hpp"
 #include "ui/settings/game_settings.hpp"
 #include "ui/widgets/screen_stack.hpp"
 
@@ -20,7 +21,8 @@ class GameWindowTest : public QObject {
     StateContainer container;
     const QTemporaryDir folder;
     GameSettings settings(folder.filePath(QStringLiteral("settings.conf")));
-    const auto window = createGameWindow(container, settings);
+    GameServices services{.container = container};
+    const auto window = createGameWindow(services, settings);
     const QSize room = window->screen()->availableGeometry().size();
     QVERIFY(window->height() > room.height());
     const int width = window->width();
@@ -34,12 +36,13 @@ class GameWindowTest : public QObject {
   // The window's size and place were lost at every launch.
   void theWindowOpensWhereItLastClosed() {
     StateContainer container;
+    GameServices services{.container = container};
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("settings.conf"));
     {
       GameSettings settings(path);
       settings.setWindowPlace({20, 30, 450, 640});
-      const auto window = createGameWindow(container, settings);
+      const auto window = createGameWindow(services, settings);
       QCOMPARE(window->size(), QSize(450, 640));
       QCOMPARE(window->pos(), QPoint(20, 30));
       window->show();
@@ -50,7 +53,7 @@ class GameWindowTest : public QObject {
     }
     GameSettings next(path);
     QVERIFY(!next.restore());
-    const auto window = createGameWindow(container, next);
+    const auto window = createGameWindow(services, next);
     QCOMPARE(window->size(), QSize(480, 690));
     QCOMPARE(window->pos(), QPoint(40, 50));
   }
@@ -61,7 +64,8 @@ class GameWindowTest : public QObject {
     const QTemporaryDir folder;
     GameSettings settings(folder.filePath(QStringLiteral("settings.conf")));
     settings.setWindowPlace({5000, -4000, 450, 640});
-    const auto window = createGameWindow(container, settings);
+    GameServices services{.container = container};
+    const auto window = createGameWindow(services, settings);
     fitToScreen(*window);
     QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
     QCOMPARE(window->size(), QSize(450, 640));

@@ -103,6 +103,7 @@ class RunHistoryTest : public QObject {
     m_app = std::make_unique<GameWindowFixture>(GameWindowFixture::SeededRuns{});
     m_history =
         new RunHistory(app().container, where.isEmpty() ? folder() : where, app().window.get());
+    app().services.history = m_history;
     const std::optional<Notice> notice = m_history->open();
     app().settle();
     return notice ? std::optional(notice->text) : std::nullopt;

@@ -57,8 +57,8 @@ class RunScreenTest : public QObject {
     return it == app().audio->sounding.end() ? QString() : QString::fromStdString(it->second);
   }
 
-  static QString currentMusic() {
-    const std::optional<std::string> track = AudioManager::currentBgm();
+  QString currentMusic() {
+    const std::optional<std::string> track = app().audioManager.currentBgm();
     return track ? QString::fromStdString(*track) : QStringLiteral("none");
   }
 
@@ -266,7 +266,7 @@ class RunScreenTest : public QObject {
     // A state without a change of view brings its music too: music stopped
     // meanwhile comes back.
     publish({.view = ViewState::battle});
-    AudioManager::stopBgm();
+    app().audioManager.stopBgm();
     publish({.gold = 9});
     QCOMPARE(currentMusic(), QStringLiteral("bgm_battle"));
   }

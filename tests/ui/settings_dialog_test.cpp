@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "game_window_fixture.hpp"
+#include "ui/game_services.hpp"
 #include "ui/settings/animation_pace.hpp"
 #include "ui/settings/settings_file.hpp"
 #include "ui/widgets/emoji_button.hpp"
@@ -77,8 +78,8 @@ class SettingsDialogTest : public QObject {
 
   // The music of a battle and an effect sound, as in a fight.
   void soundAsInAFight() {
-    AudioManager::syncBgmForView(ViewState::battle);
-    AudioManager::playSfx("roll");
+    app().audioManager.syncBgmForView(ViewState::battle);
+    app().audioManager.playSfx("roll");
     app().audio->calls.clear();
   }
 
@@ -122,7 +123,7 @@ class SettingsDialogTest : public QObject {
     QCOMPARE(calls.mid(calls.size() - 2),
              (QStringList{"setVolume(0, 0.2125)", "setVolume(1, 0.855)"}));
     // Later sounds start at the chosen volume.
-    AudioManager::playSfx("hit");
+    app().audioManager.playSfx("hit");
     QVERIFY(volumeCalls().contains("setVolume(1, 0.855)"));
     // The music keeps playing through every change.
     QCOMPARE(app().audio->sounding[kBgm], "audio/bgm_battle.mp3");
@@ -149,7 +150,7 @@ class SettingsDialogTest : public QObject {
     app().pressKey(Qt::Key_M);
     QVERIFY(app().settings.current().muted);
     QCOMPARE(volumeCalls(), (QStringList{"setVolume(0, 0)", "setVolume(1, 0)"}));
-    AudioManager::playSfx("stop");
+    app().audioManager.playSfx("stop");
     QCOMPARE(volumeCalls(), QStringList{"setVolume(1, 0)"});
 
     // In the dialog, over a run.
@@ -233,7 +234,8 @@ class SettingsDialogTest : public QObject {
     QVERIFY(!relaunched.restore());
     QVERIFY(relaunched.current() == chosen);
     StateContainer container;
-    const auto window = createGameWindow(container, relaunched);
+    GameServices services{.container = container};
+    const auto window = createGameWindow(services, relaunched);
     QVERIFY(window->isFullScreen());
   }
 

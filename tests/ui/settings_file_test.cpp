@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/audio/audio_manager.hpp"
 #include "test_files.hpp"
 #include "ui/settings/animation_pace.hpp"
 #include "ui/settings/game_settings.hpp"
@@ -90,7 +89,6 @@ class SettingsFileTest : public QObject {
     m_folder.reset();
     setAnimationSpeed(AnimationSpeed::normal);
     useLanguage(GameLanguage::japanese);
-    AudioManager::setVolumes(1, 1);
   }
 
   void storedValuesGiveTheAppliedSettings_data() {

@@ -75,7 +75,7 @@ class WholeRunTest : public QObject, public ScriptedRun {
   }
 
   // The history's rows, one per ended run, oldest first.
-  std::vector<PastRun> historyRows() { return RunHistory::ofWindow(*app().window)->runs(); }
+  std::vector<PastRun> historyRows() { return app().services.history->runs(); }
 
   // The history's newest row is the run that just ended, with its figures;
   // `rows` rows in all.
@@ -108,6 +108,7 @@ class WholeRunTest : public QObject, public ScriptedRun {
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     auto* history = new RunHistory(app().container, m_folder->path(), app().window.get());
+    app().services.history = history;
     QVERIFY(!history->open());
   }
   void cleanup() {

@@ -29,6 +29,7 @@
 #include "core/models.hpp"
 #include "core/rng.hpp"
 #include "language/game_language.hpp"
+#include "ui/game_services.hpp"
 #include "ui/game_window.hpp"
 #include "ui/history/run_history.hpp"
 #include "ui/screens/battle/item_screen.hpp"
@@ -331,8 +332,8 @@ bool takeSeedDialog(Photographer& camera) {
 // the player's): the records and the achievements read it, and the tour's
 // run ends in it. Null when it cannot be opened.
 RunHistory* madeUpHistory(const QTemporaryDir& scratch, ScreenStack& window,
-                          StateContainer& container) {
-  auto* history = new RunHistory(container, scratch.path(), &window);
+                          GameServices& services) {
+  auto* history = new RunHistory(services.container, scratch.path(), &window);
   if (history->open()) {
     std::fprintf(stderr, "cannot open a history in %s\n", qPrintable(scratch.path()));
     delete history;
@@ -408,7 +409,7 @@ int run(const QString& outDir, GameLanguage language, std::optional<QSize> size)
     std::fprintf(stderr, "cannot create %s\n", qPrintable(outDir));
     return 1;
   }
-  AudioManager::useService(std::make_unique<SilentPlayerService>());
+  AudioManager audio(std::make_unique<SilentPlayerService>());
   // Runs draw from a fixed seed, except where the battle scenes script a face;
   // the run end shows that seed.
   static constexpr std::uint64_t kSeed = 7;
@@ -419,14 +420,15 @@ int run(const QString& outDir, GameLanguage language, std::optional<QSize> size)
     faces = rng.get();
     return rng;
   });
+  GameServices services{.container = container, .audio = &audio};
   // The default settings in the language asked for, kept in a scratch
   // folder: never the player's.
   const QTemporaryDir settingsFolder;
-  GameSettings settings(settingsFolder.filePath(QStringLiteral("settings.conf")));
+  GameSettings settings(settingsFolder.filePath(QStringLiteral("settings.conf")), &audio);
   Settings inLanguage = settings.current();
   inLanguage.language = language;
   settings.change(inLanguage);
-  const std::unique_ptr<ScreenStack> window = createGameWindow(container, settings);
+  const std::unique_ptr<ScreenStack> window = createGameWindow(services, settings);
   window->show();
   // The pointer rests off the window, so no control shows a hover look.
   QCursor::setPos(window->mapToGlobal(QPoint(-10, -10)));
@@ -436,7 +438,8 @@ int run(const QString& outDir, GameLanguage language, std::optional<QSize> size)
   ok = takeSettings(camera) && ok;
   ok = takeSeedDialog(camera) && ok;
   const QTemporaryDir historyFolder;
-  const std::unique_ptr<RunHistory> history(madeUpHistory(historyFolder, *window, container));
+  const std::unique_ptr<RunHistory> history(madeUpHistory(historyFolder, *window, services));
+  services.history = history.get();
   ok = history != nullptr && ok;
   ok = takeOpened(camera, *window, "recordsRow", "records") && ok;
   ok = takeOpened(camera, *window, "achievementsRow", "achievements") && ok;

@@ -18,43 +18,6 @@ namespace {
 constexpr double kBgmVolume = 0.425;
 constexpr double kSfxVolume = 0.95;
 
-// The manager's process-wide state. It is only ever touched from the UI
-// thread, so it needs no lock.
-struct AudioState {
-  std::unique_ptr<PlayerService> service;
-  std::optional<PlayerService::PlayerId> bgmPlayer;
-  std::optional<PlayerService::PlayerId> sfxPlayer;
-  // Set before the players are configured, so a failed step is not retried.
-  bool initialized = false;
-  // Set before the track starts, so a track that failed to start is not
-  // tried again until the music is stopped or another track starts.
-  std::optional<std::string> currentBgm;
-};
-
-AudioState& audio() {
-  static AudioState state;
-  return state;
-}
-
-// The player's volumes, kept apart from the service's state: they are set
-// from the settings before the game's service is installed.
-struct Volumes {
-  double music = 1;
-  double effects = 1;
-};
-
-Volumes& volumes() {
-  static Volumes chosen;
-  return chosen;
-}
-
-PlayerService& service() {
-  if (!audio().service) {
-    throw std::logic_error("no player service installed");
-  }
-  return *audio().service;
-}
-
 // The first of these words found in the view's name picks its track.
 std::optional<std::string> trackFor(ViewState view) {
   const std::string_view name = toString(view);
@@ -79,122 +42,129 @@ void run(std::string_view operation, Steps steps) {
   }
 }
 
-// The steps of each operation. Each step that fails throws.
+}  // namespace
 
-void initSteps() {
-  AudioState& a = audio();
+AudioManager::AudioManager(std::unique_ptr<PlayerService> service)
+    : m_service(std::move(service)) {}
+
+AudioManager::~AudioManager() = default;
+
+PlayerService& AudioManager::service() const {
+  if (!m_service) {
+    throw std::logic_error("no player service installed");
+  }
+  return *m_service;
+}
+
+void AudioManager::initSteps() {
   PlayerService& s = service();
-  if (!a.bgmPlayer) {
-    a.bgmPlayer = s.createPlayer();
+  if (!m_players.bgm) {
+    m_players.bgm = s.createPlayer();
   }
-  if (!a.sfxPlayer) {
-    a.sfxPlayer = s.createPlayer();
+  if (!m_players.sfx) {
+    m_players.sfx = s.createPlayer();
   }
-  if (a.initialized) {
+  if (m_players.initialized) {
     return;
   }
-  a.initialized = true;
-  s.setReleaseMode(*a.bgmPlayer, ReleaseMode::loop);
-  s.setReleaseMode(*a.sfxPlayer, ReleaseMode::stop);
-  s.setLowLatencyMode(*a.sfxPlayer);
+  m_players.initialized = true;
+  s.setReleaseMode(*m_players.bgm, ReleaseMode::loop);
+  s.setReleaseMode(*m_players.sfx, ReleaseMode::stop);
+  s.setLowLatencyMode(*m_players.sfx);
 }
 
-void stopSfxSteps() {
+void AudioManager::stopSfxSteps() {
   initSteps();
-  service().stop(*audio().sfxPlayer);
+  service().stop(*m_players.sfx);
 }
 
-void stopBgmSteps() {
+void AudioManager::stopBgmSteps() {
   initSteps();
-  service().stop(*audio().bgmPlayer);
-  audio().currentBgm.reset();
+  service().stop(*m_players.bgm);
+  m_players.currentBgm.reset();
 }
 
-void playSfxSteps(std::string_view name) {
+void AudioManager::playSfxSteps(std::string_view name) {
   initSteps();
   PlayerService& s = service();
-  const PlayerService::PlayerId player = *audio().sfxPlayer;
+  const PlayerService::PlayerId player = *m_players.sfx;
   s.stop(player);
-  s.setVolume(player, kSfxVolume * volumes().effects);
+  s.setVolume(player, kSfxVolume * m_volumes.effects);
   s.play(player, fmt::format("audio/se_{}.mp3", name));
 }
 
 // Effects are cut only when the music changes. The run screen synchronises
 // after every redraw, so cutting them on every call would silence each
 // effect a frame after it starts (the win fanfare included).
-void syncBgmSteps(ViewState view) {
+void AudioManager::syncBgmSteps(ViewState view) {
   initSteps();
-  AudioState& a = audio();
   const std::optional<std::string> track = trackFor(view);
   if (!track) {
-    if (a.currentBgm) {
+    if (m_players.currentBgm) {
       stopSfxSteps();
     }
     stopBgmSteps();
     return;
   }
-  if (track == a.currentBgm) {
+  if (track == m_players.currentBgm) {
     return;
   }
   stopSfxSteps();
-  a.currentBgm = track;
+  m_players.currentBgm = track;
   PlayerService& s = service();
-  s.stop(*a.bgmPlayer);
-  s.setVolume(*a.bgmPlayer, kBgmVolume * volumes().music);
-  s.play(*a.bgmPlayer, fmt::format("audio/{}.mp3", *track));
+  s.stop(*m_players.bgm);
+  s.setVolume(*m_players.bgm, kBgmVolume * m_volumes.music);
+  s.play(*m_players.bgm, fmt::format("audio/{}.mp3", *track));
 }
 
 // Players not yet prepared take the volumes when they first sound.
-void setVolumesSteps() {
-  const AudioState& a = audio();
-  if (!a.bgmPlayer || !a.sfxPlayer) {
+void AudioManager::setVolumesSteps() {
+  if (!m_players.bgm || !m_players.sfx) {
     return;
   }
-  service().setVolume(*a.bgmPlayer, kBgmVolume * volumes().music);
-  service().setVolume(*a.sfxPlayer, kSfxVolume * volumes().effects);
+  service().setVolume(*m_players.bgm, kBgmVolume * m_volumes.music);
+  service().setVolume(*m_players.sfx, kSfxVolume * m_volumes.effects);
 }
 
-}  // namespace
-
 void AudioManager::useService(std::unique_ptr<PlayerService> service) {
-  audio() = AudioState{};
-  audio().service = std::move(service);
+  m_players = Players{};
+  m_service = std::move(service);
 }
 
 void AudioManager::setVolumes(double music, double effects) {
-  volumes() = Volumes{std::clamp(music, 0.0, 1.0), std::clamp(effects, 0.0, 1.0)};
-  run("setVolumes", setVolumesSteps);
+  m_volumes = Volumes{std::clamp(music, 0.0, 1.0), std::clamp(effects, 0.0, 1.0)};
+  run("setVolumes", [this] { setVolumesSteps(); });
 }
 
 void AudioManager::init() {
-  run("init", initSteps);
+  run("init", [this] { initSteps(); });
 }
 
 void AudioManager::playSfx(std::string_view name) {
-  run(fmt::format("playSfx({})", name), [name] { playSfxSteps(name); });
+  run(fmt::format("playSfx({})", name), [this, name] { playSfxSteps(name); });
 }
 
 void AudioManager::syncBgmForView(ViewState view) {
-  run(fmt::format("syncBgmForView({})", toString(view)), [view] { syncBgmSteps(view); });
+  run(fmt::format("syncBgmForView({})", toString(view)), [this, view] { syncBgmSteps(view); });
 }
 
 void AudioManager::stopBgm() {
-  run("stopBgm", stopBgmSteps);
+  run("stopBgm", [this] { stopBgmSteps(); });
 }
 
 void AudioManager::stopSfx() {
-  run("stopSfx", stopSfxSteps);
+  run("stopSfx", [this] { stopSfxSteps(); });
 }
 
 void AudioManager::stopAll() {
-  run("stopAll", [] {
+  run("stopAll", [this] {
     stopSfxSteps();
     stopBgmSteps();
   });
 }
 
-std::optional<std::string> AudioManager::currentBgm() {
-  return audio().currentBgm;
+std::optional<std::string> AudioManager::currentBgm() const {
+  return m_players.currentBgm;
 }
 
 }  // namespace saikoro

@@ -351,10 +351,6 @@ void RunHistory::turnOff(const QString& reason, const QString& detail) {
   emit problem(notice.text, notice.detail);
 }
 
-const RunHistory* RunHistory::ofWindow(const QWidget& widget) {
-  return widget.window()->findChild<RunHistory*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 std::vector<PastRun> RunHistory::runs() const {
   std::vector<PastRun> runs;
   if (!QSqlDatabase::contains(m_connection)) {

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <optional>
 #include <vector>
 
@@ -58,10 +57,6 @@ class RunHistory : public QObject {
   std::vector<PastRun> runs() const;
 
   const QString& path() const { return m_path; }
-
-  // The history of the window `widget` lies in (main makes it a child of
-  // the game's window), or null when it has none.
-  static const RunHistory* ofWindow(const QWidget& widget);
 
  signals:
   // Writing failed: told once, in one line for the screen, the system's

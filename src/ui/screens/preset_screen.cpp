@@ -15,6 +15,7 @@
 #include "core/game_data.hpp"
 #include "core/models.hpp"
 #include "language/qt_text_language.hpp"
+#include "ui/game_services.hpp"
 #include "ui/history/run_history.hpp"
 #include "ui/screens/achievements_screen.hpp"
 #include "ui/screens/confirm_dialog.hpp"
@@ -63,15 +64,16 @@ std::uint64_t todaysSeed() {
 
 }  // namespace
 
-PresetScreen::PresetScreen(StateContainer& container, QWidget* parent)
+PresetScreen::PresetScreen(GameServices& services, QWidget* parent)
     : Screen(QString(), parent),
-      m_container(container),
+      m_services(services),
+      m_container(services.container),
       m_continue(new ListTile(QString(), QString())),
       m_level(new ListTile(QString(), QString())),
       m_seed(new ListTile(QString(), QString())),
       m_records(new ListTile(QString(), QString())),
       m_achievements(new ListTile(QString(), QString())),
-      m_watch(container, [this] { redraw(); }) {
+      m_watch(m_container, [this] { redraw(); }) {
   setObjectName(QStringLiteral("presetScreen"));
   addSettingsControl();
   auto* column = new ScrollingColumn;
@@ -148,12 +150,12 @@ void PresetScreen::startNewRun(int index) {
   }
   m_levelRefusal.clear();
   m_container.setSelectedPresetIndex(index);
-  stack().open(new SkillSelectionScreen(m_container));
+  stack().open(new SkillSelectionScreen(m_services));
 }
 
 void PresetScreen::resumeRun() {
   if (m_container.hasRunInProgress()) {
-    stack().open(new RunScreen(m_container));
+    stack().open(new RunScreen(m_services));
   }
 }
 
@@ -188,16 +190,16 @@ void PresetScreen::nextLevel() {
 }
 
 int PresetScreen::highestOpen(int preset) const {
-  const RunHistory* history = RunHistory::ofWindow(*this);
+  const RunHistory* history = m_services.history;
   return history != nullptr ? highestOpenLevel(history->runs(), preset) : 0;
 }
 
 void PresetScreen::openRecords() {
-  stack().open(new RecordsScreen(RunHistory::ofWindow(*this), QDateTime::currentSecsSinceEpoch()));
+  stack().open(new RecordsScreen(m_services.history, QDateTime::currentSecsSinceEpoch()));
 }
 
 void PresetScreen::openAchievements() {
-  stack().open(new AchievementsScreen(RunHistory::ofWindow(*this)));
+  stack().open(new AchievementsScreen(m_services.history));
 }
 
 void PresetScreen::showEvent(QShowEvent* event) {

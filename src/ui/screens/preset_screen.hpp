@@ -10,6 +10,7 @@ namespace saikoro {
 
 class ListTile;
 class StateContainer;
+struct GameServices;
 
 // The first screen: every die preset in table order, a check mark on the
 // chosen one. Tapping a preset stores its index and opens the skill
@@ -27,7 +28,7 @@ class PresetScreen : public Screen {
   Q_OBJECT
 
  public:
-  explicit PresetScreen(StateContainer& container, QWidget* parent = nullptr);
+  explicit PresetScreen(GameServices& services, QWidget* parent = nullptr);
 
   // Goes on to the skill selection of `run`, as the seed dialog does: a run
   // in progress is abandoned only once the player confirms.
@@ -49,6 +50,7 @@ class PresetScreen : public Screen {
   void showEvent(QShowEvent* event) override;
   void retranslate() override;
 
+  GameServices& m_services;
   StateContainer& m_container;
   ListTile* m_continue;
   ListTile* m_level;

@@ -11,6 +11,7 @@
 #include "app/state_container.hpp"
 #include "core/models.hpp"
 #include "language/qt_text_language.hpp"
+#include "ui/game_services.hpp"
 #include "ui/screens/confirm_dialog.hpp"
 #include "ui/screens/run_view.hpp"
 #include "ui/screens/run_views.hpp"
@@ -61,13 +62,14 @@ QString restartName() {
 
 }  // namespace
 
-RunScreen::RunScreen(StateContainer& container, QWidget* parent)
+RunScreen::RunScreen(GameServices& services, QWidget* parent)
     : Screen(QString(), parent),
-      m_container(container),
-      m_background(new Background(container.game().state().view)),
+      m_services(services),
+      m_container(services.container),
+      m_background(new Background(m_container.game().state().view)),
       m_viewSlot(new QWidget),
-      m_run(container, [this](const GameState& /*previous*/, const GameState& next,
-                              const std::optional<Action>& cause) { redraw(next, cause); }) {
+      m_run(m_container, [this](const GameState& /*previous*/, const GameState& next,
+                                const std::optional<Action>& cause) { redraw(next, cause); }) {
   setObjectName(QStringLiteral("runScreen"));
   m_restart = TitleBar::makeIconButton(icons::refresh(), restartName());
   m_restart->setObjectName(QStringLiteral("restartButton"));
@@ -92,8 +94,10 @@ RunScreen::RunScreen(StateContainer& container, QWidget* parent)
   redraw(m_run.game()->state(), std::nullopt);
   // The run's music from the screen's first frame on; from then on the run's
   // states bring their own.
-  QTimer::singleShot(0, this,
-                     [view = m_run.game()->state().view] { AudioManager::syncBgmForView(view); });
+  if (AudioManager* audio = m_services.audio) {
+    QTimer::singleShot(0, this,
+                       [audio, view = m_run.game()->state().view] { audio->syncBgmForView(view); });
+  }
 }
 
 void RunScreen::askToRestart() {
@@ -111,13 +115,19 @@ void RunScreen::askToRestart() {
   confirm->open();
 }
 
+void RunScreen::stopSounds() {
+  if (m_services.audio != nullptr) {
+    m_services.audio->stopAll();
+  }
+}
+
 void RunScreen::retrySamePreset() {
-  AudioManager::stopAll();
-  stack().replace(new SkillSelectionScreen(m_container));
+  stopSounds();
+  stack().replace(new SkillSelectionScreen(m_services));
 }
 
 void RunScreen::returnToPresetSelection() {
-  AudioManager::stopAll();
+  stopSounds();
   stack().closeToFirst();
 }
 
@@ -152,7 +162,7 @@ void RunScreen::showView(ViewState view) {
     m_viewSlot->layout()->removeWidget(m_view);
     m_view->deleteLater();
   }
-  m_view = createRunView(view, m_container, m_run, *this);
+  m_view = createRunView(view, m_services, m_run, *this);
   fitViewWidth();
   static_cast<QHBoxLayout*>(m_viewSlot->layout())->insertWidget(1, m_view, 100);
   m_view->show();

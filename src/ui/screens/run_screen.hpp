@@ -11,6 +11,7 @@ namespace saikoro {
 class Background;
 class RunView;
 class StateContainer;
+struct GameServices;
 struct GameState;
 
 // The screen a run is played on: the title line of the run, the background
@@ -24,7 +25,7 @@ class RunScreen : public Screen {
   Q_OBJECT
 
  public:
-  explicit RunScreen(StateContainer& container, QWidget* parent = nullptr);
+  explicit RunScreen(GameServices& services, QWidget* parent = nullptr);
 
  public slots:
   // "同じプリセットで再挑戦": a new skill selection screen for the same preset.
@@ -38,11 +39,14 @@ class RunScreen : public Screen {
  private:
   void retranslate() override;
   void askToRestart();
+  // The run's music and effects end as the player leaves the run.
+  void stopSounds();
   void redraw(const GameState& state, const std::optional<Action>& cause);
   void showView(ViewState view);
   // The widest the view may grow, by its span and the window's shape.
   void fitViewWidth();
 
+  GameServices& m_services;
   StateContainer& m_container;
   Background* m_background;
   QWidget* m_viewSlot;

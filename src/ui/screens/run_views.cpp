@@ -1,6 +1,7 @@
 #include "ui/screens/run_views.hpp"
 
 #include "app/state_container.hpp"
+#include "ui/game_services.hpp"
 #include "ui/history/run_history.hpp"
 #include "ui/screens/battle_view.hpp"
 #include "ui/screens/boss_prep_view.hpp"
@@ -19,13 +20,13 @@ namespace {
 
 // What the run that just ended reached first, as the history kept it: it
 // hears of a run's end before the run screen does.
-std::vector<const AchievementGoal*> reachedByLastRun(const RunScreen& runScreen) {
-  const RunHistory* history = RunHistory::ofWindow(runScreen);
+std::vector<const AchievementGoal*> reachedByLastRun(const RunHistory* history) {
   return history != nullptr ? history->reachedByLastRun() : std::vector<const AchievementGoal*>{};
 }
 
-RunView* makeView(ViewState view, StateContainer& container, const RunWatch& run,
+RunView* makeView(ViewState view, const GameServices& services, const RunWatch& run,
                   RunScreen& runScreen) {
+  StateContainer& container = services.container;
   switch (view) {
     case ViewState::battle:
       break;
@@ -38,16 +39,16 @@ RunView* makeView(ViewState view, StateContainer& container, const RunWatch& run
     case ViewState::bossPrep:
       return new BossPrepView(run);
     case ViewState::runEnd:
-      return new RunEndView(run, runScreen, container.record(), reachedByLastRun(runScreen));
+      return new RunEndView(run, runScreen, container.record(), reachedByLastRun(services.history));
   }
   return new BattleView(run, container);
 }
 
 }  // namespace
 
-RunView* createRunView(ViewState view, StateContainer& container, const RunWatch& run,
+RunView* createRunView(ViewState view, const GameServices& services, const RunWatch& run,
                        RunScreen& runScreen) {
-  RunView* created = makeView(view, container, run, runScreen);
+  RunView* created = makeView(view, services, run, runScreen);
   created->setObjectName(fromUtf8(toString(view)) + QStringLiteral("View"));
   new StrayClickGuard(created);
   return created;

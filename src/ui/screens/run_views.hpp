@@ -7,7 +7,7 @@ namespace saikoro {
 class RunScreen;
 class RunView;
 class RunWatch;
-class StateContainer;
+struct GameServices;
 
 // Makes the view of `view` for the run screen: battle, reward, shop, event,
 // boss preparation or run end. Its objectName is the value's name followed
@@ -17,7 +17,7 @@ class StateContainer;
 // `runScreen.retrySamePreset()` and `runScreen.returnToPresetSelection()`.
 // No view takes the second click of a double-click made on the view before
 // it (StrayClickGuard).
-RunView* createRunView(ViewState view, StateContainer& container, const RunWatch& run,
+RunView* createRunView(ViewState view, const GameServices& services, const RunWatch& run,
                        RunScreen& runScreen);
 
 }  // namespace saikoro

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ui/game_services.hpp"
 #include "ui/screens/run_screen.hpp"
 #include "ui/screens/skill_card.hpp"
 #include "ui/theme.hpp"
@@ -32,13 +33,14 @@ class HeaderStrip : public QWidget {
 
 }  // namespace
 
-SkillSelectionScreen::SkillSelectionScreen(StateContainer& container, QWidget* parent)
+SkillSelectionScreen::SkillSelectionScreen(GameServices& services, QWidget* parent)
     : Screen(tr("スキル選択（1個選択）"), parent),
-      m_container(container),
+      m_services(services),
+      m_container(services.container),
       m_status(new EmojiLabel),
       m_startButton(new EmojiButton(tr("ゲーム開始"))),
       m_cards(new ScrollingColumn),
-      m_watch(container, [this] { redraw(); }) {
+      m_watch(m_container, [this] { redraw(); }) {
   setObjectName(QStringLiteral("skillSelectionScreen"));
 
   m_status->setObjectName(QStringLiteral("skillStatus"));
@@ -94,7 +96,7 @@ void SkillSelectionScreen::startGame(SkillType skill) {
       return;
     }
     m_container.game().dispatch(SetInitialSkills{{skill}});
-    stack().replace(new RunScreen(m_container));
+    stack().replace(new RunScreen(m_services));
     m_container.setSelectedSkill(std::nullopt);
     m_container.invalidateRandomSkills();
   });

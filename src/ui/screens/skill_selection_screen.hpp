@@ -13,6 +13,7 @@ class EmojiLabel;
 class ScrollingColumn;
 class SkillCard;
 class StateContainer;
+struct GameServices;
 
 // Offers the two starting skills of the container, lets the player choose
 // one of them, and starts the run with it.
@@ -20,7 +21,7 @@ class SkillSelectionScreen : public Screen {
   Q_OBJECT
 
  public:
-  explicit SkillSelectionScreen(StateContainer& container, QWidget* parent = nullptr);
+  explicit SkillSelectionScreen(GameServices& services, QWidget* parent = nullptr);
 
  private:
   void toggle(SkillType skill);
@@ -28,6 +29,7 @@ class SkillSelectionScreen : public Screen {
   void redraw();
   void rebuildCards(const std::vector<SkillType>& offer);
 
+  GameServices& m_services;
   StateContainer& m_container;
   EmojiLabel* m_status;
   EmojiButton* m_startButton;

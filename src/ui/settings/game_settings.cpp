@@ -10,8 +10,8 @@
 
 namespace saikoro {
 
-GameSettings::GameSettings(QString path, QObject* parent)
-    : QObject(parent), m_path(std::move(path)) {
+GameSettings::GameSettings(QString path, AudioManager* audio, QObject* parent)
+    : QObject(parent), m_path(std::move(path)), m_audio(audio) {
   apply();
 }
 
@@ -86,7 +86,9 @@ void GameSettings::setWindowPlace(const WindowPlace& place) {
 void GameSettings::apply() {
   const double music = m_current.muted ? 0 : m_current.musicVolume / 100.0;
   const double effects = m_current.muted ? 0 : m_current.effectsVolume / 100.0;
-  AudioManager::setVolumes(music, effects);
+  if (m_audio != nullptr) {
+    m_audio->setVolumes(music, effects);
+  }
   setAnimationSpeed(m_current.speed);
 }
 

@@ -8,8 +8,10 @@
 
 namespace saikoro {
 
+class AudioManager;
+
 // The player's settings for the whole game: read at launch from the
-// settings file, applied to the audio manager's volumes and the animation
+// settings file, applied to the volumes of the audio it is given and the animation
 // speed at once, and written back on every change. The window follows
 // `changed` for fullscreen; the interface scale takes effect at the next
 // launch (useInterfaceScale).
@@ -20,7 +22,7 @@ class GameSettings : public QObject {
   // Starts from the defaults, applied; `path` is the settings file, or
   // empty when the game keeps no files (the settings then last as long as
   // the game runs).
-  explicit GameSettings(QString path, QObject* parent = nullptr);
+  explicit GameSettings(QString path, AudioManager* audio = nullptr, QObject* parent = nullptr);
 
   // Reads the settings file and applies what it holds. Returns the line to
   // tell the player when the file was damaged (it is moved aside and the
@@ -53,6 +55,7 @@ class GameSettings : public QObject {
   void store();
 
   QString m_path;
+  AudioManager* m_audio;  // takes the volumes; none in a test that hears nothing
   Settings m_current;
   bool m_failureReported = false;
 };

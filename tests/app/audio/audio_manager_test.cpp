@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/audio/audio_sound_effects.hpp"
+#include "app/audio_sink.hpp"
 #include "recording_player_service.hpp"
 
 namespace saikoro {
@@ -27,13 +27,7 @@ constexpr PlayerService::PlayerId kSfx = 1;
 
 class AudioManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    AudioManager::useService(std::make_unique<RecordingPlayerService>(journal));
-  }
-  void TearDown() override {
-    AudioManager::useService(nullptr);
-    AudioManager::setVolumes(1, 1);
-  }
+  void SetUp() override { audio.useService(std::make_unique<RecordingPlayerService>(journal)); }
 
   // The calls made since the last call of this function (all of them the
   // first time).
@@ -50,6 +44,7 @@ class AudioManagerTest : public ::testing::Test {
   }
 
   std::shared_ptr<PlayerJournal> journal = std::make_shared<PlayerJournal>();
+  AudioManager audio;
 
  private:
   std::size_t m_seen = 0;
@@ -64,25 +59,25 @@ std::string consoleOf(const std::function<void()>& operation) {
 
 struct NamedOperation {
   const char* name;
-  std::function<void()> run;
+  std::function<void(AudioManager&)> run;
 };
 
 const std::vector<NamedOperation> kOperations = {
-    {"init", [] { AudioManager::init(); }},
-    {"playSfx", [] { AudioManager::playSfx("roll"); }},
-    {"syncBgmForView", [] { AudioManager::syncBgmForView(ViewState::battle); }},
-    {"stopBgm", [] { AudioManager::stopBgm(); }},
-    {"stopSfx", [] { AudioManager::stopSfx(); }},
-    {"stopAll", [] { AudioManager::stopAll(); }},
+    {"init", [](AudioManager& audio) { audio.init(); }},
+    {"playSfx", [](AudioManager& audio) { audio.playSfx("roll"); }},
+    {"syncBgmForView", [](AudioManager& audio) { audio.syncBgmForView(ViewState::battle); }},
+    {"stopBgm", [](AudioManager& audio) { audio.stopBgm(); }},
+    {"stopSfx", [](AudioManager& audio) { audio.stopSfx(); }},
+    {"stopAll", [](AudioManager& audio) { audio.stopAll(); }},
 };
 
 class FirstOperationTest : public AudioManagerTest,
                            public ::testing::WithParamInterface<NamedOperation> {};
 
 TEST_P(FirstOperationTest, CreatesAndConfiguresBothPlayersOnce) {
-  GetParam().run();
+  GetParam().run(audio);
   for (const NamedOperation& operation : kOperations) {
-    operation.run();
+    operation.run(audio);
   }
   const std::vector<std::string> calls = newCalls();
   ASSERT_GE(calls.size(), 5u);
@@ -107,8 +102,8 @@ struct ViewTrack {
 class ViewTrackTest : public AudioManagerTest, public ::testing::WithParamInterface<ViewTrack> {};
 
 TEST_P(ViewTrackTest, SyncPlaysTheViewsTrack) {
-  AudioManager::syncBgmForView(GetParam().view);
-  EXPECT_EQ(AudioManager::currentBgm(), GetParam().track);
+  audio.syncBgmForView(GetParam().view);
+  EXPECT_EQ(audio.currentBgm(), GetParam().track);
   if (GetParam().track) {
     EXPECT_EQ(sounding(kBgm), fmt::format("audio/{}.mp3", *GetParam().track));
   } else {
@@ -126,11 +121,11 @@ INSTANTIATE_TEST_SUITE_P(EveryView, ViewTrackTest,
                          [](const auto& info) { return std::string(toString(info.param.view)); });
 
 TEST_F(AudioManagerTest, ANewTrackCutsTheEffectAndStartsAtMusicVolume) {
-  AudioManager::syncBgmForView(ViewState::shop);
-  AudioManager::playSfx("roll");
+  audio.syncBgmForView(ViewState::shop);
+  audio.playSfx("roll");
   newCalls();
 
-  AudioManager::syncBgmForView(ViewState::battle);
+  audio.syncBgmForView(ViewState::battle);
 
   EXPECT_THAT(newCalls(), ElementsAre("stop(1)", "stop(0)", "setVolume(0, 0.425)",
                                       "play(0, audio/bgm_battle.mp3)"));
@@ -140,11 +135,11 @@ TEST_F(AudioManagerTest, ANewTrackCutsTheEffectAndStartsAtMusicVolume) {
 // The run screen synchronises after every redraw: an effect started by the
 // action behind that redraw must go on sounding.
 TEST_F(AudioManagerTest, SyncForTheCurrentTrackLeavesMusicAndEffectAlone) {
-  AudioManager::syncBgmForView(ViewState::battle);
-  AudioManager::playSfx("roll");
+  audio.syncBgmForView(ViewState::battle);
+  audio.playSfx("roll");
   newCalls();
 
-  AudioManager::syncBgmForView(ViewState::battle);
+  audio.syncBgmForView(ViewState::battle);
 
   EXPECT_THAT(newCalls(), IsEmpty());
   EXPECT_EQ(sounding(kBgm), "audio/bgm_battle.mp3");
@@ -154,27 +149,27 @@ TEST_F(AudioManagerTest, SyncForTheCurrentTrackLeavesMusicAndEffectAlone) {
 class SilentViewTest : public AudioManagerTest, public ::testing::WithParamInterface<ViewState> {};
 
 TEST_P(SilentViewTest, StopsTheMusicAndTheEffectAndForgetsTheTrack) {
-  AudioManager::syncBgmForView(ViewState::battle);
-  AudioManager::playSfx("hit");
+  audio.syncBgmForView(ViewState::battle);
+  audio.playSfx("hit");
 
-  AudioManager::syncBgmForView(GetParam());
+  audio.syncBgmForView(GetParam());
   EXPECT_EQ(sounding(kBgm), std::nullopt);
   EXPECT_EQ(sounding(kSfx), std::nullopt);
-  EXPECT_EQ(AudioManager::currentBgm(), std::nullopt);
+  EXPECT_EQ(audio.currentBgm(), std::nullopt);
 
   newCalls();
-  AudioManager::syncBgmForView(ViewState::battle);
+  audio.syncBgmForView(ViewState::battle);
   EXPECT_THAT(newCalls(), ::testing::Contains("play(0, audio/bgm_battle.mp3)"));
 }
 
 // The run ends: the view change stops the music, then the verdict's sound
 // starts, then the redraw synchronises again.
 TEST_P(SilentViewTest, AnEffectStartedAfterTheMusicStoppedOutlivesLaterSyncs) {
-  AudioManager::syncBgmForView(ViewState::battle);
-  AudioManager::syncBgmForView(GetParam());
-  AudioManager::playSfx("win");
+  audio.syncBgmForView(ViewState::battle);
+  audio.syncBgmForView(GetParam());
+  audio.playSfx("win");
 
-  AudioManager::syncBgmForView(GetParam());
+  audio.syncBgmForView(GetParam());
 
   EXPECT_EQ(sounding(kSfx), "audio/se_win.mp3");
   EXPECT_EQ(sounding(kBgm), std::nullopt);
@@ -186,11 +181,11 @@ INSTANTIATE_TEST_SUITE_P(ViewsWithoutMusic, SilentViewTest,
                          [](const auto& info) { return std::string(toString(info.param)); });
 
 TEST_F(AudioManagerTest, EachEffectCutsTheLastAndStartsAtEffectVolume) {
-  AudioManager::init();
+  audio.init();
   newCalls();
 
-  AudioManager::playSfx("stop");
-  AudioManager::playSfx("hit");
+  audio.playSfx("stop");
+  audio.playSfx("hit");
 
   EXPECT_THAT(newCalls(),
               ElementsAre("stop(1)", "setVolume(1, 0.95)", "play(1, audio/se_stop.mp3)", "stop(1)",
@@ -200,7 +195,7 @@ TEST_F(AudioManagerTest, EachEffectCutsTheLastAndStartsAtEffectVolume) {
 
 struct StopCase {
   const char* name;
-  std::function<void()> run;
+  std::function<void(AudioManager&)> run;
   std::vector<std::string> calls;
   bool musicGoesOn;
   bool effectGoesOn;
@@ -209,45 +204,49 @@ struct StopCase {
 class StopTest : public AudioManagerTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(StopTest, StopsWhatItNames) {
-  AudioManager::syncBgmForView(ViewState::event);
-  AudioManager::playSfx("roll");
+  audio.syncBgmForView(ViewState::event);
+  audio.playSfx("roll");
   newCalls();
 
-  GetParam().run();
+  GetParam().run(audio);
 
   EXPECT_EQ(newCalls(), GetParam().calls);
   EXPECT_EQ(sounding(kBgm).has_value(), GetParam().musicGoesOn);
   EXPECT_EQ(sounding(kSfx).has_value(), GetParam().effectGoesOn);
-  EXPECT_EQ(AudioManager::currentBgm().has_value(), GetParam().musicGoesOn);
+  EXPECT_EQ(audio.currentBgm().has_value(), GetParam().musicGoesOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryStop, StopTest,
     ::testing::Values(
-        StopCase{"stopSfx", [] { AudioManager::stopSfx(); }, {"stop(1)"}, true, false},
-        StopCase{"stopBgm", [] { AudioManager::stopBgm(); }, {"stop(0)"}, false, true},
-        StopCase{"stopAll", [] { AudioManager::stopAll(); }, {"stop(1)", "stop(0)"}, false, false}),
+        StopCase{"stopSfx", [](AudioManager& audio) { audio.stopSfx(); }, {"stop(1)"}, true, false},
+        StopCase{"stopBgm", [](AudioManager& audio) { audio.stopBgm(); }, {"stop(0)"}, false, true},
+        StopCase{"stopAll",
+                 [](AudioManager& audio) { audio.stopAll(); },
+                 {"stop(1)", "stop(0)"},
+                 false,
+                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioManagerTest, AfterStopAllTheNextBattleStartsItsTrackAgain) {
-  AudioManager::syncBgmForView(ViewState::battle);
-  AudioManager::stopAll();
+  audio.syncBgmForView(ViewState::battle);
+  audio.stopAll();
 
-  AudioManager::syncBgmForView(ViewState::battle);
+  audio.syncBgmForView(ViewState::battle);
 
   EXPECT_EQ(sounding(kBgm), "audio/bgm_battle.mp3");
-  EXPECT_EQ(AudioManager::currentBgm(), "bgm_battle");
+  EXPECT_EQ(audio.currentBgm(), "bgm_battle");
 }
 
 TEST_F(AudioManagerTest, AMissingEffectFileWritesOneLineAndTheGameGoesOn) {
   journal->failing.insert("play(1, audio/se_hit.mp3)");
 
-  const std::string console = consoleOf([] { AudioManager::playSfx("hit"); });
+  const std::string console = consoleOf([this] { audio.playSfx("hit"); });
 
   EXPECT_THAT(console, MatchesRegex("audio: playSfx\\(hit\\) failed: [^\n]*se_hit\\.mp3[^\n]*\n"));
-  EXPECT_EQ(consoleOf([] {
-              AudioManager::syncBgmForView(ViewState::battle);
-              AudioManager::playSfx("roll");
+  EXPECT_EQ(consoleOf([this] {
+              audio.syncBgmForView(ViewState::battle);
+              audio.playSfx("roll");
             }),
             "");
   EXPECT_EQ(sounding(kSfx), "audio/se_roll.mp3");
@@ -257,87 +256,86 @@ TEST_F(AudioManagerTest, AMissingEffectFileWritesOneLineAndTheGameGoesOn) {
 TEST_F(AudioManagerTest, ATrackThatFailedToStartStaysCurrentUntilAnotherStarts) {
   journal->failing.insert("play(0, audio/bgm_battle.mp3)");
 
-  EXPECT_THAT(consoleOf([] { AudioManager::syncBgmForView(ViewState::battle); }),
+  EXPECT_THAT(consoleOf([this] { audio.syncBgmForView(ViewState::battle); }),
               MatchesRegex("audio: syncBgmForView\\(battle\\) failed: [^\n]*\n"));
-  EXPECT_EQ(AudioManager::currentBgm(), "bgm_battle");
+  EXPECT_EQ(audio.currentBgm(), "bgm_battle");
   newCalls();
 
-  AudioManager::syncBgmForView(ViewState::battle);
+  audio.syncBgmForView(ViewState::battle);
   EXPECT_THAT(newCalls(), IsEmpty());
 
-  AudioManager::syncBgmForView(ViewState::shop);
+  audio.syncBgmForView(ViewState::shop);
   EXPECT_EQ(sounding(kBgm), "audio/bgm_shop.mp3");
 }
 
 TEST_F(AudioManagerTest, AFailedConfigurationEndsThatOperationAndIsNotRepeated) {
   journal->failing.insert("setLowLatencyMode(1)");
 
-  EXPECT_THAT(consoleOf([] { AudioManager::playSfx("roll"); }),
+  EXPECT_THAT(consoleOf([this] { audio.playSfx("roll"); }),
               MatchesRegex("audio: playSfx\\(roll\\) failed: [^\n]*\n"));
   EXPECT_EQ(sounding(kSfx), std::nullopt);
   newCalls();
 
-  AudioManager::playSfx("roll");
+  audio.playSfx("roll");
 
   EXPECT_THAT(newCalls(),
               ElementsAre("stop(1)", "setVolume(1, 0.95)", "play(1, audio/se_roll.mp3)"));
 }
 
 TEST_F(AudioManagerTest, WithoutAServiceEveryOperationWritesOneLine) {
-  AudioManager::useService(nullptr);
+  audio.useService(nullptr);
 
-  const std::string console = consoleOf([] {
-    AudioManager::playSfx("roll");
-    AudioManager::syncBgmForView(ViewState::battle);
+  const std::string console = consoleOf([this] {
+    audio.playSfx("roll");
+    audio.syncBgmForView(ViewState::battle);
   });
 
   EXPECT_THAT(console, MatchesRegex("audio: playSfx\\(roll\\) failed: no player service[^\n]*\n"
                                     "audio: syncBgmForView\\(battle\\) failed: [^\n]*\n"));
-  EXPECT_EQ(AudioManager::currentBgm(), std::nullopt);
+  EXPECT_EQ(audio.currentBgm(), std::nullopt);
 }
 
 // The settings are read before the audio module may load: keeping the
 // volumes must not open the device.
 TEST_F(AudioManagerTest, VolumesSetBeforeAnySoundAreKeptForTheFirstSounds) {
-  AudioManager::setVolumes(0.5, 0.5);
+  audio.setVolumes(0.5, 0.5);
   EXPECT_THAT(newCalls(), IsEmpty());
 
-  AudioManager::syncBgmForView(ViewState::battle);
-  AudioManager::playSfx("roll");
+  audio.syncBgmForView(ViewState::battle);
+  audio.playSfx("roll");
 
   EXPECT_THAT(newCalls(), ::testing::IsSupersetOf({"setVolume(0, 0.2125)", "setVolume(1, 0.475)"}));
 }
 
 TEST_F(AudioManagerTest, VolumesApplyAtOnceToWhatSoundsAndToLaterSounds) {
-  AudioManager::syncBgmForView(ViewState::battle);
-  AudioManager::playSfx("roll");
+  audio.syncBgmForView(ViewState::battle);
+  audio.playSfx("roll");
   newCalls();
 
-  AudioManager::setVolumes(0, 0.5);
+  audio.setVolumes(0, 0.5);
 
   EXPECT_THAT(newCalls(), ElementsAre("setVolume(0, 0)", "setVolume(1, 0.475)"));
   EXPECT_EQ(sounding(kBgm), "audio/bgm_battle.mp3");
   EXPECT_EQ(sounding(kSfx), "audio/se_roll.mp3");
-  AudioManager::playSfx("hit");
+  audio.playSfx("hit");
   EXPECT_THAT(newCalls(), ::testing::Contains("setVolume(1, 0.475)"));
-  AudioManager::syncBgmForView(ViewState::shop);
+  audio.syncBgmForView(ViewState::shop);
   EXPECT_THAT(newCalls(), ::testing::Contains("setVolume(0, 0)"));
 }
 
 TEST_F(AudioManagerTest, VolumesOutsideTheRangeAreClampedAndOutliveANewService) {
-  AudioManager::setVolumes(-1, 7);
-  AudioManager::useService(std::make_unique<RecordingPlayerService>(journal));
+  audio.setVolumes(-1, 7);
+  audio.useService(std::make_unique<RecordingPlayerService>(journal));
   newCalls();
 
-  AudioManager::syncBgmForView(ViewState::event);
-  AudioManager::playSfx("roll");
+  audio.syncBgmForView(ViewState::event);
+  audio.playSfx("roll");
 
   EXPECT_THAT(newCalls(), ::testing::IsSupersetOf({"setVolume(0, 0)", "setVolume(1, 0.95)"}));
 }
 
 TEST_F(AudioManagerTest, TheControllersSoundRequestsReachTheEffectPlayer) {
-  AudioSoundEffects sounds;
-  AudioSink& controllerSide = sounds;
+  AudioSink& controllerSide = audio;
 
   controllerSide.playSfx("stop");
 

@@ -60,7 +60,7 @@ const Damage kDamages[] = {
 struct DamageCase {
   const char* sound;  // the view or effect that needs the file
   const char* path;
-  std::function<void()> play;
+  std::function<void(AudioManager&)> play;
   Damage damage;
 };
 
@@ -84,19 +84,20 @@ class DamagedSoundFileTest : public ::testing::TestWithParam<DamageCase> {
           return bytes;
         });
     m_service = service.get();
-    AudioManager::useService(std::move(service));
+    m_audio.useService(std::move(service));
     // Opens the device now: SDL's disk driver announces itself on the console.
-    AudioManager::init();
+    m_audio.init();
   }
   void TearDown() override {
-    AudioManager::useService(nullptr);  // closes the device
+    m_audio.useService(nullptr);  // closes the device
     std::filesystem::remove(m_output);
   }
 
   // The manager's two players, created in this order.
   static constexpr PlayerService::PlayerId kMusic = 0;
   static constexpr PlayerService::PlayerId kEffects = 1;
-  SdlPlayerService* m_service = nullptr;  // owned by the audio manager
+  AudioManager m_audio;
+  SdlPlayerService* m_service = nullptr;  // owned by m_audio
 
  private:
   static int testIndex() {
@@ -121,7 +122,7 @@ std::vector<std::string> consoleLinesOf(const std::function<void()>& operation) 
 
 TEST_P(DamagedSoundFileTest, OneConsoleLineAtMostAndTheOtherSoundsPlayOn) {
   const DamageCase& c = GetParam();
-  const std::vector<std::string> lines = consoleLinesOf(c.play);
+  const std::vector<std::string> lines = consoleLinesOf([this, &c] { c.play(m_audio); });
   if (c.damage.mustBeReported) {
     ASSERT_THAT(lines, SizeIs(1));
     EXPECT_THAT(lines[0], AllOf(StartsWith("audio: "), HasSubstr(" failed: "), HasSubstr(c.path)));
@@ -131,13 +132,13 @@ TEST_P(DamagedSoundFileTest, OneConsoleLineAtMostAndTheOtherSoundsPlayOn) {
   }
 
   // Sounds from intact files still play, music and effects alike.
-  const std::vector<std::string> later = consoleLinesOf([] {
-    AudioManager::syncBgmForView(ViewState::shop);
-    AudioManager::playSfx("win");
+  const std::vector<std::string> later = consoleLinesOf([this] {
+    m_audio.syncBgmForView(ViewState::shop);
+    m_audio.playSfx("win");
   });
   EXPECT_THAT(later, IsEmpty());
   EXPECT_TRUE(m_service->sounding(kMusic));
-  EXPECT_EQ(AudioManager::currentBgm(), "bgm_shop");
+  EXPECT_EQ(m_audio.currentBgm(), "bgm_shop");
   EXPECT_TRUE(m_service->sounding(kEffects));
 }
 
@@ -145,9 +146,9 @@ std::vector<DamageCase> damageCases() {
   std::vector<DamageCase> cases;
   for (const Damage& damage : kDamages) {
     cases.push_back({"battleMusic", "audio/bgm_battle.mp3",
-                     [] { AudioManager::syncBgmForView(ViewState::battle); }, damage});
-    cases.push_back(
-        {"rollEffect", "audio/se_roll.mp3", [] { AudioManager::playSfx("roll"); }, damage});
+                     [](AudioManager& audio) { audio.syncBgmForView(ViewState::battle); }, damage});
+    cases.push_back({"rollEffect", "audio/se_roll.mp3",
+                     [](AudioManager& audio) { audio.playSfx("roll"); }, damage});
   }
   return cases;
 }
