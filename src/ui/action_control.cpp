@@ -11,15 +11,15 @@ constexpr const char* kProperty = "action";
 }  // namespace
 
 void bindAction(QWidget* control, const Action& action) {
-  control->setProperty(kProperty, QString::fromStdString(toString(action)));
+  control->setProperty(kProperty, QVariant::fromValue(action));
 }
 
 std::optional<Action> boundAction(const QWidget* control) {
-  const QVariant text = control->property(kProperty);
-  if (!text.isValid()) {
+  const QVariant bound = control->property(kProperty);
+  if (bound.metaType() != QMetaType::fromType<Action>()) {
     return std::nullopt;
   }
-  return parseAction(text.toString().toStdString());
+  return bound.value<Action>();
 }
 
 }  // namespace saikoro

@@ -8,9 +8,9 @@ class QWidget;
 
 namespace saikoro {
 
-// Marks `control` as the control that presses `action` (its script text is
-// kept in the widget's "action" property), so that keyboard play and tests
-// can tell which action a control stands for.
+// Marks `control` as the control that presses `action` (the value is kept
+// in the widget's "action" property), so that keyboard play and tests can
+// tell which action a control stands for.
 void bindAction(QWidget* control, const Action& action);
 
 // The action `control` was bound to, or absent.

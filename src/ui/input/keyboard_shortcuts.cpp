@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "ui/action_control.hpp"
 #include "ui/input/focus_ring.hpp"
 #include "ui/screens/battle_view.hpp"
 #include "ui/screens/run_view.hpp"
@@ -83,8 +85,9 @@ const std::vector<Binding>& settingsKeys() {
   return table;
 }
 
-const QString kRoll = QStringLiteral("rollButton");
-const QString kStop = QStringLiteral("stopButton");
+// A fight's two keys press the controls that carry ROLL and STOP.
+const Action kSpaceAction = Roll{};
+const Action kEnterAction = Stop{};
 // What Enter presses when nothing is ringed: the one way on of the screen.
 const QStringList kEnterDefaults = {QStringLiteral("startButton"),
                                     QStringLiteral("nextFromRewardButton")};
@@ -146,10 +149,11 @@ QList<ShopOfferCard*> offerCards(QWidget* layer) {
 // key does.
 QString keyNameFor(const QWidget& control) {
   const QString name = control.objectName();
-  if (name == kRoll) {
+  const std::optional<Action> action = boundAction(&control);
+  if (action == kSpaceAction) {
     return QStringLiteral("Space");
   }
-  if (name == kStop || kEnterDefaults.contains(name)) {
+  if (action == kEnterAction || kEnterDefaults.contains(name)) {
     return QStringLiteral("Enter");
   }
   if (name.startsWith(QStringLiteral("offerCard"))) {
@@ -270,11 +274,11 @@ bool KeyboardShortcuts::handleKey(const QKeyEvent& event) {
     return true;
   }
   if (key == Qt::Key_Space) {
-    if (!pressFightControl(layer, kRoll)) {
+    if (!pressFightControl(layer, kSpaceAction)) {
       pressRinged(layer);
     }
   } else if (key == Qt::Key_Return) {
-    if (!pressFightControl(layer, kStop) && !pressRinged(layer)) {
+    if (!pressFightControl(layer, kEnterAction) && !pressRinged(layer)) {
       pressFirstShown(layer, kEnterDefaults);
     }
   } else if (key == Qt::Key_B) {
@@ -317,8 +321,11 @@ QWidget* KeyboardShortcuts::activeLayer() const {
 // In a shown fight its key belongs to ROLL or STOP even while that control
 // is disabled or hidden (during a pause, at a pending death): it then does
 // nothing rather than press whatever the ring is on. False off a fight.
-bool KeyboardShortcuts::pressFightControl(QWidget* layer, const QString& name) {
-  for (QAbstractButton* control : layer->findChildren<QAbstractButton*>(name)) {
+bool KeyboardShortcuts::pressFightControl(QWidget* layer, const Action& action) {
+  for (QAbstractButton* control : layer->findChildren<QAbstractButton*>()) {
+    if (boundAction(control) != action) {
+      continue;
+    }
     QWidget* view = control->parentWidget();
     while (view != nullptr && qobject_cast<RunView*>(view) == nullptr) {
       view = view->parentWidget();
@@ -329,7 +336,7 @@ bool KeyboardShortcuts::pressFightControl(QWidget* layer, const QString& name) {
     if (isShownOn(layer, *control)) {
       press(control);
     } else if (auto* battle = qobject_cast<BattleView*>(view); battle && battle->isBusy()) {
-      holdUntilPaceEnds(*battle, name);
+      holdUntilPaceEnds(*battle, action);
     }
     return true;
   }
@@ -339,17 +346,17 @@ bool KeyboardShortcuts::pressFightControl(QWidget* layer, const QString& name) {
 // Quick players press again before a pause ends: the first such press is
 // kept and carried out as the pause ends, on whatever layer is then shown;
 // the others are dropped. A fight that goes away drops the held key.
-void KeyboardShortcuts::holdUntilPaceEnds(BattleView& view, const QString& name) {
+void KeyboardShortcuts::holdUntilPaceEnds(BattleView& view, const Action& action) {
   if (m_heldFor != nullptr) {
     return;
   }
   m_heldFor = &view;
   connect(
       &view, &BattleView::paceEnded, this,
-      [this, name] {
+      [this, action] {
         m_heldFor = nullptr;
         if (QWidget* layer = activeLayer()) {
-          pressFightControl(layer, name);
+          pressFightControl(layer, action);
         }
       },
       Qt::SingleShotConnection);

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "core/action.hpp"
+
 class QAbstractButton;
 class QKeyEvent;
 class QWidget;
@@ -15,8 +17,9 @@ class FocusRing;
 class GameSettings;
 class ScreenStack;
 
-// Plays the game by keyboard. A key presses a control of a known name on
-// the layer the player sees (the open dialog, else the top screen) with a
+// Plays the game by keyboard. A key presses a control on the layer the
+// player sees (the open dialog, else the top screen): in a fight the one
+// that carries its action (bindAction), elsewhere one of a known name, with a
 // click, the very path a tap takes, and only while that control is shown
 // and enabled: a key never does what the screen does not offer, and every
 // refusal of a tap (a busy ROLL, "購入" without the gold) holds for it too.
@@ -41,8 +44,8 @@ class KeyboardShortcuts : public QObject {
   bool handleSettingsKey(const QKeyEvent& event);
   QWidget* activeLayer() const;
 
-  bool pressFightControl(QWidget* layer, const QString& name);
-  void holdUntilPaceEnds(BattleView& view, const QString& name);
+  bool pressFightControl(QWidget* layer, const Action& action);
+  void holdUntilPaceEnds(BattleView& view, const Action& action);
   bool pressRinged(QWidget* layer);
   void pressFirstShown(QWidget* layer, const QStringList& names);
   void press(QAbstractButton* control);
