@@ -528,6 +528,41 @@
     </message>
 </context>
 <context>
+    <name>saikoro::HintGuide</name>
+    <message>
+        <source>🎲 ROLLで出目をBANKに貯めて、STOPでBANKをまとめて敵にぶつけよう！1が出るとバースト：BANKは消えて敵の番に。</source>
+        <translation>🎲 ROLL adds the face to your BANK; STOP hits the enemy with the whole BANK! Roll a 1 and you bust: the BANK is lost and the enemy strikes.</translation>
+    </message>
+    <message>
+        <source>💥 バースト！1が出てBANKが消えた…。バースト率が高いときは早めにSTOP！</source>
+        <translation>💥 Bust! A 1 wiped out your BANK… When the bust chance is high, STOP early!</translation>
+    </message>
+    <message>
+        <source>🛒 ゴールドでアイテムやスキルを買おう。カードをタップすると説明が見られるよ。</source>
+        <translation>🛒 Spend your gold on items and skills. Tap a card to read what it does.</translation>
+    </message>
+    <message>
+        <source>❓ イベント！どれか1つを選ぶと効果が出て、そのまま戦闘が始まるよ。</source>
+        <translation>❓ An event! Pick one choice: its effect applies and the battle begins right away.</translation>
+    </message>
+    <message>
+        <source>🎒 アイテムを手に入れた！戦闘中に「アイテム」から使えるよ（1ターン1個まで）。</source>
+        <translation>🎒 You got an item! Use it in battle from &quot;Items&quot; (one per turn).</translation>
+    </message>
+    <message>
+        <source>👑 ボス戦！ボスは特別な能力を持っている。能力の説明をよく読んでから振ろう。</source>
+        <translation>👑 Boss fight! Every boss has a special ability: read it before you roll.</translation>
+    </message>
+    <message>
+        <source>ヒント：どこかをタップするかキーを押すと閉じます</source>
+        <translation>Hint: tap anywhere or press a key to close it</translation>
+    </message>
+    <message>
+        <source>☠️ HPが0に！再振りトークンがあれば立て直せる。なければ「諦める」で結果へ。</source>
+        <translation>☠️ Your HP hit 0! A Reroll Token can still save you; without one, &quot;Give up&quot; ends the run.</translation>
+    </message>
+</context>
+<context>
     <name>saikoro::ItemPanel</name>
     <message>
         <source>アイテム</source>
@@ -1095,6 +1130,14 @@
     <message>
         <source>＋</source>
         <translation>+</translation>
+    </message>
+    <message>
+        <source>ヒントをもう一度表示</source>
+        <translation>Show the hints again</translation>
+    </message>
+    <message>
+        <source>💡 ヒントを表示しない</source>
+        <translation>💡 Hide the hints</translation>
     </message>
 </context>
 <context>

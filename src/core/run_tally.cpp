@@ -16,13 +16,6 @@ bool battleStarted(const StepStart& start, const GameState& next, const Action& 
   return start.view != ViewState::battle || std::holds_alternative<SetInitialSkills>(action);
 }
 
-// A rolled 1 that no safety net or limit break caught: the turn ended.
-bool busted(const StepStart& start, const BattleFlags& after) {
-  const bool caught = (after.safetyNetConsumed && !start.safetyNetConsumed) ||
-                      (after.limitBreakConsumed && !start.limitBreakConsumed);
-  return after.lastRoll == 1 && !caught;
-}
-
 // Only the actions the tally counts are asked about: the others need no
 // refusal check.
 bool counted(const Action& action) {
@@ -37,6 +30,12 @@ int stopDamage(const StepStart& start, const GameState& next) {
 }
 
 }  // namespace
+
+bool busted(const StepStart& start, const BattleFlags& after) {
+  const bool caught = (after.safetyNetConsumed && !start.safetyNetConsumed) ||
+                      (after.limitBreakConsumed && !start.limitBreakConsumed);
+  return start.rollCarriedOut && after.lastRoll == 1 && !caught;
+}
 
 StepStart stepStart(const GameState& previous, const Action& action, const Balance& balance) {
   const bool carriedOut = counted(action) && !refusalOf(previous, action);

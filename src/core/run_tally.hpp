@@ -41,6 +41,10 @@ struct StepStart {
 
 StepStart stepStart(const GameState& previous, const Action& action, const Balance& balance);
 
+// The step was a ROLL that busted: a 1 that no safety net or limit break
+// caught, so the turn ended.
+bool busted(const StepStart& start, const BattleFlags& after);
+
 // `tally` after one step of the run: `action` took the run from `previous`
 // (or the step's start, taken from it) to `next`. The starting skills' step
 // counts the run's first battle, which is already under way when the run

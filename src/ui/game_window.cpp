@@ -10,6 +10,7 @@
 
 #include "ui/first_frame.hpp"
 #include "ui/game_services.hpp"
+#include "ui/hints/hint_guide.hpp"
 #include "ui/input/keyboard_shortcuts.hpp"
 #include "ui/screens/preset_screen.hpp"
 #include "ui/screens/settings_dialog.hpp"
@@ -89,6 +90,8 @@ std::unique_ptr<ScreenStack> createGameWindow(GameServices& services, GameSettin
   new KeyboardShortcuts(*window, settings);
   QObject::connect(stack, &ScreenStack::settingsRequested, stack,
                    [stack, &settings] { (new SettingsDialog(settings, stack->top()))->open(); });
+  auto* hints = new HintGuide(settings, stack);
+  QObject::connect(stack, &ScreenStack::hintsOffered, hints, &HintGuide::offer);
   setFullScreen(*stack, settings.current().fullscreen);
   QObject::connect(&settings, &GameSettings::changed, stack,
                    [stack](const Settings& now) { setFullScreen(*stack, now.fullscreen); });

@@ -37,7 +37,17 @@ const Settings kChanged{.musicVolume = 30,
                         .speed = AnimationSpeed::instant,
                         .fullscreen = true,
                         .interfaceScale = 150,
-                        .language = GameLanguage::english};
+                        .language = GameLanguage::english,
+                        .seenHints = {Hint::battle, Hint::shop},
+                        .hintsOff = true};
+
+QString hintNames(const std::set<Hint>& hints) {
+  QStringList names;
+  for (const Hint hint : hints) {
+    names << fromUtf8(toString(hint));
+  }
+  return names.join(QLatin1Char(','));
+}
 
 QString describe(const Settings& s) {
   const QString window = s.window ? QStringLiteral("%1,%2 %3x%4")
@@ -48,7 +58,7 @@ QString describe(const Settings& s) {
                                   : QStringLiteral("none");
   return QStringLiteral(
              "music %1, effects %2, muted %3, speed %4, fullscreen %5, scale %6, language %7, "
-             "window %8")
+             "window %8, hints seen %9, hints off %10")
       .arg(s.musicVolume)
       .arg(s.effectsVolume)
       .arg(s.muted)
@@ -56,7 +66,9 @@ QString describe(const Settings& s) {
       .arg(s.fullscreen)
       .arg(s.interfaceScale)
       .arg(s.language ? fromUtf8(toString(*s.language)) : QStringLiteral("the system's"))
-      .arg(window);
+      .arg(window)
+      .arg(hintNames(s.seenHints))
+      .arg(s.hintsOff);
 }
 
 }  // namespace
@@ -100,7 +112,8 @@ class SettingsFileTest : public QObject {
         << QVariantMap{{keys::musicVolume, "30"},  {keys::effectsVolume, "0"},
                        {keys::muted, "true"},      {keys::animationSpeed, "instant"},
                        {keys::fullscreen, "true"}, {keys::interfaceScale, "150"},
-                       {keys::language, "en"}}
+                       {keys::language, "en"},     {keys::seenHints, "shop battle"},
+                       {keys::hintsOff, "true"}}
         << kChanged;
     QTest::newRow("typed values")
         << QVariantMap{{keys::musicVolume, 100},  {keys::effectsVolume, 55},
@@ -137,6 +150,10 @@ class SettingsFileTest : public QObject {
                                                                   {keys::windowWidth, 0},
                                                                   {keys::windowHeight, "480"}}
                                                    << defaults;
+    QTest::newRow("hints seen: unknown names and doubles passed over")
+        << QVariantMap{{keys::seenHints, " boss  dragon boss item"}, {keys::hintsOff, "maybe"}}
+        << Settings{.seenHints = {Hint::item, Hint::boss}};
+    QTest::newRow("hints seen that are no text") << QVariantMap{{keys::seenHints, 3}} << defaults;
     QTest::newRow("each value alone falls back") << QVariantMap{{keys::musicVolume, "40"},
                                                                 {keys::effectsVolume, "many"},
                                                                 {keys::muted, "true"},

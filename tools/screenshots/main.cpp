@@ -427,6 +427,8 @@ int run(const QString& outDir, GameLanguage language, std::optional<QSize> size)
   GameSettings settings(settingsFolder.filePath(QStringLiteral("settings.conf")), &audio);
   Settings inLanguage = settings.current();
   inLanguage.language = language;
+  // The first-run hints would cover the screens they explain.
+  inLanguage.hintsOff = true;
   settings.change(inLanguage);
   const std::unique_ptr<ScreenStack> window = createGameWindow(services, settings);
   window->show();

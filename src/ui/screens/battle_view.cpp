@@ -53,6 +53,9 @@ BattleView::BattleView(const RunWatch& run, StateContainer& container, QWidget* 
       m_logPlace(new SidePart(this, m_logArea, true)),
       m_overlay(new DamageOverlay(this)) {
   m_column->setObjectName(QStringLiteral("battleColumn"));
+  m_combatants->setObjectName(QStringLiteral("combatantsPanel"));
+  m_dice->setObjectName(QStringLiteral("dicePanel"));
+  m_items->setObjectName(QStringLiteral("itemPanel"));
   m_column->setMargin(0);
   m_column->addWidget(new Panel(m_skills));
   m_column->addWidget(new Panel(m_combatants));
@@ -113,6 +116,23 @@ void BattleView::redraw(const GameState& state, const std::optional<Action>& /*c
   const QString status = shownStatus({m_combatants, m_dice, m_items});
   setAccessibleDescription(status);
   m_dice->describeFight(status);
+}
+
+QWidget* BattleView::hintAnchor(Hint hint) const {
+  switch (hint) {
+    case Hint::battle:
+    case Hint::bust:
+      return m_dice;
+    case Hint::item:
+    case Hint::pendingDeath:
+      return m_items;
+    case Hint::boss:
+      return m_combatants;
+    case Hint::shop:
+    case Hint::event:
+      break;
+  }
+  return nullptr;
 }
 
 void BattleView::handleRoll() {

@@ -41,6 +41,7 @@ class BattleView : public RunView {
 
   void redraw(const GameState& state, const std::optional<Action>& cause) override;
   Span span() const override { return Span::whole; }
+  QWidget* hintAnchor(Hint hint) const override;
 
   bool isBusy() const { return m_busy; }
   DamageOverlay* damageOverlay() const { return m_overlay; }

@@ -40,6 +40,7 @@ EventView::EventView(const RunWatch& run, QWidget* parent)
   m_scene = new QVBoxLayout(scene);
   m_scene->setContentsMargins(0, 0, 0, 0);
   m_scene->setSpacing(0);
+  m_status->setObjectName(QStringLiteral("eventStatus"));
   m_choices->setObjectName(QStringLiteral("eventChoices"));
   m_choices->setMargin(0);
   auto* note =
@@ -55,6 +56,11 @@ EventView::EventView(const RunWatch& run, QWidget* parent)
   column->addWidget(m_choices, 1);
   column->addSpacing(8);
   column->addWidget(note);
+}
+
+// Under the gold and hit points, over the first choices.
+QWidget* EventView::hintAnchor(Hint hint) const {
+  return hint == Hint::event ? m_status : nullptr;
 }
 
 void EventView::redraw(const GameState& state, const std::optional<Action>& /*cause*/) {

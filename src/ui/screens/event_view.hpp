@@ -23,6 +23,7 @@ class EventView : public RunView {
   explicit EventView(const RunWatch& run, QWidget* parent = nullptr);
 
   void redraw(const GameState& state, const std::optional<Action>& cause) override;
+  QWidget* hintAnchor(Hint hint) const override;
 
  private:
   void showEvent(int eventIndex);

@@ -9,9 +9,11 @@
 
 #include "app/audio/audio_manager.hpp"
 #include "app/state_container.hpp"
+#include "core/hints.hpp"
 #include "core/models.hpp"
 #include "language/qt_text_language.hpp"
 #include "ui/game_services.hpp"
+#include "ui/hints/hint_place.hpp"
 #include "ui/screens/confirm_dialog.hpp"
 #include "ui/screens/run_view.hpp"
 #include "ui/screens/run_views.hpp"
@@ -68,8 +70,11 @@ RunScreen::RunScreen(GameServices& services, QWidget* parent)
       m_container(services.container),
       m_background(new Background(m_container.game().state().view)),
       m_viewSlot(new QWidget),
-      m_run(m_container, [this](const GameState& /*previous*/, const GameState& next,
-                                const std::optional<Action>& cause) { redraw(next, cause); }) {
+      m_run(m_container, [this](const GameState& previous, const GameState& next,
+                                const std::optional<Action>& cause) {
+        redraw(next, cause);
+        offerHints(previous, next, cause);
+      }) {
   setObjectName(QStringLiteral("runScreen"));
   m_restart = TitleBar::makeIconButton(icons::refresh(), restartName());
   m_restart->setObjectName(QStringLiteral("restartButton"));
@@ -92,6 +97,7 @@ RunScreen::RunScreen(GameServices& services, QWidget* parent)
   setBody(body);
 
   redraw(m_run.game()->state(), std::nullopt);
+  offerHints(m_run.game()->state(), m_run.game()->state(), std::nullopt);
   // The run's music from the screen's first frame on; from then on the run's
   // states bring their own.
   if (AudioManager* audio = m_services.audio) {
@@ -170,6 +176,24 @@ void RunScreen::showView(ViewState view) {
   // the view that came).
   m_view->setFocus(Qt::OtherFocusReason);
   m_shownView = view;
+}
+
+// Once control is back in the event loop: the view's controls are in place
+// by then, and a view that the state replaced is gone.
+void RunScreen::offerHints(const GameState& previous, const GameState& next,
+                           const std::optional<Action>& cause) {
+  QTimer::singleShot(
+      0, this,
+      [this, hints = hintsFor(previous, next, cause, m_container.game().engine().balance())] {
+        std::vector<HintPlace> places;
+        for (const Hint hint : hints) {
+          places.push_back({hint, m_view->hintAnchor(hint)});
+        }
+        if (auto* stack = qobject_cast<ScreenStack*>(parentWidget());
+            stack != nullptr && isVisible()) {
+          emit stack->hintsOffered(places);
+        }
+      });
 }
 
 void RunScreen::fitViewWidth() {

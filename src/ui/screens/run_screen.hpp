@@ -43,6 +43,8 @@ class RunScreen : public Screen {
   void stopSounds();
   void redraw(const GameState& state, const std::optional<Action>& cause);
   void showView(ViewState view);
+  void offerHints(const GameState& previous, const GameState& next,
+                  const std::optional<Action>& cause);
   // The widest the view may grow, by its span and the window's shape.
   void fitViewWidth();
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/action.hpp"
+#include "core/hints.hpp"
 
 namespace saikoro {
 
@@ -32,6 +33,9 @@ class RunView : public QWidget {
   // without one.
   virtual void redraw(const GameState& state, const std::optional<Action>& cause) = 0;
   virtual Span span() const { return Span::column; }
+  // The control that the situation's hint is about, or null when the view
+  // does not show it.
+  virtual QWidget* hintAnchor(Hint /*hint*/) const { return nullptr; }
 
  protected:
   void dispatch(const Action& action) const;

@@ -90,6 +90,11 @@ void SettingsDialog::build() {
   m_mute = makeButton(QStringLiteral("muteButton"), [](Settings& s) { s.muted = !s.muted; });
   m_fullscreen = makeButton(QStringLiteral("fullscreenButton"),
                             [](Settings& s) { s.fullscreen = !s.fullscreen; });
+  m_hintsOff =
+      makeButton(QStringLiteral("hintsOffButton"), [](Settings& s) { s.hintsOff = !s.hintsOff; });
+  m_hintsAgain =
+      makeButton(QStringLiteral("hintsAgainButton"), [](Settings& s) { s.seenHints.clear(); });
+  m_hintsAgain->setEmojiText(tr("ヒントをもう一度表示"));
   m_speeds.clear();
   for (const AnimationSpeed speed : allValues<AnimationSpeed>()) {
     const QString name = fromUtf8(toString(speed));
@@ -126,6 +131,9 @@ void SettingsDialog::build() {
   column->addWidget(makePercentRow(m_scale, tr("🔍 表示倍率"), QStringLiteral("interfaceScale")));
   column->addWidget(makeTextLabel(tr("表示倍率は次に起動したときから反映されます。"), 13, false,
                                   theme::greyTextColor()));
+  column->addSpacing(4);
+  column->addWidget(row(tr("💡 ヒントを表示しない"), {m_hintsOff}));
+  column->addWidget(m_hintsAgain);
   column->addSpacing(4);
   // Named in both languages, and each language in its own: a player who
   // cannot read the one shown still finds the way back.
@@ -188,6 +196,10 @@ void SettingsDialog::redraw(const Settings& settings) {
   showChosen(m_mute, settings.muted);
   m_fullscreen->setEmojiText(onOff(settings.fullscreen));
   showChosen(m_fullscreen, settings.fullscreen);
+  m_hintsOff->setEmojiText(onOff(settings.hintsOff));
+  showChosen(m_hintsOff, settings.hintsOff);
+  // Nothing to show again while no hint has been seen.
+  m_hintsAgain->setEnabled(!settings.seenHints.empty());
   for (const AnimationSpeed speed : allValues<AnimationSpeed>()) {
     showChosen(m_speeds[static_cast<std::size_t>(speed)], speed == settings.speed);
   }

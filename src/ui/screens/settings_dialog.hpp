@@ -53,6 +53,8 @@ class SettingsDialog : public BattleDialog {
   PercentRow m_scale;
   EmojiButton* m_mute = nullptr;
   EmojiButton* m_fullscreen = nullptr;
+  EmojiButton* m_hintsOff = nullptr;
+  EmojiButton* m_hintsAgain = nullptr;
   std::vector<EmojiButton*> m_speeds;     // in the order of AnimationSpeed
   std::vector<EmojiButton*> m_languages;  // in the order of GameLanguage
 };

@@ -32,13 +32,13 @@ constexpr int kGap = 10;
 
 ShopView::ShopView(const RunWatch& run, QWidget* parent)
     : RunView(run, parent),
+      m_title(makeTextLabel(tr("🛒 ショップ（4枠）"), 18, true)),
       m_status(new StatusPanel(run, QStringLiteral("shop"))),
       m_reroll(new EmojiButton({})),
       m_rerollRefusal(makeTextLabel(QString(), 13, false, theme::bright(theme::Accent::orange))),
       m_offerList(new ScrollingColumn),
       m_descriptionSlot(new QWidget) {
-  auto* title = makeTextLabel(tr("🛒 ショップ（4枠）"), 18, true);
-  title->setObjectName(QStringLiteral("shopTitle"));
+  m_title->setObjectName(QStringLiteral("shopTitle"));
   m_reroll->setObjectName(QStringLiteral("rerollButton"));
   bindAction(m_reroll, RerollShop{});
   connect(m_reroll, &QPushButton::clicked, this, [this] { dispatch(RerollShop{}); });
@@ -64,7 +64,7 @@ ShopView::ShopView(const RunWatch& run, QWidget* parent)
   auto* column = new QVBoxLayout(main);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  column->addWidget(new Panel(title));
+  column->addWidget(new Panel(m_title));
   column->addSpacing(kGap);
   column->addWidget(m_status);
   column->addSpacing(kGap);
@@ -75,6 +75,11 @@ ShopView::ShopView(const RunWatch& run, QWidget* parent)
   column->addWidget(descriptionPlace->columnSlot());
   column->addWidget(leave);
   descriptionPlace->layOutBeside(main);
+}
+
+// Under the title, over the gold and the first offers.
+QWidget* ShopView::hintAnchor(Hint hint) const {
+  return hint == Hint::shop ? m_title : nullptr;
 }
 
 void ShopView::redraw(const GameState& state, const std::optional<Action>& cause) {

@@ -34,6 +34,7 @@ class ShopView : public RunView {
 
   void redraw(const GameState& state, const std::optional<Action>& cause) override;
   Span span() const override { return Span::columnAndSide; }
+  QWidget* hintAnchor(Hint hint) const override;
 
  private:
   void buy(std::size_t position);
@@ -44,6 +45,7 @@ class ShopView : public RunView {
   void markCards();
   void showDescription();
 
+  EmojiLabel* m_title;
   StatusPanel* m_status;
   EmojiButton* m_reroll;
   EmojiLabel* m_rerollRefusal;

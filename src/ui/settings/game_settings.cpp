@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QtDebug>
+#include <tuple>
 #include <utility>
 
 #include "app/audio/audio_manager.hpp"
@@ -30,8 +31,16 @@ void GameSettings::change(const Settings& next) {
     return;
   }
   const bool newLanguage = next.language != m_current.language;
+  // A change elsewhere (a hint seen, the window's place) leaves the audio
+  // and the pace alone.
+  const auto applied = [](const Settings& s) {
+    return std::tuple(s.musicVolume, s.effectsVolume, s.muted, s.speed);
+  };
+  const bool newSoundOrPace = applied(next) != applied(m_current);
   m_current = next;
-  apply();
+  if (newSoundOrPace) {
+    apply();
+  }
   if (newLanguage) {
     applyLanguage();
   }

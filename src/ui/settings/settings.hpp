@@ -2,9 +2,11 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "core/enums.hpp"
+#include "core/hints.hpp"
 #include "language/game_language.hpp"
 
 namespace saikoro {
@@ -44,6 +46,9 @@ struct Settings {
   std::optional<GameLanguage> language = std::nullopt;
   // Absent until a window closed (the game then opens at its default size).
   std::optional<WindowPlace> window = std::nullopt;
+  // The hints shown once already, and whether the player turned them off.
+  std::set<Hint> seenHints = {};
+  bool hintsOff = false;
 
   bool operator==(const Settings&) const = default;
 };

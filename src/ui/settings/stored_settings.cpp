@@ -87,6 +87,30 @@ std::optional<GameLanguage> language(const QVariantMap& stored) {
   return enumFromString<GameLanguage>(value.toString().toStdString());
 }
 
+// The hints by their names, one space apart; an unknown name is passed over.
+std::set<Hint> seenHints(const QVariantMap& stored) {
+  std::set<Hint> seen;
+  const QVariant value = stored.value(settingKeys::seenHints);
+  if (value.typeId() != QMetaType::QString) {
+    return seen;
+  }
+  for (const QString& name : value.toString().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (const std::optional<Hint> hint = enumFromString<Hint>(name.toStdString())) {
+      seen.insert(*hint);
+    }
+  }
+  return seen;
+}
+
+QString namesOf(const std::set<Hint>& hints) {
+  QStringList names;
+  for (const Hint hint : hints) {
+    const std::string_view name = toString(hint);
+    names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+  }
+  return names.join(QLatin1Char(' '));
+}
+
 }  // namespace
 
 Settings settingsFrom(const QVariantMap& stored) {
@@ -103,6 +127,8 @@ Settings settingsFrom(const QVariantMap& stored) {
                                  Settings::kMaxScale, defaults.interfaceScale),
       .language = language(stored),
       .window = windowPlace(stored),
+      .seenHints = seenHints(stored),
+      .hintsOff = flag(stored, settingKeys::hintsOff, defaults.hintsOff),
   };
 }
 
@@ -114,6 +140,8 @@ QVariantMap storedValuesOf(const Settings& settings) {
       {settingKeys::animationSpeed, nameOf(settings.speed)},
       {settingKeys::fullscreen, settings.fullscreen},
       {settingKeys::interfaceScale, settings.interfaceScale},
+      {settingKeys::seenHints, namesOf(settings.seenHints)},
+      {settingKeys::hintsOff, settings.hintsOff},
   };
   if (settings.language) {
     const std::string_view code = toString(*settings.language);

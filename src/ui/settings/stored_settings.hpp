@@ -20,6 +20,8 @@ inline const QString windowX = QStringLiteral("display/windowX");
 inline const QString windowY = QStringLiteral("display/windowY");
 inline const QString windowWidth = QStringLiteral("display/windowWidth");
 inline const QString windowHeight = QStringLiteral("display/windowHeight");
+inline const QString seenHints = QStringLiteral("hints/seen");
+inline const QString hintsOff = QStringLiteral("hints/off");
 }  // namespace settingKeys
 
 // The settings that stored values (by key, as a settings file gives them

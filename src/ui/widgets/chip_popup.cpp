@@ -16,8 +16,8 @@ constexpr int kPadding = 10;
 constexpr int kGap = 4;
 }  // namespace
 
-ChipPopup::ChipPopup(const QString& text, QWidget* chip)
-    : QFrame(chip->window()), m_text(new EmojiLabel(text)) {
+ChipPopup::ChipPopup(const QString& text, QWidget* chip, QWidget* over)
+    : QFrame(over != nullptr ? over : chip->window()), m_chip(chip), m_text(new EmojiLabel(text)) {
   setObjectName(QStringLiteral("chipPopup"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFrameShape(QFrame::Box);
@@ -35,7 +35,7 @@ ChipPopup::ChipPopup(const QString& text, QWidget* chip)
   layout->addWidget(m_text);
   setAccessibleName(text);
   connect(chip, &QObject::destroyed, this, &QObject::deleteLater);
-  place(chip);
+  place();
   qApp->installEventFilter(this);
 }
 
@@ -43,8 +43,9 @@ const QString& ChipPopup::text() const {
   return m_text->plainText();
 }
 
-// Under the chip, within the window's width.
-void ChipPopup::place(QWidget* chip) {
+// Under the chip, within the width of what it lies over.
+void ChipPopup::place() {
+  QWidget* chip = m_chip;
   QWidget* window = parentWidget();
   const int width = std::min({kMaxWidth, sizeHint().width(), window->width()});
   const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
@@ -57,8 +58,12 @@ void ChipPopup::place(QWidget* chip) {
   setGeometry(left, top, width, height);
 }
 
-bool ChipPopup::eventFilter(QObject* /*watched*/, QEvent* event) {
+bool ChipPopup::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (watched == m_chip && (type == QEvent::Move || type == QEvent::Resize)) {
+    place();
+    return false;
+  }
   if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::TouchBegin) {
     qApp->removeEventFilter(this);
     hide();
@@ -67,12 +72,12 @@ bool ChipPopup::eventFilter(QObject* /*watched*/, QEvent* event) {
   return false;
 }
 
-ChipPopup* showChipPopup(const QString& text, QWidget* chip) {
+ChipPopup* showChipPopup(const QString& text, QWidget* chip, QWidget* over) {
   for (ChipPopup* open : chip->window()->findChildren<ChipPopup*>()) {
     open->hide();
     open->deleteLater();
   }
-  auto* popup = new ChipPopup(text, chip);
+  auto* popup = new ChipPopup(text, chip, over);
   popup->raise();
   popup->show();
   return popup;

@@ -6,15 +6,16 @@ namespace saikoro {
 
 class EmojiLabel;
 
-// A small box with a chip's description, laid over the window under the
-// chip (above it where the window ends below). It takes no input of its
-// own: the next tap or key anywhere closes it and still does what it does,
-// and it goes with its chip.
+// A small box with a chip's description (or a hint by what it explains),
+// laid over `over` (the chip's window unless told) under the chip, above it
+// where `over` ends below, and following the chip as it is laid out. It
+// takes no input of its own: the next tap or key anywhere closes it and
+// still does what it does, and it goes with its chip.
 class ChipPopup : public QFrame {
   Q_OBJECT
 
  public:
-  ChipPopup(const QString& text, QWidget* chip);
+  ChipPopup(const QString& text, QWidget* chip, QWidget* over = nullptr);
 
   const QString& text() const;
 
@@ -22,12 +23,14 @@ class ChipPopup : public QFrame {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void place(QWidget* chip);
+  void place();
 
+  QWidget* m_chip;
   EmojiLabel* m_text;
 };
 
-// Opens a popup with `text` by `chip`, closing any other one first.
-ChipPopup* showChipPopup(const QString& text, QWidget* chip);
+// Opens a popup with `text` by `chip`, over `over` (the chip's window
+// unless told), closing any other one first.
+ChipPopup* showChipPopup(const QString& text, QWidget* chip, QWidget* over = nullptr);
 
 }  // namespace saikoro

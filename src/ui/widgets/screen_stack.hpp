@@ -4,12 +4,16 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QVariantAnimation;
+
+Q_MOC_INCLUDE("ui/hints/hint_place.hpp")
 
 namespace saikoro {
 
 class Screen;
+struct HintPlace;
 
 // The game's stack of full-window screens. Opening lays a screen over the
 // top one, closing removes the top one and reveals the one beneath, and
@@ -18,7 +22,8 @@ class Screen;
 // edge; closings slide out. The stack's order changes at once; only the
 // pictures move during the transition, as long as the animation speed says.
 // Only the top screen takes input. The stack is the game's window: its
-// screens ask it for the settings (settingsRequested).
+// screens ask it for the settings (settingsRequested) and offer it the
+// situations a new player is told about (hintsOffered).
 class ScreenStack : public QWidget {
   Q_OBJECT
 
@@ -43,6 +48,8 @@ class ScreenStack : public QWidget {
  signals:
   // A screen's settings control was pressed.
   void settingsRequested();
+  // A screen shows these situations, each by its control.
+  void hintsOffered(const std::vector<saikoro::HintPlace>& places);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
