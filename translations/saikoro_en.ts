@@ -264,6 +264,29 @@
     </message>
 </context>
 <context>
+    <name>boss</name>
+    <message>
+        <source>初撃のダメージ-{}%</source>
+        <translation>First hit -{}% damage</translation>
+    </message>
+    <message>
+        <source>{}以下のダメージは無効</source>
+        <translation>Hits of {} or less do nothing</translation>
+    </message>
+    <message>
+        <source>回避率：ダメージ1につき{0}%（{1}〜{2}%）</source>
+        <translation>Dodge chance: {0}% per damage ({1}–{2}%)</translation>
+    </message>
+    <message>
+        <source>出目は毎回 {0}→{1}→{2} の順に固定</source>
+        <translation>Rolls always go {0}→{1}→{2} in turn</translation>
+    </message>
+    <message>
+        <source>ロール{0}回ごとのSTOPで{1}%の確率：次のロールの出目が{2}</source>
+        <translation>STOP after every {0} rolls: {1}% chance the next roll is a {2}</translation>
+    </message>
+</context>
+<context>
     <name>challenge</name>
     <message>
         <source>敵のHP +{}%</source>
@@ -322,7 +345,7 @@
     </message>
     <message>
         <source>⚠️ 戦績の記録が止まっているため、このセッションのランは実績に数えられません</source>
-        <translation>⚠️ The run history is off, so this session's runs count toward no achievement</translation>
+        <translation>⚠️ The run history is off, so this session&apos;s runs count toward no achievement</translation>
     </message>
     <message>
         <source>達成 %1/%2</source>
@@ -373,6 +396,18 @@
         <source>次は最終フロア（BOSS）です。準備する？</source>
         <translation>Next up: the final floor (BOSS). Get ready?</translation>
     </message>
+    <message>
+        <source>HP %1 → %2</source>
+        <translation>HP %1 → %2</translation>
+    </message>
+    <message>
+        <source>👑 待ち受けるボス：%1のどれか（各%2%）</source>
+        <translation>👑 The boss ahead: one of %1 (%2% each)</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation> · </translation>
+    </message>
 </context>
 <context>
     <name>saikoro::CombatantsPanel</name>
@@ -415,6 +450,10 @@
     <message>
         <source>注意する効果</source>
         <translation>Harmful effect</translation>
+    </message>
+    <message>
+        <source>・%1</source>
+        <translation>· %1</translation>
     </message>
 </context>
 <context>
@@ -500,6 +539,22 @@
     <message>
         <source>STOP</source>
         <translation>STOP</translation>
+    </message>
+    <message>
+        <source>🛑 STOP → 🩸 反動でHP 0（ダメージなし）</source>
+        <translation>🛑 STOP → 🩸 recoil drops you to 0 HP (no damage)</translation>
+    </message>
+    <message>
+        <source>🛑 STOP → %1ダメージ</source>
+        <translation>🛑 STOP → %1 damage</translation>
+    </message>
+    <message>
+        <source>（回避率 %1%）</source>
+        <translation> (%1% dodge)</translation>
+    </message>
+    <message>
+        <source> ☠️ 撃破</source>
+        <translation> ☠️ KO</translation>
     </message>
 </context>
 <context>

@@ -77,12 +77,10 @@ GameState GameEngine::foreseeIfDue(GameState state) const {
 }
 
 GameState GameEngine::bossPrepHeal(const GameState& state) const {
-  const PlayerState& player = state.player;
-  const int heal = player.maxHp / 2;
-  const PlayerState after = withHpChange(player, heal);
-  const GameState healed =
-      state.copyWith({.player = after})
-          .withLine("🛏 回復ポイント：HP+{}（{}/{}）", heal, after.hp, after.maxHp);
+  const PlayerState after = bossPrepHealed(state.player);
+  const GameState healed = state.copyWith({.player = after})
+                               .withLine("🛏 回復ポイント：HP+{}（{}/{}）",
+                                         bossPrepHealAmount(state.player), after.hp, after.maxHp);
   return startBattle(healed);
 }
 

@@ -106,6 +106,36 @@ bool stopDefeatsEnemy(const GameState& state, const Balance& balance) {
   return state.battle.accumulatedDamage >= 1 && stopHit(state, balance).dealt >= state.enemy.hp;
 }
 
+std::optional<double> stopEvasionChance(const GameState& state) {
+  if (state.enemy.id != "boss2") {
+    return std::nullopt;
+  }
+  const BossAbilities& abilities = balance().bossAbilities;
+  return std::clamp(stopHit(state).dealt * abilities.boss2EvasionPerDamage,
+                    abilities.boss2MinEvasion, abilities.boss2MaxEvasion);
+}
+
+bool recoilDownsOnStop(const GameState& state) {
+  return hasEffect(state, EventEffectType::recoil) &&
+         loweredHp(state.player.hp, kRecoilStopCost, state.player.maxHp) < 1;
+}
+
+StopPreview stopPreview(const GameState& state) {
+  const bool recoilDowns = recoilDownsOnStop(state);
+  return {.dealt = stopHit(state).dealt,
+          .lethal = !recoilDowns && stopDefeatsEnemy(state),
+          .evasion = stopEvasionChance(state),
+          .recoilDowns = recoilDowns};
+}
+
+int bossPrepHealAmount(const PlayerState& player) {
+  return player.maxHp / 2;
+}
+
+PlayerState bossPrepHealed(const PlayerState& player) {
+  return withHpChange(player, bossPrepHealAmount(player));
+}
+
 double chanceOfOne(const GameState& state, const DicePreset& preset) {
   if (const std::optional<int> fixed = fixedNextFace(state)) {
     return *fixed == 1 ? 1.0 : 0.0;

@@ -77,6 +77,31 @@ StopHit stopHit(const GameState& state, const Balance& balance);
 // A STOP now would bring the enemy down (unless the evading boss dodges).
 bool stopDefeatsEnemy(const GameState& state, const Balance& balance);
 
+// The chance that the evading boss dodges a STOP now, from the damage it
+// would take; absent against any other enemy.
+std::optional<double> stopEvasionChance(const GameState& state);
+
+// Recoil's cost of a STOP now would bring the player down before the bank
+// is dealt.
+bool recoilDownsOnStop(const GameState& state);
+
+// What a STOP now does, as the player weighs it: the damage after every
+// modifier, whether it brings the enemy down, the evading boss's chance to
+// dodge it, and whether recoil fells the player first (then nothing is
+// dealt and the enemy does not fall).
+struct StopPreview {
+  int dealt = 0;
+  bool lethal = false;
+  std::optional<double> evasion;
+  bool recoilDowns = false;
+};
+StopPreview stopPreview(const GameState& state);
+
+// The free heal before the boss: half the maximum hit points, rounded
+// down; the player after it, within the maximum.
+int bossPrepHealAmount(const PlayerState& player);
+PlayerState bossPrepHealed(const PlayerState& player);
+
 // The chance that the next ROLL shows a 1, before skills and items: certain
 // or impossible when the face is already known (a foreseen face, a forced
 // face), otherwise the share of 1s among the faces the roll draws from.

@@ -118,7 +118,7 @@ GameState GameEngine::stop(const GameState& s) const {
   if (hasEffect(s, EventEffectType::recoil)) {
     p = p.copyWith(loweredHp(s.player.hp, kRecoilStopCost, s.player.maxHp));
     log = log.appended("🩸 反動：STOPでHP-2");
-    if (p.hp < 1) {
+    if (recoilDownsOnStop(s)) {
       return playerDown(s.copyWith({.player = p, .battle = f, .log = log}), kRecoilDefeatLine);
     }
   }
@@ -144,12 +144,10 @@ GameState GameEngine::stop(const GameState& s) const {
     log = log.appended("🛡️ 防御型能力：{}以下のダメージ無効",
                        abilities.boss1Threshold);
   }
-  if (s.enemy.id == "boss2") {
-    const double evasion = std::clamp(dealt * abilities.boss2EvasionPerDamage,
-                                      abilities.boss2MinEvasion, abilities.boss2MaxEvasion);
-    if (rng().nextDouble() < evasion) {
+  if (const std::optional<double> evasion = stopEvasionChance(s)) {
+    if (rng().nextDouble() < *evasion) {
       log = log.appended("💨 回避型能力：攻撃を回避！（回避率{}%）",
-                         roundHalfAwayFromZero(evasion * 100));
+                         roundHalfAwayFromZero(*evasion * 100));
       dealt = 0;
     }
   } else if (s.enemy.id == "boss4" && f.rollCountThisBattle > 0 &&

@@ -79,6 +79,37 @@ class BattleOutlookTest : public QObject {
     QCOMPARE(text("bustChanceLabel"), expected);
   }
 
+  // The STOP line tells what a STOP deals after every modifier, marks a
+  // blow that fells the enemy and gives the evading boss's chance; with an
+  // empty bank it is hidden. The STOP then deals what it said.
+  void stopLineSaysWhatAStopDeals() {
+    battle().open();
+    QVERIFY(!battle().find("stopPreviewLabel")->isVisibleTo(&battle().window));
+    // 5 × 2 (doubler) × 1.2 (focus) against the first enemy's 15.
+    battle().setUpFlags({.accumulatedDamage = 5,
+                         .doublerActive = true,
+                         .effects = Effects{{EventEffectType::focus, 3}}});
+    QCOMPARE(text("stopPreviewLabel"), QStringLiteral("🛑 STOP → 12ダメージ"));
+    battle().setUp({.enemy = battle().state().enemy.copyWith(12)});
+    QCOMPARE(text("stopPreviewLabel"),
+             QStringLiteral("🛑 STOP → 12ダメージ ☠️ 撃破"));
+    battle().chances({0.5, 0.99, 0.99});  // no bonus drop, no evolution
+    BattleHarness::tap(battle().find<QPushButton>("stopButton"));
+    QTRY_COMPARE(battle().state().enemy.hp, 0);
+    QCOMPARE(battle().drawsLeft(), 0u);
+  }
+
+  void stopLineGivesTheEvasionChanceAndTheBossNumbers() {
+    battle().setUp({.enemy = *enemyById("boss2")});
+    battle().setUpFlags({.accumulatedDamage = 12});
+    battle().open();
+    QCOMPARE(text("stopPreviewLabel"),
+             QStringLiteral("🛑 STOP → 12ダメージ（回避率 24%）"));
+    QCOMPARE(text("enemyAbilityNumbers"), QStringLiteral("・回避率：ダメージ1につき2%（10〜50%）"));
+    battle().setUp({.enemy = *enemyById("n1")});
+    QVERIFY(!battle().find("enemyAbilityNumbers")->isVisibleTo(&battle().window));
+  }
+
   // Chips for the armed items, in item order, each with its description;
   // a safety net that caught its 1 and a limit break spent by STOP go.
   void armedItemsShowAsChips() {

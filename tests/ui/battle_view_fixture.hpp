@@ -73,6 +73,13 @@ class BattleHarness {
       m_rng->pushInt(position);
     }
   }
+  // Answers to nextDouble, in order with the positions above.
+  void chances(std::initializer_list<double> values) {
+    game();
+    for (const double value : values) {
+      m_rng->pushDouble(value);
+    }
+  }
   std::size_t drawsLeft() const { return m_rng->remaining(); }
 
   BattleView& open() {

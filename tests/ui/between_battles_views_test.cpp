@@ -344,6 +344,11 @@ class BetweenBattlesViewsTest : public QObject {
 
   void healCardHealsAndStartsTheBossBattle() {
     app().publish({.view = ViewState::bossPrep, .floor = 6, .player = PlayerState{5, 41}});
+    // The card says what the heal leaves, and the bosses that may wait.
+    QCOMPARE(control<EmojiLabel>(QStringLiteral("bossHealResult"))->plainText(),
+             QStringLiteral("HP 5 → 25"));
+    QCOMPARE(control<EmojiLabel>(QStringLiteral("waitingBosses"))->plainText(),
+             QStringLiteral("👑 待ち受けるボス：防御型・回避型・妨害型・メタボスのどれか（各25%）"));
     app().drawInts({2});  // the boss
     app().press(QStringLiteral("bossHealCard"));
     QCOMPARE(app().state().player.hp, 25);

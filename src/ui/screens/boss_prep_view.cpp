@@ -2,7 +2,10 @@
 
 #include <QVBoxLayout>
 
+#include "core/balance.hpp"
 #include "core/models.hpp"
+#include "core/queries.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/action_control.hpp"
 #include "ui/screens/status_panel.hpp"
 #include "ui/theme.hpp"
@@ -26,12 +29,37 @@ ListTile* optionCard(const QString& title, const QString& subtitle, const QStrin
 
 }  // namespace
 
+QString bossHealResultText(const PlayerState& player) {
+  const PlayerState healed = bossPrepHealed(player);
+  return BossPrepView::tr("HP %1 → %2").arg(player.hp).arg(healed.hp);
+}
+
+// The boss is drawn only as its battle starts: the view names the bosses
+// that may wait, each with its chance.
+QString waitingBossesText() {
+  const auto& bosses = balance().bosses;
+  QStringList names;
+  for (const EnemyTemplate& boss : bosses) {
+    names << ruleText("enemy", boss.name);
+  }
+  return BossPrepView::tr("👑 待ち受けるボス：%1のどれか（各%2%）")
+      .arg(names.join(BossPrepView::tr("・")))
+      .arg(100 / static_cast<int>(bosses.size()));
+}
+
 BossPrepView::BossPrepView(const RunWatch& run, QWidget* parent)
-    : RunView(run, parent), m_status(new StatusPanel(run, QStringLiteral("bossPrep"))) {
+    : RunView(run, parent),
+      m_status(new StatusPanel(run, QStringLiteral("bossPrep"))),
+      m_healResult(makeTextLabel(QString(), 14, true, theme::bright(theme::Accent::green))) {
   ListTile* heal = optionCard(tr("回復ポイント（無料）"), tr("最大HPの50%回復（切り捨て）"),
                               QStringLiteral("bossHealCard"));
   bindAction(heal, BossHeal{});
   connect(heal, &ListTile::clicked, this, [this] { dispatch(BossHeal{}); });
+  m_healResult->setObjectName(QStringLiteral("bossHealResult"));
+  heal->subtitleLabel()->parentWidget()->layout()->addWidget(m_healResult);
+  EmojiLabel* bosses = makeTextLabel(waitingBossesText(), 14);
+  bosses->setObjectName(QStringLiteral("waitingBosses"));
+  bosses->setWordWrap(true);
   ListTile* shop =
       optionCard(tr("ショップ（通常仕様）"), tr("購入は有料"), QStringLiteral("bossShopCard"));
   bindAction(shop, BossShop{});
@@ -44,6 +72,8 @@ BossPrepView::BossPrepView(const RunWatch& run, QWidget* parent)
   column->addSpacing(kGap);
   column->addWidget(new Panel(makeTextLabel(tr("次は最終フロア（BOSS）です。準備する？"), 14)));
   column->addSpacing(kGap);
+  column->addWidget(new Panel(bosses));
+  column->addSpacing(kGap);
   column->addWidget(m_status);
   column->addSpacing(kGap);
   column->addWidget(heal);
@@ -53,6 +83,7 @@ BossPrepView::BossPrepView(const RunWatch& run, QWidget* parent)
 
 void BossPrepView::redraw(const GameState& state, const std::optional<Action>& /*cause*/) {
   m_status->redraw(state);
+  m_healResult->setEmojiText(bossHealResultText(state.player));
 }
 
 }  // namespace saikoro

@@ -4,11 +4,17 @@
 
 namespace saikoro {
 
+class EmojiLabel;
 class RunWatch;
 class StatusPanel;
+struct PlayerState;
+
+// What the free heal would leave: "HP 26 → 46".
+QString bossHealResultText(const PlayerState& player);
 
 // The stop before the floor-6 boss: the gold and hit points held with the
-// skill management control, then a free heal or the shop. The heal card
+// skill management control, the bosses that may wait, then a free heal
+// (with the hit points it leaves) or the shop. The heal card
 // calls the controller's bossHeal, the shop card bossShop.
 class BossPrepView : public RunView {
   Q_OBJECT
@@ -20,6 +26,7 @@ class BossPrepView : public RunView {
 
  private:
   StatusPanel* m_status;
+  EmojiLabel* m_healResult;
 };
 
 }  // namespace saikoro

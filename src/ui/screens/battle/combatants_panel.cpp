@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/boss_ability_numbers.hpp"
 #include "core/game_data.hpp"
 #include "core/queries.hpp"
 #include "language/qt_text_language.hpp"
@@ -109,6 +110,14 @@ QString effectPopupText(EventEffectType effect) {
          ruleText("effect", effectDescription(effect).value_or(effectName(effect)));
 }
 
+QString bossAbilityNumbersText(const EnemyState& enemy) {
+  QStringList lines;
+  for (const std::string& line : bossAbilityLines(enemy.id, shownLanguage())) {
+    lines << CombatantsPanel::tr("・%1").arg(fromUtf8(line));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
 QString effectChipText(EventEffectType effect, int count) {
   const QString countText = count > 0 ? CombatantsPanel::tr("%1T").arg(count) : QString();
   return fromUtf8(effectIcon(effect)) + ruleText("effect", effectName(effect)) + countText;
@@ -119,12 +128,14 @@ CombatantsPanel::CombatantsPanel(QWidget* parent)
       m_picture(new EnemyPicture),
       m_enemyLine(makeTextLabel(QString(), 18)),
       m_ability(makeTextLabel(QString(), 14, false, theme::withOpacity(Qt::white, 0.7))),
+      m_abilityNumbers(makeTextLabel(QString(), 13, false, theme::withOpacity(Qt::white, 0.7))),
       m_attack(makeTextLabel(QString(), 14, false, theme::bright(theme::Accent::orange))),
       m_playerLine(makeTextLabel(QString(), 18)),
       m_chips(new QWidget),
       m_chipLayout(new FlowLayout(m_chips)) {
   m_enemyLine->setObjectName(QStringLiteral("enemyLine"));
   m_ability->setObjectName(QStringLiteral("enemyAbility"));
+  m_abilityNumbers->setObjectName(QStringLiteral("enemyAbilityNumbers"));
   m_playerLine->setObjectName(QStringLiteral("playerLine"));
   m_attack->setObjectName(QStringLiteral("enemyAttack"));
   m_chips->setObjectName(QStringLiteral("chipRow"));
@@ -138,6 +149,7 @@ CombatantsPanel::CombatantsPanel(QWidget* parent)
   column->addWidget(m_picture);
   column->addWidget(m_enemyLine);
   column->addWidget(m_ability);
+  column->addWidget(m_abilityNumbers);
   column->addWidget(m_attack);
   column->addWidget(m_playerLine);
   column->addWidget(m_chips);
@@ -153,6 +165,9 @@ void CombatantsPanel::redraw(const GameState& state) {
   if (enemy.ability) {
     m_ability->setEmojiText(tr("能力: %1").arg(ruleText("boss", *enemy.ability)));
   }
+  const QString numbers = bossAbilityNumbersText(enemy);
+  m_abilityNumbers->setVisible(!numbers.isEmpty());
+  m_abilityNumbers->setEmojiText(numbers);
   m_attack->setEmojiText(enemyAttackText(state));
   m_playerLine->setEmojiText(tr("Player HP %1/%2").arg(state.player.hp).arg(state.player.maxHp));
   std::vector<ItemType> armed = armedItems(state);

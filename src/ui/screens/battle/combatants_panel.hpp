@@ -24,6 +24,10 @@ QString effectPopupText(EventEffectType effect);
 // when a STOP and a bust would be answered differently ("👿 次の攻撃: 5〜8").
 QString enemyAttackText(const GameState& state);
 
+// The boss's ability in its numbers, a line each ("・5以下のダメージは無効");
+// empty for an enemy without one.
+QString bossAbilityNumbersText(const EnemyState& enemy);
+
 // The battle view's second panel: the enemy's picture and line, its ability
 // and next attack, the player's hit points, and one row of chips: one for
 // each running timed effect, then one for each armed item (its description
@@ -47,6 +51,7 @@ class CombatantsPanel : public QWidget {
   EnemyPicture* m_picture;
   EmojiLabel* m_enemyLine;
   EmojiLabel* m_ability;
+  EmojiLabel* m_abilityNumbers;
   EmojiLabel* m_attack;
   EmojiLabel* m_playerLine;
   QWidget* m_chips;

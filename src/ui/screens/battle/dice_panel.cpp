@@ -41,6 +41,21 @@ QString bustChanceText(const GameState& state, const DicePreset& preset) {
   return DicePanel::tr("💥 バースト率 %1%").arg(percent);
 }
 
+QString stopPreviewText(const GameState& state) {
+  const StopPreview preview = stopPreview(state);
+  if (preview.recoilDowns) {
+    return DicePanel::tr("🛑 STOP → 🩸 反動でHP 0（ダメージなし）");
+  }
+  QString text = DicePanel::tr("🛑 STOP → %1ダメージ").arg(preview.dealt);
+  if (preview.evasion) {
+    text += DicePanel::tr("（回避率 %1%）").arg(std::lround(*preview.evasion * 100));
+  }
+  if (preview.lethal) {
+    text += DicePanel::tr(" ☠️ 撃破");
+  }
+  return text;
+}
+
 DicePanel::DicePanel(QWidget* parent)
     : QWidget(parent),
       m_die(new DiceAnim),
@@ -50,6 +65,7 @@ DicePanel::DicePanel(QWidget* parent)
       m_bankArea(new QWidget),
       m_bank(makeTextLabel(QString(), 18)),
       m_bustChance(makeTextLabel(QString(), 13, false, theme::withOpacity(Qt::white, 0.8))),
+      m_stopPreview(makeTextLabel(QString(), 14, true, theme::bright(theme::Accent::cyan))),
       m_roll(actionButton(tr("ROLL"), QStringLiteral("rollButton"))),
       m_stop(actionButton(tr("STOP"), QStringLiteral("stopButton"))) {
   bindAction(m_roll, Roll{});
@@ -96,6 +112,7 @@ DicePanel::DicePanel(QWidget* parent)
 
   m_bank->setObjectName(QStringLiteral("bankLabel"));
   m_bustChance->setObjectName(QStringLiteral("bustChanceLabel"));
+  m_stopPreview->setObjectName(QStringLiteral("stopPreviewLabel"));
   connect(m_roll, &QPushButton::clicked, this, &DicePanel::rollClicked);
   connect(m_stop, &QPushButton::clicked, this, &DicePanel::stopClicked);
   auto* buttons = new QHBoxLayout;
@@ -110,6 +127,7 @@ DicePanel::DicePanel(QWidget* parent)
   bankColumn->addWidget(m_bank);
   bankColumn->addLayout(buttons);
   bankColumn->addWidget(m_bustChance);
+  bankColumn->addWidget(m_stopPreview);
   bankColumn->addStretch();
 
   auto* right = new QVBoxLayout;
@@ -134,6 +152,9 @@ void DicePanel::redraw(const GameState& state, const DicePreset& preset) {
   m_bankArea->setVisible(!state.pendingDeath);
   m_bank->setEmojiText(tr("Bank: %1").arg(battle.accumulatedDamage));
   m_bustChance->setEmojiText(bustChanceText(state, preset));
+  // Only a bank can be dealt; with none the line would promise nothing.
+  m_stopPreview->setVisible(battle.accumulatedDamage >= 1);
+  m_stopPreview->setEmojiText(stopPreviewText(state));
   m_rollOffered = isOffered(state, Roll{});
   m_stopOffered = isOffered(state, Stop{});
   enableButtons();

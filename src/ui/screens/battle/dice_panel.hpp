@@ -17,6 +17,11 @@ struct GameState;
 // catch a 1: "💥 バースト率 17%", "💥 バースト率 0%（セーフティネット）".
 QString bustChanceText(const GameState& state, const DicePreset& preset);
 
+// What a STOP now deals after every modifier, with the evading boss's
+// chance to dodge it and a mark when it brings the enemy down:
+// "🛑 STOP → 12ダメージ（回避率 24%） ☠️ 撃破".
+QString stopPreviewText(const GameState& state);
+
 // The battle view's third panel. Left: the die with its info button and,
 // while a face is foreseen, the foresight box. Right: the bank with ROLL and
 // STOP, or, while a death is pending, what the player must decide.
@@ -51,6 +56,7 @@ class DicePanel : public QWidget {
   QWidget* m_bankArea;
   EmojiLabel* m_bank;
   EmojiLabel* m_bustChance;
+  EmojiLabel* m_stopPreview;
   QPushButton* m_roll;
   QPushButton* m_stop;
   bool m_busy = false;
