@@ -239,7 +239,15 @@ class BattleViewTest : public QObject {
     auto* shownPicture = battle().find<EnemyPicture>("enemyPicture");
     QCOMPARE(shownPicture->assetPath(), picture);
     QVERIFY(shownPicture->isLoaded());
-    QCOMPARE(shownPicture->height(), 220);
+    // A boss's ability in numbers takes a line of the picture's room.
+    if (crowned) {
+      QVERIFY(shown("enemyAbilityNumbers"));
+      QVERIFY(shownPicture->height() >= EnemyPicture::kMinHeight);
+      QVERIFY(shownPicture->height() < EnemyPicture::kHeight);
+    } else {
+      QVERIFY(!shown("enemyAbilityNumbers"));
+      QCOMPARE(shownPicture->height(), EnemyPicture::kHeight);
+    }
     QCOMPARE(text("enemyLine"),
              QStringLiteral("%1Enemy: %2  HP %3/%3")
                  .arg(crowned ? QStringLiteral("👑 ") : QString(), fromUtf8(foe.name))
