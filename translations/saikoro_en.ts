@@ -322,6 +322,105 @@
     </message>
 </context>
 <context>
+    <name>compendium</name>
+    <message>
+        <source>STOPのダメージ×{0}。副作用は倍化中にバーストした時だけ：その敵の攻撃×{1}</source>
+        <translation>STOP damage ×{0}. The drawback hits only on a bust while armed: that enemy attack ×{1}</translation>
+    </message>
+    <message>
+        <source>HP 0で倒れた時に使うと、ロール前のHPで復活する</source>
+        <translation>Used when you drop to 0 HP, it revives you with your HP from before the roll</translation>
+    </message>
+    <message>
+        <source>効果：{}</source>
+        <translation>Effect: {}</translation>
+    </message>
+    <message>
+        <source>副作用：{}</source>
+        <translation>Drawback: {}</translation>
+    </message>
+    <message>
+        <source>使用：{0}・価格 {1}G</source>
+        <translation>Use: {0} · Price {1}G</translation>
+    </message>
+    <message>
+        <source>戦闘の{0}回目までのロールでSTOPすると、この戦闘の被ダメ{1}</source>
+        <translation>STOP within the battle's first {0} rolls: damage taken {1} for the rest of it</translation>
+    </message>
+    <message>
+        <source>パッシブ</source>
+        <translation>Passive</translation>
+    </message>
+    <message>
+        <source>アクティブ・使うと{}戦闘待つ</source>
+        <translation>Active · waits {} battles after use</translation>
+    </message>
+    <message>
+        <source>HP {0}・攻撃 {1}</source>
+        <translation>HP {0} · Attack {1}</translation>
+    </message>
+    <message>
+        <source>ロールする面に1が{}個加わる</source>
+        <translation>Adds {} extra 1s to the faces rolled</translation>
+    </message>
+    <message>
+        <source>1以外が出たROLLでHP-{0}、STOPでHP-{1}</source>
+        <translation>HP -{0} on a ROLL that isn't a 1, HP -{1} on STOP</translation>
+    </message>
+    <message>
+        <source>STOPのダメージ×{}</source>
+        <translation>STOP damage ×{}</translation>
+    </message>
+    <message>
+        <source>敵の攻撃×{}</source>
+        <translation>Enemy attacks ×{}</translation>
+    </message>
+    <message>
+        <source>残りターンは敵の攻撃ごとに1減り、勝った戦闘の終わりにも1減る</source>
+        <translation>Turns left drop by 1 each enemy attack, and by 1 more when you win a battle</translation>
+    </message>
+    <message>
+        <source>{0} {1}：{2}</source>
+        <translation>{0} {1}: {2}</translation>
+    </message>
+    <message>
+        <source>{0} {1}：{2}／{3}</source>
+        <translation>{0} {1}: {2} / {3}</translation>
+    </message>
+    <message>
+        <source>フロア{}に出る</source>
+        <translation>Appears on floor {}</translation>
+    </message>
+    <message>
+        <source>能力：{}</source>
+        <translation>Ability: {}</translation>
+    </message>
+    <message>
+        <source>ショップ・イベント・ボーナスドロップで手に入れると記録</source>
+        <translation>Logged once you get it from the shop, an event or a bonus drop</translation>
+    </message>
+    <message>
+        <source>スキルを手に入れると記録</source>
+        <translation>Logged once you get the skill</translation>
+    </message>
+    <message>
+        <source>フロア{}まで進むと出会える</source>
+        <translation>Reach floor {} to meet it</translation>
+    </message>
+    <message>
+        <source>フロア{}のボスとして出会える</source>
+        <translation>Met as the boss of floor {}</translation>
+    </message>
+    <message>
+        <source>戦闘の後のイベントで出会える</source>
+        <translation>Met in an event between battles</translation>
+    </message>
+    <message>
+        <source>イベントで効果を受けると記録</source>
+        <translation>Logged once an event gives you the effect</translation>
+    </message>
+</context>
+<context>
     <name>saikoro::AchievementsScreen</name>
     <message>
         <source>✅ 達成</source>
@@ -454,6 +553,57 @@
     <message>
         <source>・%1</source>
         <translation>· %1</translation>
+    </message>
+</context>
+<context>
+    <name>saikoro::CompendiumScreen</name>
+    <message>
+        <source>🎒 アイテム</source>
+        <translation>🎒 Items</translation>
+    </message>
+    <message>
+        <source>✨ スキル</source>
+        <translation>✨ Skills</translation>
+    </message>
+    <message>
+        <source>👾 敵</source>
+        <translation>👾 Enemies</translation>
+    </message>
+    <message>
+        <source>👑 ボス</source>
+        <translation>👑 Bosses</translation>
+    </message>
+    <message>
+        <source>❓ イベント</source>
+        <translation>❓ Events</translation>
+    </message>
+    <message>
+        <source>⏳ 効果</source>
+        <translation>⏳ Effects</translation>
+    </message>
+    <message>
+        <source>出会ったラン %1 ・ 使ったラン %2 ・ 勝利 %3</source>
+        <translation>Met in %1 runs · used in %2 · won %3</translation>
+    </message>
+    <message>
+        <source>📚 図鑑</source>
+        <translation>📚 Compendium</translation>
+    </message>
+    <message>
+        <source>出会った項目 %1 / %2</source>
+        <translation>Entries met %1 / %2</translation>
+    </message>
+    <message>
+        <source>⚠️ 戦績の記録は止まっています。このセッションのランは図鑑に数えられません</source>
+        <translation>⚠️ Records are off: this session's runs won't count in the compendium</translation>
+    </message>
+    <message>
+        <source>？？？</source>
+        <translation>???</translation>
+    </message>
+    <message>
+        <source>→ %1</source>
+        <translation>→ %1</translation>
     </message>
 </context>
 <context>
@@ -786,6 +936,14 @@
     <message>
         <source>勝利の先の目標と、その進み具合</source>
         <translation>Goals beyond winning, and how close you are</translation>
+    </message>
+    <message>
+        <source>📚 図鑑</source>
+        <translation>📚 Compendium</translation>
+    </message>
+    <message>
+        <source>全%1項目の効果と数値</source>
+        <translation>All %1 entries, in numbers</translation>
     </message>
 </context>
 <context>

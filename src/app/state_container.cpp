@@ -99,7 +99,7 @@ GameNotifier& StateContainer::game() {
     const int preset = std::clamp(m_presetIndex, 0, last);
     const std::uint64_t seed = m_offerSeed ? *m_offerSeed : freshSeed();
     m_nextSeed.reset();
-    install(makeGame(preset, seed, m_level), preset, seed, m_level, {}, std::nullopt);
+    install(makeGame(preset, seed, m_level), preset, seed, m_level, {}, {}, std::nullopt);
   }
   return *m_game;
 }
@@ -128,7 +128,8 @@ std::unique_ptr<GameNotifier> StateContainer::makeGame(int preset, std::uint64_t
 }
 
 void StateContainer::install(std::unique_ptr<GameNotifier> game, int preset, std::uint64_t seed,
-                             int level, RunTally tally, std::optional<std::int64_t> started) {
+                             int level, RunTally tally, Discoveries found,
+                             std::optional<std::int64_t> started) {
   if (hasRunInProgress()) {
     tellRunEnd(RunEnd::abandoned);
   }
@@ -137,6 +138,7 @@ void StateContainer::install(std::unique_ptr<GameNotifier> game, int preset, std
   m_gameLevel = level;
   m_seed = seed;
   m_tally = tally;
+  m_found = found;
   m_started = started;
   m_game->subscribe(
       [this](const GameState& previous, const GameState& next, const std::optional<Action>& cause) {
@@ -151,6 +153,7 @@ void StateContainer::step(const GameState& previous, const GameState& next, cons
     m_started = m_clock();
   }
   m_tally = tallyStep(m_tally, previous, next, cause, game().engine().balance());
+  m_found = discoveriesStep(m_found, previous, next, cause);
   if (!previous.outcome && next.outcome) {
     tellRunEnd(*next.outcome == RunOutcome::win ? RunEnd::won : RunEnd::lost);
   }
@@ -174,7 +177,8 @@ void StateContainer::tellRunEnd(RunEnd end) {
               .tally = m_tally,
               // The daily run is the game as it is: the same for every player.
               .daily = m_gameLevel == 0 && isDailyRun(m_gamePreset, m_seed, started),
-              .challengeLevel = m_gameLevel});
+              .challengeLevel = m_gameLevel,
+              .discoveries = m_found});
 }
 
 void StateContainer::discardGame() {
@@ -224,8 +228,8 @@ std::optional<RunRecord> StateContainer::record() const {
   return record;
 }
 
-std::unique_ptr<GameNotifier> StateContainer::replayed(const RunRecord& record,
-                                                       RunTally& tally) const {
+std::unique_ptr<GameNotifier> StateContainer::replayed(const RunRecord& record, RunTally& tally,
+                                                       Discoveries& found) const {
   if (record.preset < 0 || record.preset >= static_cast<int>(dicePresets.size())) {
     throw RunRecordError(fmt::format("preset {} does not exist", record.preset));
   }
@@ -236,10 +240,11 @@ std::unique_ptr<GameNotifier> StateContainer::replayed(const RunRecord& record,
   std::unique_ptr<GameNotifier> game = makeGame(record.preset, record.seed, record.challengeLevel);
   game->setAudio(nullptr);
   const GameNotifier::SubscriptionId counting = game->subscribe(
-      [&tally, &balance = game->engine().balance()](
+      [&tally, &found, &balance = game->engine().balance()](
           const GameState& previous, const GameState& next, const std::optional<Action>& cause) {
         if (cause) {
           tally = tallyStep(tally, previous, next, *cause, balance);
+          found = discoveriesStep(found, previous, next, *cause);
         }
       });
   if (!record.skills.empty()) {
@@ -261,12 +266,14 @@ std::unique_ptr<GameNotifier> StateContainer::replayed(const RunRecord& record,
 
 GameState StateContainer::verify(const RunRecord& record) const {
   RunTally tally;
-  return replayed(record, tally)->state();
+  Discoveries found;
+  return replayed(record, tally, found)->state();
 }
 
 void StateContainer::resume(const RunRecord& record, EndedRun ended) {
   RunTally tally;
-  std::unique_ptr<GameNotifier> game = replayed(record, tally);
+  Discoveries found;
+  std::unique_ptr<GameNotifier> game = replayed(record, tally, found);
   if (ended == EndedRun::refuse && game->state().view == ViewState::runEnd) {
     throw EndedRunRecord(fmt::format("the run ended at action {}: there is nothing to continue",
                                      record.actions.size()));
@@ -274,7 +281,7 @@ void StateContainer::resume(const RunRecord& record, EndedRun ended) {
   game->setAudio(m_audio);
   m_presetIndex = record.preset;
   m_level = record.challengeLevel;
-  install(std::move(game), record.preset, record.seed, record.challengeLevel, tally,
+  install(std::move(game), record.preset, record.seed, record.challengeLevel, tally, found,
           record.started.value_or(m_clock()));
   m_recordListeners.notify();
   notify();

@@ -12,6 +12,7 @@
 #include "app/history/past_run.hpp"
 #include "app/listener_list.hpp"
 #include "app/record/run_record.hpp"
+#include "core/discoveries.hpp"
 #include "core/rng.hpp"
 #include "core/run_tally.hpp"
 #include "core/text_language.hpp"
@@ -134,10 +135,11 @@ class StateContainer {
   // A run of preset `preset` whose random source is seeded with `seed`.
   std::unique_ptr<GameNotifier> makeGame(int preset, std::uint64_t seed, int level) const;
   // The run of `record` replayed through the rules and checked, its tally
-  // counted into `tally`.
-  std::unique_ptr<GameNotifier> replayed(const RunRecord& record, RunTally& tally) const;
+  // counted into `tally` and what it met into `found`.
+  std::unique_ptr<GameNotifier> replayed(const RunRecord& record, RunTally& tally,
+                                         Discoveries& found) const;
   void install(std::unique_ptr<GameNotifier> game, int preset, std::uint64_t seed, int level,
-               RunTally tally, std::optional<std::int64_t> started);
+               RunTally tally, Discoveries found, std::optional<std::int64_t> started);
   void step(const GameState& previous, const GameState& next, const Action& cause);
   void tellRunEnd(RunEnd end);
   void discardGame();
@@ -153,6 +155,7 @@ class StateContainer {
   int m_gameLevel = 0;
   std::uint64_t m_seed = 0;
   RunTally m_tally;
+  Discoveries m_found;                    // what the run met, used and won with so far
   std::optional<std::int64_t> m_started;  // set by the run's first action
   std::optional<std::uint64_t> m_nextSeed;
   std::mt19937_64 m_seedGenerator;

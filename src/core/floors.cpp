@@ -10,18 +10,6 @@
 namespace saikoro {
 namespace {
 
-// Floors 1 and 2 alternate over the first two normal enemies, floors 3 and 4
-// over the next two, and later floors take the last one.
-std::size_t normalEnemyIndex(int floor, const Balance& balance) {
-  if (floor <= 2) {
-    return static_cast<std::size_t>((std::max(floor, 1) - 1) % 2);
-  }
-  if (floor <= 4) {
-    return static_cast<std::size_t>(2 + (floor - 3) % 2);
-  }
-  return balance.normalEnemies.size() - 1;
-}
-
 std::string_view battleStartSuffix(const EnemyState& enemy) {
   if (enemy.isBoss) {
     return "（BOSS）";
@@ -36,17 +24,11 @@ std::string_view battleStartSuffix(const EnemyState& enemy) {
 
 EnemyState GameEngine::enemyForFloor(int floor) const {
   const Balance& tables = balance();
-  if (floor >= GameState::kMaxFloor) {
-    return enemyFromTemplate(tables.bosses[static_cast<std::size_t>(m_rng->nextInt(4))],
-                             m_challenge);
+  if (const EnemyTemplate* enemy = saikoro::floorEnemy(floor, tables)) {
+    return enemyFromTemplate(*enemy, m_challenge);
   }
-  if (floor == 3) {
-    return enemyFromTemplate(tables.midBosses[0], m_challenge);
-  }
-  if (floor == 5) {
-    return enemyFromTemplate(tables.midBosses[1], m_challenge);
-  }
-  return enemyFromTemplate(tables.normalEnemies[normalEnemyIndex(floor, tables)], m_challenge);
+  return enemyFromTemplate(tables.bosses[static_cast<std::size_t>(m_rng->nextInt(4))],
+                           m_challenge);
 }
 
 GameState GameEngine::startBattle(const GameState& state) const {

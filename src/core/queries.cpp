@@ -16,13 +16,6 @@ namespace {
 // forces on the faces.
 constexpr std::array<int, 3> kFixedOrder{1, 2, 3};
 constexpr int kMaxHpCeiling = 99999;
-// The skill "safety" lowers enemy damage when the battle's rolls stop at
-// this many.
-constexpr int kSafetyMaxRolls = 3;
-
-// The 1s that warp and inconsistency add to the faces of a roll.
-constexpr std::size_t kWarpOnes = 2;
-constexpr std::size_t kInconsistencyOnes = 3;
 
 }  // namespace
 
@@ -302,6 +295,35 @@ EnemyState enemyFromTemplate(const EnemyTemplate& enemy, const ChallengeRules& c
   const int attack = std::max(0, enemy.attack + challenge.enemyAttack);
   return EnemyState{enemy.id,     enemy.name,      hp,           hp, attack,
                     enemy.isBoss, enemy.isMidBoss, enemy.ability};
+}
+
+namespace {
+
+// Floors 1 and 2 alternate over the first two normal enemies, floors 3 and 4
+// over the next two, and later floors take the last one.
+std::size_t normalEnemyIndex(int floor, const Balance& balance) {
+  if (floor <= 2) {
+    return static_cast<std::size_t>((std::max(floor, 1) - 1) % 2);
+  }
+  if (floor <= 4) {
+    return static_cast<std::size_t>(2 + (floor - 3) % 2);
+  }
+  return balance.normalEnemies.size() - 1;
+}
+
+}  // namespace
+
+const EnemyTemplate* floorEnemy(int floor, const Balance& tables) {
+  if (floor >= GameState::kMaxFloor) {
+    return nullptr;
+  }
+  if (floor == 3) {
+    return &tables.midBosses[0];
+  }
+  if (floor == 5) {
+    return &tables.midBosses[1];
+  }
+  return &tables.normalEnemies[normalEnemyIndex(floor, tables)];
 }
 
 std::optional<EnemyState> enemyById(std::string_view id, const Balance& balance) {

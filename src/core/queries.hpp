@@ -29,8 +29,15 @@ inline constexpr double kSafetyDamageTaken = 0.8;
 inline constexpr std::size_t kSkillSlots = 2;
 // Every evolution of the die costs this many maximum hit points.
 inline constexpr int kEvolutionMaxHpCost = 5;
-// Recoil's cost in hit points on a STOP.
+// Recoil's cost in hit points on a STOP, and on a ROLL that shows no 1.
 inline constexpr int kRecoilStopCost = 2;
+inline constexpr int kRecoilRollCost = 1;
+// The skill "safety" lowers enemy damage when the battle's rolls stop at
+// this many.
+inline constexpr int kSafetyMaxRolls = 3;
+// The 1s that warp and inconsistency add to the faces of a roll.
+inline constexpr std::size_t kWarpOnes = 2;
+inline constexpr std::size_t kInconsistencyOnes = 3;
 
 // The timed effect is running.
 bool hasEffect(const GameState& state, EventEffectType effect);
@@ -165,6 +172,10 @@ bool littleExtraReady(const GameState& state);
 
 // The price of the next shop reroll.
 int rerollCost(const GameState& state);
+
+// The enemy of the tables that waits on `floor` below the boss's (the
+// normal enemies and the two mid-bosses), or null on the boss's floor.
+const EnemyTemplate* floorEnemy(int floor, const Balance& balance);
 
 // A fresh enemy of the tables, stronger by a challenge level's rules.
 EnemyState enemyFromTemplate(const EnemyTemplate& enemy, const ChallengeRules& challenge = {});

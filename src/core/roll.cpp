@@ -79,7 +79,7 @@ GameState GameEngine::roll(const GameState& s) const {
 
   // Recoil can kill before the face reaches the bank.
   if (hasEffect(s, EventEffectType::recoil) && face != 1) {
-    p = p.copyWith(loweredHp(s.player.hp, 1, s.player.maxHp));
+    p = p.copyWith(loweredHp(s.player.hp, kRecoilRollCost, s.player.maxHp));
     log = log.appended("🩸 反動：ROLLでHP-1");
     if (p.hp < 1) {
       return playerDown(withChanges(), kRecoilDefeatLine);

@@ -258,6 +258,16 @@ TEST_F(RunRecordOfContainer, ResumingRebuildsTheSameRunAndTellsTheRecordWatchers
     resumed.game().dispatch(Roll{});
   }
   EXPECT_EQ(resumed.game().state().log.back(), played.game().state().log.back());
+
+  // What the run met before it was resumed is counted at its end.
+  std::vector<PastRun> ends;
+  played.subscribeToRunEnds([&ends](const PastRun& run) { ends.push_back(run); });
+  resumed.subscribeToRunEnds([&ends](const PastRun& run) { ends.push_back(run); });
+  played.invalidateGame();
+  resumed.invalidateGame();
+  ASSERT_EQ(ends.size(), 2U);
+  EXPECT_TRUE(ends[0].discoveries.met.test(*enemyCompendiumPosition("n1")));
+  EXPECT_EQ(ends[1].discoveries, ends[0].discoveries);
 }
 
 TEST_F(RunRecordOfContainer, ARecordTheRulesRefuseIsRefusedAndTheCurrentRunStays) {
@@ -452,6 +462,10 @@ TEST_F(RunEnds, AnAbandonedRunIsToldOnceWithItsFigures) {
   now += 95;
   container.invalidateGame();
   ASSERT_EQ(told.size(), 1U);
+  // The first enemy fought, and the starting skill owned and equipped.
+  Discoveries found;
+  found.met.set(*enemyCompendiumPosition("n1")).set(compendiumPosition(SkillType::safety));
+  found.used.set(compendiumPosition(SkillType::safety));
   EXPECT_EQ(told[0], (PastRun{.started = started,
                               .ended = started + 95,
                               .preset = 4,
@@ -462,7 +476,8 @@ TEST_F(RunEnds, AnAbandonedRunIsToldOnceWithItsFigures) {
                               .gold = 0,
                               .enemy = "n1",
                               .tally = {.battles = 1, .boss = {}, .rolls = 2, .busts = 0},
-                              .daily = false}));
+                              .daily = false,
+                              .discoveries = found}));
   EXPECT_EQ(told[0].duration(), 95);
   container.invalidateGame();
   EXPECT_EQ(told.size(), 1U);

@@ -82,13 +82,13 @@ class AppFlowTest : public QObject {
     QCOMPARE(checkedRows(app().top()), QList<int>{0});
   }
 
-  // The five presets, the challenge level, the seed row, the records row
-  // and the achievements row fit a 520 x 860 window, yet the list once
-  // showed a scrollbar beside its rows.
+  // The five presets, the challenge level, the seed row, the records row,
+  // the achievements row and the compendium's fit the default 520 x 900
+  // window, yet the list once showed a scrollbar beside rows that fitted.
   void presetListScrollsOnlyWhenItsRowsDoNotFit_data() {
     QTest::addColumn<QSize>("windowSize");
     QTest::addColumn<bool>("scrolls");
-    QTest::newRow("520 x 860") << QSize(520, 860) << false;
+    QTest::newRow("520 x 900") << QSize(520, 900) << false;
     QTest::newRow("520 x 400, rows cut") << QSize(520, 400) << true;
   }
 
@@ -99,7 +99,7 @@ class AppFlowTest : public QObject {
     app().window->resize(windowSize);
     app().settle();
     auto* list = app().top()->findChild<QScrollArea*>();
-    QWidget* lastRow = app().onTop("recordsRow");
+    QWidget* lastRow = app().onTop("compendiumRow");
     const int rowsBottom = lastRow->mapTo(list->widget(), lastRow->rect().bottomLeft()).y();
     QCOMPARE(rowsBottom >= list->viewport()->height(), scrolls);
     QCOMPARE(list->verticalScrollBar()->isVisible(), scrolls);

@@ -230,6 +230,9 @@ class PseudoLanguageTest : public QObject {
     app().press(QStringLiteral("achievementsRow"));
     expectSound(QStringLiteral("achievementsScreen"));
     app().stack().close();
+    app().press(QStringLiteral("compendiumRow"));
+    expectSound(QStringLiteral("compendiumScreen"));
+    app().stack().close();
     app().press(QStringLiteral("presetRow0"));
     expectSound(QStringLiteral("skillSelectionScreen"));
     app().stack().close();

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app/history/compendium_record.hpp"
 #include "app/record/seeds.hpp"
 #include "game_window_fixture.hpp"
 #include "past_run_text.hpp"
@@ -27,6 +28,16 @@
 #include "ui/widgets/list_tile.hpp"
 
 namespace saikoro {
+
+// How QCOMPARE shows an entry's counts.
+char* toString(const EntryCounts& counts) {
+  return qstrdup(QStringLiteral("met %1, used %2, won %3")
+                     .arg(counts.met)
+                     .arg(counts.used)
+                     .arg(counts.won)
+                     .toUtf8()
+                     .constData());
+}
 
 namespace {
 
@@ -418,12 +429,27 @@ class RunHistoryTest : public QObject {
     QVERIFY(!runs[1].daily);
     QCOMPARE(endName(runs[2].end), QStringLiteral("abandoned"));
     QVERIFY(!runs[2].daily);  // the daily seed on another preset
+    // The compendium gains what the old rows tell: the starting skill, the
+    // enemies of the floors passed, the last enemy and the boss.
+    const auto counts = [this](const char* key) {
+      return m_history->compendium().of(compendiumPosition(key).value());
+    };
+    QCOMPARE(counts("enemy.n1"), (EntryCounts{3, 0, 3}));
+    QCOMPARE(counts("enemy.n2"), (EntryCounts{3, 0, 2}));
+    QCOMPARE(counts("enemy.n4"), (EntryCounts{2, 0, 1}));
+    QCOMPARE(counts("enemy.boss3"), (EntryCounts{1, 0, 1}));
+    QCOMPARE(counts("enemy.boss1"), (EntryCounts{}));
+    QCOMPARE(counts("skill.safety"), (EntryCounts{1, 1, 1}));
+    QCOMPARE(counts("skill.lifeInsurance"), (EntryCounts{1, 1, 0}));
+    QCOMPARE(m_history->compendium().metEntries(), 8);
     m_app.reset();
 
-    // The migrated history is of the current layout and keeps new rows.
+    // The migrated history is of the current layout and keeps new rows,
+    // and the compendium counts what each new run met.
     QCOMPARE(launch(), std::nullopt);
     playARunAndAbandonIt();
     QCOMPARE(m_history->runs().size(), std::size_t{4});
+    QCOMPARE(counts("enemy.n1"), (EntryCounts{4, 0, 3}));
   }
 
   void aDamagedHistoryIsMovedAsideWithOneNotice_data() {

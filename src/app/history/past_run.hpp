@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/compendium.hpp"
 #include "core/enums.hpp"
 #include "core/run_tally.hpp"
 
@@ -37,6 +38,9 @@ struct PastRun {
   // blows were kept: not for a run the history kept before it counted them
   // (they read 0 and none).
   bool fullTally = true;
+  // What the run met, used and won with; the history adds these up in its
+  // compendium rather than keeping them per run.
+  Discoveries discoveries{};
 
   // From the start to the end, the time between sessions included for a
   // run left and continued at a later launch.

@@ -5,7 +5,10 @@
 #include <functional>
 #include <vector>
 
+#include "app/history/compendium_record.hpp"
 #include "app/record/seeds.hpp"
+#include "core/queries.hpp"
+#include "ui/history/compendium_table.hpp"
 
 namespace saikoro {
 
@@ -77,9 +80,33 @@ std::optional<QSqlError> addPlayCounts(QSqlDatabase& db) {
   return std::nullopt;
 }
 
+// What each kept run met, used and won with, as far as its row tells.
+std::optional<QSqlError> addCompendium(QSqlDatabase& db) {
+  if (auto error = createCompendiumTable(db)) {
+    return error;
+  }
+  QSqlQuery rows(db);
+  rows.setForwardOnly(true);
+  if (!rows.exec(QStringLiteral("SELECT skill, outcome, floor, enemy, boss FROM runs"))) {
+    return rows.lastError();
+  }
+  CompendiumRecord counts;
+  while (rows.next()) {
+    PastRun run;
+    run.skill = enumFromString<SkillType>(rows.value(0).toString().toStdString());
+    run.end = runEndNamed(rows.value(1).toString().toStdString()).value_or(RunEnd::abandoned);
+    run.floor = rows.value(2).toInt();
+    run.enemy = rows.value(3).toString().toStdString();
+    run.tally.boss = bossIndex(rows.value(4).toString().toStdString());
+    counts.add(discoveriesOfPastRun(run));
+  }
+  return addToCompendiumTable(db, counts);
+}
+
 // Step n brings schema n - 1 to n.
 const std::vector<Step>& steps() {
-  static const std::vector<Step> all{createRuns, addDailyFlag, addChallengeLevel, addPlayCounts};
+  static const std::vector<Step> all{createRuns, addDailyFlag, addChallengeLevel, addPlayCounts,
+                                     addCompendium};
   return all;
 }
 

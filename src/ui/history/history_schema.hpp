@@ -14,8 +14,11 @@ namespace saikoro {
 //      and start date) and an index by end time;
 //   3  the challenge level (0, the game as it is, for the older rows);
 //   4  the purchases, the items used, the best STOP and the hit points lost
-//      in the boss's battle (none for the older rows).
-inline constexpr int kHistorySchemaVersion = 4;
+//      in the boss's battle (none for the older rows);
+//   5  the compendium table: per entry, the runs that met, used and won
+//      with it (for the older rows, what their starting skill, floor,
+//      last enemy and boss tell).
+inline constexpr int kHistorySchemaVersion = 5;
 
 // The columns of the runs table that the game reads and writes, in order.
 extern const QString kHistoryColumns;

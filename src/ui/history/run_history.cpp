@@ -14,6 +14,7 @@
 #include "core/challenge.hpp"
 #include "core/game_data.hpp"
 #include "core/queries.hpp"
+#include "ui/history/compendium_table.hpp"
 #include "ui/history/history_schema.hpp"
 #include "ui/saves/data_files.hpp"
 #include "ui/widgets/emoji_text.hpp"
@@ -315,9 +316,14 @@ void RunHistory::add(const PastRun& run) {
     insert.addBindValue(counted(run.tally.bestStop));
     insert.addBindValue(run.tally.bossHpLost && run.fullTally ? QVariant(*run.tally.bossHpLost)
                                                               : QVariant());
+    CompendiumRecord found;
+    found.add(run.discoveries);
     if (!insert.exec()) {
       error = insert.lastError();
-    } else if (!db.commit()) {
+    } else {
+      error = addToCompendiumTable(db, found);
+    }
+    if (!error && !db.commit()) {
       error = db.lastError();
     }
   }
@@ -349,6 +355,18 @@ void RunHistory::turnOff(const QString& reason, const QString& detail) {
       << QStringLiteral("saikoro: cannot write the run history %1: %2").arg(m_path, detail);
   const Notice notice = offNotice(reason, detail);
   emit problem(notice.text, notice.detail);
+}
+
+CompendiumRecord RunHistory::compendium() const {
+  if (!QSqlDatabase::contains(m_connection)) {
+    return {};
+  }
+  if (std::optional<CompendiumRecord> record =
+          readCompendiumTable(QSqlDatabase::database(m_connection, false))) {
+    return *record;
+  }
+  qWarning().noquote() << QStringLiteral("saikoro: cannot read the compendium of %1").arg(m_path);
+  return {};
 }
 
 std::vector<PastRun> RunHistory::runs() const {

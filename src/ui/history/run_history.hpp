@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/history/achievements.hpp"
+#include "app/history/compendium_record.hpp"
 #include "app/history/past_run.hpp"
 #include "app/state_container.hpp"
 #include "ui/notice.hpp"
@@ -55,6 +56,10 @@ class RunHistory : public QObject {
   // Every run kept, oldest first; rows the game cannot read are left out.
   // While the history is off, those it can still read.
   std::vector<PastRun> runs() const;
+
+  // How many runs met, used and won with each compendium entry; all 0
+  // without a history.
+  CompendiumRecord compendium() const;
 
   const QString& path() const { return m_path; }
 

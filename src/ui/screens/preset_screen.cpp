@@ -18,6 +18,7 @@
 #include "ui/game_services.hpp"
 #include "ui/history/run_history.hpp"
 #include "ui/screens/achievements_screen.hpp"
+#include "ui/screens/compendium_screen.hpp"
 #include "ui/screens/confirm_dialog.hpp"
 #include "ui/screens/records_screen.hpp"
 #include "ui/screens/run_screen.hpp"
@@ -73,6 +74,7 @@ PresetScreen::PresetScreen(GameServices& services, QWidget* parent)
       m_seed(new ListTile(QString(), QString())),
       m_records(new ListTile(QString(), QString())),
       m_achievements(new ListTile(QString(), QString())),
+      m_compendium(new ListTile(QString(), QString())),
       m_watch(m_container, [this] { redraw(); }) {
   setObjectName(QStringLiteral("presetScreen"));
   addSettingsControl();
@@ -103,6 +105,10 @@ PresetScreen::PresetScreen(GameServices& services, QWidget* parent)
   connect(m_achievements, &ListTile::clicked, this, &PresetScreen::openAchievements);
   column->addWidget(m_records);
   column->addWidget(m_achievements);
+  m_compendium->setObjectName(QStringLiteral("compendiumRow"));
+  m_compendium->setTrailingIcon(icons::chevronRight(), QStringLiteral("chevron"));
+  connect(m_compendium, &ListTile::clicked, this, &PresetScreen::openCompendium);
+  column->addWidget(m_compendium);
   setBody(column);
   retranslate();
 }
@@ -115,6 +121,9 @@ void PresetScreen::retranslate() {
   m_records->subtitleLabel()->setEmojiText(tr("勝率・連勝・ボス・直近のラン"));
   m_achievements->titleLabel()->setEmojiText(tr("🏆 実績"));
   m_achievements->subtitleLabel()->setEmojiText(tr("勝利の先の目標と、その進み具合"));
+  m_compendium->titleLabel()->setEmojiText(tr("📚 図鑑"));
+  m_compendium->subtitleLabel()->setEmojiText(
+      tr("全%1項目の効果と数値").arg(compendiumEntries().size()));
   for (std::size_t i = 0; i < dicePresets.size(); ++i) {
     ListTile* row = m_rows[static_cast<qsizetype>(i)];
     row->titleLabel()->setEmojiText(ruleText("preset", dicePresets[i].name));
@@ -200,6 +209,12 @@ void PresetScreen::openRecords() {
 
 void PresetScreen::openAchievements() {
   stack().open(new AchievementsScreen(m_services.history));
+}
+
+void PresetScreen::openCompendium() {
+  const RunHistory* history = m_services.history;
+  stack().open(new CompendiumScreen(history != nullptr ? history->compendium() : CompendiumRecord{},
+                                    history != nullptr && history->isOn()));
 }
 
 void PresetScreen::showEvent(QShowEvent* event) {

@@ -23,7 +23,7 @@ struct GameServices;
 // steps through the challenge levels for the next run, each with the change
 // it adds; a level not yet opened on the preset tapped is refused with what
 // opens it (winning the level below on that preset). "📊 戦績" opens the
-// records of past runs, "🏆 実績" the achievements.
+// records of past runs, "🏆 実績" the achievements, "📚 図鑑" the compendium.
 class PresetScreen : public Screen {
   Q_OBJECT
 
@@ -45,6 +45,7 @@ class PresetScreen : public Screen {
   int highestOpen(int preset) const;
   void openRecords();
   void openAchievements();
+  void openCompendium();
   void redraw();
 
   void showEvent(QShowEvent* event) override;
@@ -59,6 +60,7 @@ class PresetScreen : public Screen {
   QString m_levelRefusal;
   ListTile* m_records;
   ListTile* m_achievements;
+  ListTile* m_compendium;
   QList<ListTile*> m_rows;
   ContainerWatch m_watch;
 };
