@@ -329,7 +329,7 @@ bool takeSeedDialog(Photographer& camera) {
 }
 
 // A made-up history of 24 runs ending now, kept in a scratch folder (never
-// the player's): the records and the achievements read it, and the tour's
+// the player's): the records, the achievements and the compendium read it, and the tour's
 // run ends in it. Null when it cannot be opened.
 RunHistory* madeUpHistory(const QTemporaryDir& scratch, ScreenStack& window,
                           GameServices& services) {
@@ -349,7 +349,7 @@ RunHistory* madeUpHistory(const QTemporaryDir& scratch, ScreenStack& window,
     // Some defeats come at the boss.
     const bool atTheBoss = won || i % 4 == 2;
     const int floor = atTheBoss ? 6 : 2 + (i * 7) % 4;
-    history->add(PastRun{
+    PastRun run{
         .started = started,
         .ended = started + 900 + 60 * (i % 9),
         .preset = daily ? 0 : (i * 3) % 4,
@@ -372,7 +372,14 @@ RunHistory* madeUpHistory(const QTemporaryDir& scratch, ScreenStack& window,
                           .bossHpLost = atTheBoss ? std::optional<int>(4 + i % 7) : std::nullopt},
         .daily = daily,
         // The last runs try the first challenge level, open on every preset.
-        .challengeLevel = daily || i < 18 ? 0 : 1});
+        .challengeLevel = daily || i < 18 ? 0 : 1};
+    // Each run met an item, an effect and an event besides its foes.
+    run.discoveries = discoveriesOfPastRun(run);
+    const std::size_t item = compendiumPosition(static_cast<ItemType>(i % 7));
+    run.discoveries.met.set(item).set(compendiumPosition(static_cast<EventEffectType>(i % 6)));
+    run.discoveries.met.set(eventCompendiumPosition(i % 4));
+    run.discoveries.used.set(item);
+    history->add(run);
   }
   return history;
 }
@@ -445,6 +452,7 @@ int run(const QString& outDir, GameLanguage language, std::optional<QSize> size)
   ok = history != nullptr && ok;
   ok = takeOpened(camera, *window, "recordsRow", "records") && ok;
   ok = takeOpened(camera, *window, "achievementsRow", "achievements") && ok;
+  ok = takeOpened(camera, *window, "compendiumRow", "compendium") && ok;
   ok = takeChallengeLevels(camera) && ok;
 
   // The same pair on every run of the tool, the active skill first to show
