@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>戦闘の{0}回目までのロールでSTOPすると、この戦闘の被ダメ{1}</source>
-        <translation>STOP within the battle's first {0} rolls: damage taken {1} for the rest of it</translation>
+        <translation>STOP within the battle&apos;s first {0} rolls: damage taken {1} for the rest of it</translation>
     </message>
     <message>
         <source>パッシブ</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>1以外が出たROLLでHP-{0}、STOPでHP-{1}</source>
-        <translation>HP -{0} on a ROLL that isn't a 1, HP -{1} on STOP</translation>
+        <translation>HP -{0} on a ROLL that isn&apos;t a 1, HP -{1} on STOP</translation>
     </message>
     <message>
         <source>STOPのダメージ×{}</source>
@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>⚠️ 戦績の記録は止まっています。このセッションのランは図鑑に数えられません</source>
-        <translation>⚠️ Records are off: this session's runs won't count in the compendium</translation>
+        <translation>⚠️ Records are off: this session&apos;s runs won&apos;t count in the compendium</translation>
     </message>
     <message>
         <source>？？？</source>
@@ -940,10 +940,6 @@
     <message>
         <source>📚 図鑑</source>
         <translation>📚 Compendium</translation>
-    </message>
-    <message>
-        <source>全%1項目の効果と数値</source>
-        <translation>All %1 entries, in numbers</translation>
     </message>
 </context>
 <context>

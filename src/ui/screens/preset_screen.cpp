@@ -106,6 +106,8 @@ PresetScreen::PresetScreen(GameServices& services, QWidget* parent)
   column->addWidget(m_records);
   column->addWidget(m_achievements);
   m_compendium->setObjectName(QStringLiteral("compendiumRow"));
+  // A title alone: the presets above keep the room of the default window.
+  m_compendium->subtitleLabel()->hide();
   m_compendium->setTrailingIcon(icons::chevronRight(), QStringLiteral("chevron"));
   connect(m_compendium, &ListTile::clicked, this, &PresetScreen::openCompendium);
   column->addWidget(m_compendium);
@@ -122,8 +124,7 @@ void PresetScreen::retranslate() {
   m_achievements->titleLabel()->setEmojiText(tr("🏆 実績"));
   m_achievements->subtitleLabel()->setEmojiText(tr("勝利の先の目標と、その進み具合"));
   m_compendium->titleLabel()->setEmojiText(tr("📚 図鑑"));
-  m_compendium->subtitleLabel()->setEmojiText(
-      tr("全%1項目の効果と数値").arg(compendiumEntries().size()));
+
   for (std::size_t i = 0; i < dicePresets.size(); ++i) {
     ListTile* row = m_rows[static_cast<qsizetype>(i)];
     row->titleLabel()->setEmojiText(ruleText("preset", dicePresets[i].name));
