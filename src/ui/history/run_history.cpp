@@ -332,7 +332,9 @@ void RunHistory::add(const PastRun& run) {
     turnOff(unusableReason(*error), error->text());
     return;
   }
+  // As its row reads back: the discoveries go to the compendium's counts.
   m_lastWritten = run;
+  m_lastWritten->discoveries = {};
 }
 
 std::vector<const AchievementGoal*> RunHistory::reachedByLastRun() const {
