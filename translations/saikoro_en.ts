@@ -724,6 +724,42 @@
         <source>※選択すると即戦闘へ移行</source>
         <translation>※ Choosing starts the battle at once</translation>
     </message>
+    <message>
+        <source>💰 %1G → %2G</source>
+        <translation>💰 %1G → %2G</translation>
+    </message>
+    <message>
+        <source>🧬 最大HP %1 → %2</source>
+        <translation>🧬 Max HP %1 → %2</translation>
+    </message>
+    <message>
+        <source>❤️ HP %1 → %2</source>
+        <translation>❤️ HP %1 → %2</translation>
+    </message>
+    <message>
+        <source>🎁 %1 +%2</source>
+        <translation>🎁 %1 +%2</translation>
+    </message>
+    <message>
+        <source>%1%2 +%3T</source>
+        <translation>%1%2 +%3T</translation>
+    </message>
+    <message>
+        <source>💥 1の出る確率 %1% → %2%</source>
+        <translation>💥 Chance of a 1: %1% → %2%</translation>
+    </message>
+    <message>
+        <source>→ 変化なし</source>
+        <translation>→ No change</translation>
+    </message>
+    <message>
+        <source>→ %1</source>
+        <translation>→ %1</translation>
+    </message>
+    <message>
+        <source> ・ </source>
+        <translation> · </translation>
+    </message>
 </context>
 <context>
     <name>saikoro::GameSettings</name>

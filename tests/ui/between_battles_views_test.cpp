@@ -134,10 +134,10 @@ class BetweenBattlesViewsTest : public QObject {
   void doubleClickOnARewardChoosesNothingInTheEventItOpens() {
     showReward(2, RewardChoices{skillChoice(SkillType::calculator),
                                 skillChoice(SkillType::lastStand), skipRewardChoice});
-    QWidget* reward = control(QStringLiteral("rewardChoice1"));
+    QWidget* reward = control(QStringLiteral("rewardChoice0"));
     const QPoint pointer = reward->mapTo(app().window.get(), reward->rect().center());
     app().drawInts({0});  // the event of floor 3
-    app().press(QStringLiteral("rewardChoice1"));
+    app().press(QStringLiteral("rewardChoice0"));
     QCOMPARE(app().viewName(), QStringLiteral("event"));
 
     QWidget* under = app().window->childAt(pointer);
@@ -321,6 +321,9 @@ class BetweenBattlesViewsTest : public QObject {
 
   void eventCardTakesTheChoiceAtItsPosition() {
     showEvent(3);
+    const int gold = app().state().gold;
+    QCOMPARE(control<EmojiLabel>(QStringLiteral("eventOutcome2"))->plainText(),
+             QStringLiteral("→ 💰 %1G → %2G ・ 💔脆弱 +3T").arg(gold).arg(gold + 15));
     app().press(QStringLiteral("eventChoice2"));
     QCOMPARE(app().state().gold, 15);
     QCOMPARE(app().state().battle.effects.valueOr(EventEffectType::vulnerable, 0), 3);

@@ -56,6 +56,7 @@ BossPrepView::BossPrepView(const RunWatch& run, QWidget* parent)
   bindAction(heal, BossHeal{});
   connect(heal, &ListTile::clicked, this, [this] { dispatch(BossHeal{}); });
   m_healResult->setObjectName(QStringLiteral("bossHealResult"));
+  m_healResult->setAttribute(Qt::WA_TransparentForMouseEvents);  // a tap on it heals
   heal->subtitleLabel()->parentWidget()->layout()->addWidget(m_healResult);
   EmojiLabel* bosses = makeTextLabel(waitingBossesText(), 14);
   bosses->setObjectName(QStringLiteral("waitingBosses"));

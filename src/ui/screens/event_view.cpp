@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <QVBoxLayout>
+#include <cmath>
 
+#include "core/event_outcome.hpp"
 #include "core/game_data.hpp"
 #include "core/models.hpp"
 #include "language/qt_text_language.hpp"
@@ -31,6 +33,40 @@ QString choiceSubtitle(const EventChoice& choice) {
 }
 
 }  // namespace
+
+QString eventOutcomeText(const EventChoiceOutcome& outcome) {
+  QStringList parts;
+  if (outcome.goldAfter != outcome.goldBefore) {
+    parts << EventView::tr("💰 %1G → %2G").arg(outcome.goldBefore).arg(outcome.goldAfter);
+  }
+  if (outcome.playerAfter.maxHp != outcome.playerBefore.maxHp) {
+    parts << EventView::tr("🧬 最大HP %1 → %2")
+                 .arg(outcome.playerBefore.maxHp)
+                 .arg(outcome.playerAfter.maxHp);
+  }
+  if (outcome.playerAfter.hp != outcome.playerBefore.hp) {
+    parts << EventView::tr("❤️ HP %1 → %2")
+                 .arg(outcome.playerBefore.hp)
+                 .arg(outcome.playerAfter.hp);
+  }
+  for (const auto& [item, count] : outcome.items) {
+    parts << EventView::tr("🎁 %1 +%2").arg(ruleText("item", itemName(item))).arg(count);
+  }
+  for (const auto& [effect, turns] : outcome.effects) {
+    parts << EventView::tr("%1%2 +%3T")
+                 .arg(fromUtf8(effectIcon(effect)), ruleText("effect", effectName(effect)))
+                 .arg(turns);
+  }
+  const long before = std::lround(outcome.oneChanceBefore * 100);
+  const long after = std::lround(outcome.oneChanceAfter * 100);
+  if (before != after) {
+    parts << EventView::tr("💥 1の出る確率 %1% → %2%").arg(before).arg(after);
+  }
+  if (parts.isEmpty()) {
+    return EventView::tr("→ 変化なし");
+  }
+  return EventView::tr("→ %1").arg(parts.join(EventView::tr(" ・ ")));
+}
 
 EventView::EventView(const RunWatch& run, QWidget* parent)
     : RunView(run, parent),
@@ -66,11 +102,12 @@ QWidget* EventView::hintAnchor(Hint hint) const {
 void EventView::redraw(const GameState& state, const std::optional<Action>& /*cause*/) {
   m_status->redraw(state);
   if (state.eventState && state.eventState->eventIndex != m_shownEvent) {
-    showEvent(state.eventState->eventIndex);
+    showEvent(state);
   }
 }
 
-void EventView::showEvent(int eventIndex) {
+void EventView::showEvent(const GameState& state) {
+  const int eventIndex = state.eventState->eventIndex;
   const EventSpec& event = events.at(static_cast<std::size_t>(eventIndex));
   while (QLayoutItem* item = m_scene->takeAt(0)) {
     delete item->widget();
@@ -87,6 +124,14 @@ void EventView::showEvent(int eventIndex) {
   m_choices->clear();
   for (std::size_t i = 0; i < event.choices.size(); ++i) {
     auto* card = new ListTile(choiceTitle(event.choices[i]), choiceSubtitle(event.choices[i]));
+    // The described texts stay; the exact outcome comes under them.
+    auto* exact =
+        makeTextLabel(eventOutcomeText(eventChoiceOutcome(state, preset(), static_cast<int>(i))),
+                      13, false, theme::bright(theme::Accent::cyan));
+    exact->setObjectName(QStringLiteral("eventOutcome%1").arg(i));
+    exact->setWordWrap(true);
+    exact->setAttribute(Qt::WA_TransparentForMouseEvents);  // a tap on it takes the choice
+    card->subtitleLabel()->parentWidget()->layout()->addWidget(exact);
     card->setObjectName(QStringLiteral("eventChoice%1").arg(i));
     card->setFillColor(theme::withOpacity(Qt::black, 0.55));
     const PickEvent pick{static_cast<int>(i)};

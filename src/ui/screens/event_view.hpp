@@ -11,10 +11,16 @@ namespace saikoro {
 class ScrollingColumn;
 class RunWatch;
 class StatusPanel;
+struct EventChoiceOutcome;
+
+// A choice's exact outcome in one line: "→ 💰 12G → 32G ・ 🌀歪み +3T ・
+// 💥 1の出る確率 17% → 38%", or "→ 変化なし".
+QString eventOutcomeText(const EventChoiceOutcome& outcome);
 
 // An event: its title and scene, the gold and hit points held with the skill
 // management control, one card per choice (A, B, C) with the
-// choice's benefit and cost, and the note that a choice leads straight to
+// choice's benefit and cost and, under them, what it does exactly from
+// where the player stands, and the note that a choice leads straight to
 // the battle. A card calls the controller's pickEvent with its position.
 class EventView : public RunView {
   Q_OBJECT
@@ -26,7 +32,7 @@ class EventView : public RunView {
   QWidget* hintAnchor(Hint hint) const override;
 
  private:
-  void showEvent(int eventIndex);
+  void showEvent(const GameState& state);
 
   QVBoxLayout* m_scene;
   StatusPanel* m_status;
