@@ -22,8 +22,9 @@ std::string line(const TextLanguage& language, std::string_view source, const Ar
 
 }  // namespace
 
-std::vector<std::string> bossAbilityLines(std::string_view enemyId, const TextLanguage& language) {
-  const BossAbilities& abilities = balance().bossAbilities;
+std::vector<std::string> bossAbilityLines(std::string_view enemyId, const Balance& balance,
+                                          const TextLanguage& language) {
+  const BossAbilities& abilities = balance.bossAbilities;
   if (enemyId == "boss1") {
     return {
         line(language, SAIKORO_TEXT("boss", "初撃のダメージ-{}%"),

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "balance.hpp"
 #include "text_language.hpp"
 
 // A boss's ability told in its numbers (thresholds, shares, chances), read
@@ -12,6 +13,7 @@ namespace saikoro {
 
 // One line per part of the ability of the enemy of `enemyId`; none for an
 // enemy without an ability.
-std::vector<std::string> bossAbilityLines(std::string_view enemyId, const TextLanguage& language);
+std::vector<std::string> bossAbilityLines(std::string_view enemyId, const Balance& balance,
+                                          const TextLanguage& language);
 
 }  // namespace saikoro

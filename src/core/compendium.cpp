@@ -35,7 +35,7 @@ std::vector<CompendiumEntry> makeEntries() {
     all.push_back({CompendiumKind::skill, fmt::format("skill.{}", toString(skill.type)), skill.name,
                    "skill", "✨", static_cast<std::size_t>(skill.type)});
   }
-  for (int floor = 1; const EnemyTemplate* enemy = floorEnemy(floor); ++floor) {
+  for (int floor = 1; const EnemyTemplate* enemy = floorEnemy(floor, builtInBalance()); ++floor) {
     all.push_back({CompendiumKind::enemy, fmt::format("enemy.{}", enemy->id), enemy->name, "enemy",
                    enemy->isMidBoss ? "😈" : "👾", static_cast<std::size_t>(floor)});
   }
@@ -69,7 +69,8 @@ void addItemRule(std::vector<std::string>& lines, ItemType item, const TextLangu
   }
 }
 
-void addItemLines(std::vector<std::string>& lines, ItemType item, const TextLanguage& language) {
+void addItemLines(std::vector<std::string>& lines, ItemType item, const Balance& balance,
+                  const TextLanguage& language) {
   const std::optional<ItemSpecX> spec = findItemSpec(itemName(item));
   if (!spec) {
     return;
@@ -82,7 +83,7 @@ void addItemLines(std::vector<std::string>& lines, ItemType item, const TextLang
   }
   addItemRule(lines, item, language);
   lines.push_back(said(language, SAIKORO_TEXT("compendium", "使用：{0}・価格 {1}G"),
-                       language.text("item", spec->timing), balance().itemPrice(item)));
+                       language.text("item", spec->timing), balance.itemPrice(item)));
 }
 
 void addSkillLines(std::vector<std::string>& lines, SkillType type, const TextLanguage& language) {
@@ -195,30 +196,30 @@ std::size_t eventCompendiumPosition(int eventIndex) {
          static_cast<std::size_t>(eventIndex);
 }
 
-std::vector<std::string> compendiumLines(const CompendiumEntry& entry,
+std::vector<std::string> compendiumLines(const CompendiumEntry& entry, const Balance& balance,
                                          const TextLanguage& language) {
   std::vector<std::string> lines;
   switch (entry.kind) {
     case CompendiumKind::item:
-      addItemLines(lines, static_cast<ItemType>(entry.index), language);
+      addItemLines(lines, static_cast<ItemType>(entry.index), balance, language);
       break;
     case CompendiumKind::skill:
       addSkillLines(lines, static_cast<SkillType>(entry.index), language);
       break;
     case CompendiumKind::enemy:
-      if (const EnemyTemplate* enemy = floorEnemy(static_cast<int>(entry.index))) {
+      if (const EnemyTemplate* enemy = floorEnemy(static_cast<int>(entry.index), balance)) {
         addEnemyLines(lines, *enemy, language);
         lines.push_back(said(language, SAIKORO_TEXT("compendium", "フロア{}に出る"), entry.index));
       }
       break;
     case CompendiumKind::boss: {
-      const EnemyTemplate& boss = balance().bosses[entry.index];
+      const EnemyTemplate& boss = balance.bosses[entry.index];
       addEnemyLines(lines, boss, language);
       if (boss.ability) {
         lines.push_back(said(language, SAIKORO_TEXT("compendium", "能力：{}"),
                              language.text("boss", *boss.ability)));
       }
-      for (std::string& line : bossAbilityLines(boss.id, language)) {
+      for (std::string& line : bossAbilityLines(boss.id, balance, language)) {
         lines.push_back(std::move(line));
       }
       break;
@@ -233,9 +234,9 @@ std::vector<std::string> compendiumLines(const CompendiumEntry& entry,
   return lines;
 }
 
-std::vector<std::size_t> compendiumKeywords(const CompendiumEntry& entry,
+std::vector<std::size_t> compendiumKeywords(const CompendiumEntry& entry, const Balance& balance,
                                             const TextLanguage& language) {
-  const std::vector<std::string> lines = compendiumLines(entry, language);
+  const std::vector<std::string> lines = compendiumLines(entry, balance, language);
   const auto names = [&lines](std::string_view name) {
     return std::any_of(lines.begin(), lines.end(), [name](const std::string& line) {
       return line.find(name) != std::string::npos;

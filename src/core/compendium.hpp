@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "balance.hpp"
 #include "enums.hpp"
 #include "text_language.hpp"
 
@@ -52,11 +53,11 @@ std::size_t eventCompendiumPosition(int eventIndex);
 
 // What the entry does, a line each, with its numbers from the tables the
 // rules read, in `language`.
-std::vector<std::string> compendiumLines(const CompendiumEntry& entry,
+std::vector<std::string> compendiumLines(const CompendiumEntry& entry, const Balance& balance,
                                          const TextLanguage& language);
 // The other entries whose names its lines name ("集中" in an event's
 // choice, "歪み" …), each once, in the compendium's order.
-std::vector<std::size_t> compendiumKeywords(const CompendiumEntry& entry,
+std::vector<std::size_t> compendiumKeywords(const CompendiumEntry& entry, const Balance& balance,
                                             const TextLanguage& language);
 // How a player meets an entry not met yet, in `language`.
 std::string howToMeet(const CompendiumEntry& entry, const TextLanguage& language);

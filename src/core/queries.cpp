@@ -99,12 +99,12 @@ bool stopDefeatsEnemy(const GameState& state, const Balance& balance) {
   return state.battle.accumulatedDamage >= 1 && stopHit(state, balance).dealt >= state.enemy.hp;
 }
 
-std::optional<double> stopEvasionChance(const GameState& state) {
+std::optional<double> stopEvasionChance(const GameState& state, const Balance& balance) {
   if (state.enemy.id != "boss2") {
     return std::nullopt;
   }
-  const BossAbilities& abilities = balance().bossAbilities;
-  return std::clamp(stopHit(state).dealt * abilities.boss2EvasionPerDamage,
+  const BossAbilities& abilities = balance.bossAbilities;
+  return std::clamp(stopHit(state, balance).dealt * abilities.boss2EvasionPerDamage,
                     abilities.boss2MinEvasion, abilities.boss2MaxEvasion);
 }
 
@@ -113,11 +113,11 @@ bool recoilDownsOnStop(const GameState& state) {
          loweredHp(state.player.hp, kRecoilStopCost, state.player.maxHp) < 1;
 }
 
-StopPreview stopPreview(const GameState& state) {
+StopPreview stopPreview(const GameState& state, const Balance& balance) {
   const bool recoilDowns = recoilDownsOnStop(state);
-  return {.dealt = stopHit(state).dealt,
-          .lethal = !recoilDowns && stopDefeatsEnemy(state),
-          .evasion = stopEvasionChance(state),
+  return {.dealt = stopHit(state, balance).dealt,
+          .lethal = !recoilDowns && stopDefeatsEnemy(state, balance),
+          .evasion = stopEvasionChance(state, balance),
           .recoilDowns = recoilDowns};
 }
 

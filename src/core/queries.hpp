@@ -86,7 +86,7 @@ bool stopDefeatsEnemy(const GameState& state, const Balance& balance);
 
 // The chance that the evading boss dodges a STOP now, from the damage it
 // would take; absent against any other enemy.
-std::optional<double> stopEvasionChance(const GameState& state);
+std::optional<double> stopEvasionChance(const GameState& state, const Balance& balance);
 
 // Recoil's cost of a STOP now would bring the player down before the bank
 // is dealt.
@@ -102,7 +102,7 @@ struct StopPreview {
   std::optional<double> evasion;
   bool recoilDowns = false;
 };
-StopPreview stopPreview(const GameState& state);
+StopPreview stopPreview(const GameState& state, const Balance& balance);
 
 // The free heal before the boss: half the maximum hit points, rounded
 // down; the player after it, within the maximum.

@@ -144,7 +144,7 @@ GameState GameEngine::stop(const GameState& s) const {
     log = log.appended("🛡️ 防御型能力：{}以下のダメージ無効",
                        abilities.boss1Threshold);
   }
-  if (const std::optional<double> evasion = stopEvasionChance(s)) {
+  if (const std::optional<double> evasion = stopEvasionChance(s, balance())) {
     if (rng().nextDouble() < *evasion) {
       log = log.appended("💨 回避型能力：攻撃を回避！（回避率{}%）",
                          roundHalfAwayFromZero(*evasion * 100));

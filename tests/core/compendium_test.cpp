@@ -59,35 +59,39 @@ TEST(Compendium, HoldsEveryEntryOnceInItsOrder) {
 
 // The lines tell the numbers of the balance in force, not a copy of them.
 TEST(Compendium, LinesTellTheNumbersOfTheBalance) {
-  EXPECT_THAT(compendiumLines(entryOf("enemy.m1"), sourceLanguage()),
+  EXPECT_THAT(compendiumLines(entryOf("enemy.m1"), builtInBalance(), sourceLanguage()),
               ElementsAre("HP 40・攻撃 9", "フロア3に出る"));
-  EXPECT_THAT(compendiumLines(entryOf("enemy.boss2"), sourceLanguage()),
+  EXPECT_THAT(compendiumLines(entryOf("enemy.boss2"), builtInBalance(), sourceLanguage()),
               ElementsAre("HP 50・攻撃 10", "能力：回避率あり（高ダメほど回避率上昇）",
                           "回避率：ダメージ1につき2%（10〜50%）"));
-  EXPECT_THAT(compendiumLines(entryOf("item.doubler"), sourceLanguage()),
+  EXPECT_THAT(compendiumLines(entryOf("item.doubler"), builtInBalance(), sourceLanguage()),
               Contains("STOPのダメージ×2。副作用は倍化中にバーストした時だけ：その敵の攻撃×1.5"));
-  EXPECT_THAT(compendiumLines(entryOf("effect.warp"), sourceLanguage()),
+  EXPECT_THAT(compendiumLines(entryOf("effect.warp"), builtInBalance(), sourceLanguage()),
               Contains("ロールする面に1が2個加わる"));
-  EXPECT_THAT(compendiumLines(entryOf("skill.littleExtra"), sourceLanguage()),
+  EXPECT_THAT(compendiumLines(entryOf("skill.littleExtra"), builtInBalance(), sourceLanguage()),
               Contains("アクティブ・使うと2戦闘待つ"));
 
-  Balance changed;
+  Balance changed = builtInBalance();
   changed.midBosses[0].hp = 44;
   changed.itemPrices[static_cast<std::size_t>(ItemType::doubler)] = 21;
-  const BalanceInForce inForce(changed);
-  EXPECT_THAT(compendiumLines(entryOf("enemy.m1"), sourceLanguage()), Contains("HP 44・攻撃 9"));
-  EXPECT_THAT(compendiumLines(entryOf("item.doubler"), sourceLanguage()),
+  EXPECT_THAT(compendiumLines(entryOf("enemy.m1"), changed, sourceLanguage()),
+              Contains("HP 44・攻撃 9"));
+  EXPECT_THAT(compendiumLines(entryOf("item.doubler"), changed, sourceLanguage()),
               Contains("使用：振る前（1ターン1個）・価格 21G"));
 }
 
 // An entry leads to the entries its lines name, never to itself.
 TEST(Compendium, KeywordsLeadToTheEntriesNamed) {
-  EXPECT_THAT(keysOf(compendiumKeywords(entryOf("event.0"), sourceLanguage())),
+  EXPECT_THAT(keysOf(compendiumKeywords(entryOf("event.0"), builtInBalance(), sourceLanguage())),
               ElementsAre("effect.warp", "effect.recoil", "effect.focus"));
-  EXPECT_THAT(keysOf(compendiumKeywords(entryOf("event.2"), sourceLanguage())),
+  EXPECT_THAT(keysOf(compendiumKeywords(entryOf("event.2"), builtInBalance(), sourceLanguage())),
               ElementsAre("item.limitBreak", "item.allInSwitch"));
-  EXPECT_THAT(keysOf(compendiumKeywords(entryOf("item.purifier"), sourceLanguage())), IsEmpty());
-  EXPECT_THAT(keysOf(compendiumKeywords(entryOf("effect.focus"), sourceLanguage())), IsEmpty());
+  EXPECT_THAT(
+      keysOf(compendiumKeywords(entryOf("item.purifier"), builtInBalance(), sourceLanguage())),
+      IsEmpty());
+  EXPECT_THAT(
+      keysOf(compendiumKeywords(entryOf("effect.focus"), builtInBalance(), sourceLanguage())),
+      IsEmpty());
 }
 
 class DiscoveriesTest : public RuleTest {

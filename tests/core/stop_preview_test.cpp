@@ -56,7 +56,7 @@ class StopPreviewTest : public RuleTest, public ::testing::WithParamInterface<Pr
 TEST_P(StopPreviewTest, SaysWhatTheStopDeals) {
   const PreviewCase& c = GetParam();
   const GameState s = c.setup(freshRun());
-  const StopPreview preview = stopPreview(s);
+  const StopPreview preview = stopPreview(s, builtInBalance());
   EXPECT_EQ(preview.dealt, c.dealt);
   EXPECT_EQ(preview.lethal, c.lethal);
   EXPECT_FALSE(preview.recoilDowns);
@@ -127,7 +127,7 @@ TEST_F(StopPreviewRules, EvasionChanceIsTheOneTheDodgeUses) {
   };
   for (const Case c : {Case{5, 0.1}, Case{12, 0.24}, Case{25, 0.5}, Case{40, 0.5}}) {
     const GameState s = banked(freshRun(), c.bank, bossEnemy("boss2"));
-    const std::optional<double> chance = stopPreview(s).evasion;
+    const std::optional<double> chance = stopPreview(s, builtInBalance()).evasion;
     ASSERT_TRUE(chance.has_value());
     EXPECT_DOUBLE_EQ(*chance, c.chance) << c.bank;
     draws({*chance - 1e-9});
@@ -135,7 +135,7 @@ TEST_F(StopPreviewRules, EvasionChanceIsTheOneTheDodgeUses) {
     draws({*chance});
     EXPECT_EQ(lastDealt(engine().perform(s, Stop{}).log), c.bank) << c.bank;
   }
-  EXPECT_FALSE(stopPreview(banked(freshRun(), 12, bossEnemy("boss1"))).evasion);
+  EXPECT_FALSE(stopPreview(banked(freshRun(), 12, bossEnemy("boss1")), builtInBalance()).evasion);
 }
 
 // With 2 hit points, recoil's cost of a STOP fells the player before the
@@ -143,7 +143,7 @@ TEST_F(StopPreviewRules, EvasionChanceIsTheOneTheDodgeUses) {
 TEST_F(StopPreviewRules, RecoilFellsThePlayerFirst) {
   const GameState s = withFlags(withHp(banked(freshRun(), 50, sturdyEnemy(1, 15)), 2),
                                 {.effects = Effects{{E::recoil, 2}}});
-  const StopPreview preview = stopPreview(s);
+  const StopPreview preview = stopPreview(s, builtInBalance());
   EXPECT_TRUE(preview.recoilDowns);
   EXPECT_FALSE(preview.lethal);
   const GameState after = engine().perform(s, Stop{});
@@ -152,8 +152,8 @@ TEST_F(StopPreviewRules, RecoilFellsThePlayerFirst) {
 
   // One hit point more and the player stands: the bank fells the enemy.
   const GameState sturdier = withHp(s, 3);
-  EXPECT_FALSE(stopPreview(sturdier).recoilDowns);
-  EXPECT_TRUE(stopPreview(sturdier).lethal);
+  EXPECT_FALSE(stopPreview(sturdier, builtInBalance()).recoilDowns);
+  EXPECT_TRUE(stopPreview(sturdier, builtInBalance()).lethal);
   draws({0.5, 0.99, 0.99});
   EXPECT_EQ(engine().perform(sturdier, Stop{}).enemy.hp, 0);
 }
@@ -173,24 +173,23 @@ TEST_F(StopPreviewRules, BossPrepHealLeavesWhatItShows) {
 // Every boss's ability has its numbers, those of the balance in force;
 // other enemies have none.
 TEST(BossAbilityNumbers, EveryBossHasTheNumbersOfTheBalanceAndNoOtherEnemy) {
-  EXPECT_EQ(bossAbilityLines("boss1", sourceLanguage()),
+  EXPECT_EQ(bossAbilityLines("boss1", builtInBalance(), sourceLanguage()),
             (std::vector<std::string>{"初撃のダメージ-50%", "5以下のダメージは無効"}));
-  EXPECT_EQ(bossAbilityLines("boss2", sourceLanguage()),
+  EXPECT_EQ(bossAbilityLines("boss2", builtInBalance(), sourceLanguage()),
             (std::vector<std::string>{"回避率：ダメージ1につき2%（10〜50%）"}));
-  EXPECT_EQ(bossAbilityLines("boss3", sourceLanguage()),
+  EXPECT_EQ(bossAbilityLines("boss3", builtInBalance(), sourceLanguage()),
             (std::vector<std::string>{"出目は毎回 1→2→3 の順に固定"}));
-  EXPECT_EQ(bossAbilityLines("boss4", sourceLanguage()),
+  EXPECT_EQ(bossAbilityLines("boss4", builtInBalance(), sourceLanguage()),
             (std::vector<std::string>{"ロール4回ごとのSTOPで50%の確率：次のロールの出目が1"}));
   for (const char* id : {"n1", "m1", "m2", "boss5"}) {
-    EXPECT_TRUE(bossAbilityLines(id, sourceLanguage()).empty()) << id;
+    EXPECT_TRUE(bossAbilityLines(id, builtInBalance(), sourceLanguage()).empty()) << id;
   }
 
-  Balance changed;
+  Balance changed = builtInBalance();
   changed.bossAbilities.boss1Threshold = 7;
   changed.bossAbilities.boss4TriggerEvery = 3;
-  const BalanceInForce inForce(changed);
-  EXPECT_EQ(bossAbilityLines("boss1", sourceLanguage()).at(1), "7以下のダメージは無効");
-  EXPECT_EQ(bossAbilityLines("boss4", sourceLanguage()).at(0),
+  EXPECT_EQ(bossAbilityLines("boss1", changed, sourceLanguage()).at(1), "7以下のダメージは無効");
+  EXPECT_EQ(bossAbilityLines("boss4", changed, sourceLanguage()).at(0),
             "ロール3回ごとのSTOPで50%の確率：次のロールの出目が1");
 }
 

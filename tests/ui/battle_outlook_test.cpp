@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "battle_view_fixture.hpp"
+#include "core/balance.hpp"
 #include "game_window_fixture.hpp"
 #include "ui/screens/battle/enemy_picture.hpp"
 #include "ui/widgets/chip_popup.hpp"
@@ -100,13 +101,13 @@ class BattleOutlookTest : public QObject {
   }
 
   void stopLineGivesTheEvasionChanceAndTheBossNumbers() {
-    battle().setUp({.enemy = *enemyById("boss2")});
+    battle().setUp({.enemy = *enemyById("boss2", builtInBalance())});
     battle().setUpFlags({.accumulatedDamage = 12});
     battle().open();
     QCOMPARE(text("stopPreviewLabel"),
              QStringLiteral("🛑 STOP → 12ダメージ（回避率 24%）"));
     QCOMPARE(text("enemyAbilityNumbers"), QStringLiteral("・回避率：ダメージ1につき2%（10〜50%）"));
-    battle().setUp({.enemy = *enemyById("n1")});
+    battle().setUp({.enemy = *enemyById("n1", builtInBalance())});
     QVERIFY(!battle().find("enemyAbilityNumbers")->isVisibleTo(&battle().window));
   }
 

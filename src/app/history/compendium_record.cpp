@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/balance.hpp"
 #include "core/game_data.hpp"
 #include "core/queries.hpp"
 
@@ -43,7 +44,7 @@ Discoveries discoveriesOfPastRun(const PastRun& run) {
     found.used.set(compendiumPosition(*run.skill));
   }
   for (int floor = 1; floor < run.floor; ++floor) {
-    if (const EnemyTemplate* enemy = floorEnemy(floor)) {
+    if (const EnemyTemplate* enemy = floorEnemy(floor, builtInBalance())) {
       meet(*enemyCompendiumPosition(enemy->id), true);
     }
   }

@@ -37,7 +37,7 @@ QString bossHealResultText(const PlayerState& player) {
 // The boss is drawn only as its battle starts: the view names the bosses
 // that may wait, each with its chance.
 QString waitingBossesText() {
-  const auto& bosses = balance().bosses;
+  const auto& bosses = builtInBalance().bosses;
   QStringList names;
   for (const EnemyTemplate& boss : bosses) {
     names << ruleText("enemy", boss.name);

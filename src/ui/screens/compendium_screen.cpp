@@ -117,9 +117,10 @@ QWidget* CompendiumScreen::entryPanel(std::size_t position) {
     layout->addWidget(makeColumnText(fromUtf8(howToMeet(entry, language)), kLineSize, false,
                                      theme::greyTextColor()));
   } else {
-    layout->addWidget(makeColumnText(joinedLines(compendiumLines(entry, language)), kLineSize));
+    layout->addWidget(
+        makeColumnText(joinedLines(compendiumLines(entry, builtInBalance(), language)), kLineSize));
     layout->addWidget(makeColumnText(countsLine(counts), 12, false, theme::greyTextColor()));
-    const std::vector<std::size_t> keywords = compendiumKeywords(entry, language);
+    const std::vector<std::size_t> keywords = compendiumKeywords(entry, builtInBalance(), language);
     if (!keywords.empty()) {
       auto* row = new QWidget;
       auto* flow = new FlowLayout(row, 6);

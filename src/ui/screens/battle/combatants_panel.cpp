@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/balance.hpp"
 #include "core/boss_ability_numbers.hpp"
 #include "core/game_data.hpp"
 #include "core/queries.hpp"
@@ -112,7 +113,7 @@ QString effectPopupText(EventEffectType effect) {
 
 QString bossAbilityNumbersText(const EnemyState& enemy) {
   QStringList lines;
-  for (const std::string& line : bossAbilityLines(enemy.id, shownLanguage())) {
+  for (const std::string& line : bossAbilityLines(enemy.id, builtInBalance(), shownLanguage())) {
     lines << CombatantsPanel::tr("・%1").arg(fromUtf8(line));
   }
   return lines.join(QLatin1Char('\n'));

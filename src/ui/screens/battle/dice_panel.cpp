@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "core/balance.hpp"
 #include "core/models.hpp"
 #include "core/offers.hpp"
 #include "core/queries.hpp"
@@ -42,7 +43,7 @@ QString bustChanceText(const GameState& state, const DicePreset& preset) {
 }
 
 QString stopPreviewText(const GameState& state) {
-  const StopPreview preview = stopPreview(state);
+  const StopPreview preview = stopPreview(state, builtInBalance());
   if (preview.recoilDowns) {
     return DicePanel::tr("🛑 STOP → 🩸 反動でHP 0（ダメージなし）");
   }
