@@ -9,7 +9,7 @@ namespace {
 GameState stateWithLogOf(std::size_t lines) {
   GameState state = initialState(dicePresets[0], builtInBalance());
   while (state.log.size() < lines) {
-    state = state.withLine("🎲 ROLL: 4");
+    state = state.withLine<LogMessage::roll>(4);
   }
   return state;
 }
@@ -22,7 +22,7 @@ void BM_AppendLogLine(benchmark::State& bench) {
   GameState state = stateWithLogOf(lines);
   int sinceReset = 0;
   for (auto _ : bench) {
-    state = state.withLine("💥 バースト：蓄積が0に戻った");
+    state = state.withLine<LogMessage::bust>();
     benchmark::DoNotOptimize(state);
     if (++sinceReset == 1000) {
       bench.PauseTiming();

@@ -52,7 +52,7 @@ void redrawAfterRoll(benchmark::State& state) {
   GameNotifier& game = container.game();
   RunLog log = game.state().log;
   while (log.size() < static_cast<std::size_t>(state.range(0))) {
-    log = log.appended("🎲 ROLL: " + std::to_string(log.size() % 6 + 1));
+    log = log.appended<LogMessage::roll>(log.size() % 6 + 1);
   }
   game.replaceStateForSetup(game.state().copyWith({.log = log}));
 

@@ -16,12 +16,10 @@ constexpr std::size_t kUsualActionsPerRun = 128;
 
 }  // namespace
 
-GameNotifier::GameNotifier(std::unique_ptr<GameEngine> engine, AudioSink* audio,
-                           RunLog::Text logText)
+GameNotifier::GameNotifier(std::unique_ptr<GameEngine> engine, AudioSink* audio)
     : m_engine(std::move(engine)),
       m_audio(audio),
-      m_state(
-          initialState(m_engine->preset(), m_engine->balance(), logText, m_engine->challenge())) {
+      m_state(initialState(m_engine->preset(), m_engine->balance(), m_engine->challenge())) {
   m_history.reserve(kUsualActionsPerRun);
 }
 

@@ -29,10 +29,8 @@ class GameNotifier {
   // nothing.
 
   // `audio` hears what each published state causes (effectsOf); it may be
-  // null (nothing is heard) and must outlive the notifier otherwise. A run
-  // that no one reads (the balance simulator's) may drop its log's text.
-  GameNotifier(std::unique_ptr<GameEngine> engine, AudioSink* audio,
-               RunLog::Text logText = RunLog::Text::kept);
+  // null (nothing is heard) and must outlive the notifier otherwise.
+  GameNotifier(std::unique_ptr<GameEngine> engine, AudioSink* audio);
 
   const GameState& state() const { return m_state; }
   const GameEngine& engine() const { return *m_engine; }

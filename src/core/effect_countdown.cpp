@@ -1,9 +1,5 @@
 #include "effect_countdown.hpp"
 
-#include <fmt/format.h>
-
-#include "game_data.hpp"
-
 namespace saikoro {
 
 EffectCountdown countDownEffects(const Effects& effects) {
@@ -16,15 +12,14 @@ EffectCountdown countDownEffects(const Effects& effects) {
   return result;
 }
 
-RunLog withTickLines(const RunLog& log, std::string_view heading,
-                     const EffectCountdown& countdown) {
+RunLog withTickLines(const RunLog& log, const LogEntry& heading, const EffectCountdown& countdown) {
   if (countdown.counted.empty()) {
     return log;
   }
   RunLog next = log.appended(heading);
   for (const auto& [effect, count] : countdown.counted) {
-    next = count <= 1 ? next.appended("  {}：終了", effectName(effect))
-                      : next.appended("  {}：{}T → {}T", effectName(effect), count, count - 1);
+    next = count <= 1 ? next.appended<LogMessage::effectEnded>(effect)
+                      : next.appended<LogMessage::effectTicked>(effect, count, count - 1);
   }
   return next;
 }

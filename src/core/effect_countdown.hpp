@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "models.hpp"
 
 namespace saikoro {
@@ -16,8 +14,9 @@ struct EffectCountdown {
 
 EffectCountdown countDownEffects(const Effects& effects);
 
-// `log` with the heading and one tick line per effect counted down
-// ("  歪み：終了", "  歪み：3T → 2T"), or `log` itself when there was none.
-RunLog withTickLines(const RunLog& log, std::string_view heading, const EffectCountdown& countdown);
+// `log` with the heading and one tick line per effect counted down (the
+// effect ended, or its turns before and after), or `log` itself when there
+// was none.
+RunLog withTickLines(const RunLog& log, const LogEntry& heading, const EffectCountdown& countdown);
 
 }  // namespace saikoro

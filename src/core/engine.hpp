@@ -99,8 +99,8 @@ class GameEngine {
   GameState takeEventChoice(const GameState& state, int index) const;
 
   // The enemy's attack after a bust or a STOP that leaves it alive
-  // (enemy_turn.cpp). `reason` is shown in the turn's heading line.
-  GameState enemyTurn(const GameState& state, std::string_view reason) const;
+  // (enemy_turn.cpp), under its `heading` line, which says why.
+  GameState enemyTurn(const GameState& state, const LogEntry& heading) const;
 
   // While foresight is in effect and no face is foreseen yet, foresees the
   // next face and logs it; otherwise the state as it is (floors.cpp).

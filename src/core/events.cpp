@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <array>
 #include <optional>
 #include <string>
@@ -91,7 +89,7 @@ void gainGold(EventOutcome& outcome, std::string_view benefit) {
     return;
   }
   outcome.gold = saturatingAdd(outcome.gold, *amount);
-  outcome.log = outcome.log.appended("💰 +{} G（所持: {} G）", *amount, outcome.gold);
+  outcome.log.append<LogMessage::eventGold>(*amount, outcome.gold);
 }
 
 void gainItem(EventOutcome& outcome, std::string_view benefit) {
@@ -101,7 +99,7 @@ void gainItem(EventOutcome& outcome, std::string_view benefit) {
     return;
   }
   outcome.inventory = outcome.inventory.set(*item, outcome.inventory.valueOr(*item, 0) + 1);
-  outcome.log = outcome.log.appended("🎁 アイテム獲得：{}", *name);
+  outcome.log.append<LogMessage::eventItem>(*item);
 }
 
 void healHp(EventOutcome& outcome, std::string_view benefit) {
@@ -110,7 +108,7 @@ void healHp(EventOutcome& outcome, std::string_view benefit) {
     return;
   }
   const PlayerState after = withHpChange(outcome.player, *amount);
-  outcome.log = outcome.log.appended("💊 HP+{}（{} → {}）", *amount, outcome.player.hp, after.hp);
+  outcome.log.append<LogMessage::eventHeal>(*amount, outcome.player.hp, after.hp);
   outcome.player = after;
 }
 
@@ -120,8 +118,7 @@ void payHp(EventOutcome& outcome, std::string_view cost) {
     return;
   }
   outcome.player = withHpChange(outcome.player, -*amount);
-  outcome.log = outcome.log.appended("🩸 代償：HP-{}（{}/{}）", *amount, outcome.player.hp,
-                                     outcome.player.maxHp);
+  outcome.log.append<LogMessage::eventHpCost>(*amount, outcome.player.hp, outcome.player.maxHp);
 }
 
 void payMaxHp(EventOutcome& outcome, std::string_view cost) {
@@ -130,19 +127,18 @@ void payMaxHp(EventOutcome& outcome, std::string_view cost) {
     return;
   }
   outcome.player = withMaxHpChange(outcome.player, -*amount, 0);
-  outcome.log =
-      outcome.log.appended("🧬 代償：最大HP-{}（Max {}）", *amount, outcome.player.maxHp);
+  outcome.log.append<LogMessage::eventMaxHpCost>(*amount, outcome.player.maxHp);
 }
 
-void addEffect(EventOutcome& outcome, std::string_view keyword, EventEffectType effect, int turns) {
+void addEffect(EventOutcome& outcome, EventEffectType effect, int turns) {
   outcome.added.add(effect, turns);
-  outcome.log = outcome.log.appended("✨ 効果付与：{}（{}T）", keyword, turns);
+  outcome.log.append<LogMessage::eventEffect>(effect, turns);
 }
 
 void addCostEffects(EventOutcome& outcome, std::string_view cost) {
   for (const auto& [keyword, effect] : costKeywords) {
     if (contains(cost, keyword)) {
-      addEffect(outcome, keyword, effect, turnsFromText(cost, kDefaultTurns));
+      addEffect(outcome, effect, turnsFromText(cost, kDefaultTurns));
     }
   }
 }
@@ -153,7 +149,7 @@ void addForesight(EventOutcome& outcome, const GameState& state, std::string_vie
   if (!contains(benefit, keyword) || hasEffect(state, EventEffectType::foresight)) {
     return;
   }
-  addEffect(outcome, keyword, EventEffectType::foresight, turnsFromText(benefit, kDefaultTurns));
+  addEffect(outcome, EventEffectType::foresight, turnsFromText(benefit, kDefaultTurns));
 }
 
 void addFocus(EventOutcome& outcome, std::string_view benefit, std::string_view cost) {
@@ -163,7 +159,7 @@ void addFocus(EventOutcome& outcome, std::string_view benefit, std::string_view 
   }
   const int turns = turnsFromText(contains(benefit, keyword) ? benefit : cost, kDefaultTurns);
   outcome.added.add(EventEffectType::focus, turns);
-  outcome.log = outcome.log.appended("✨ 集中を獲得：与ダメージ+20%（{}T）", turns);
+  outcome.log.append<LogMessage::eventFocus>(turns);
 }
 
 void addBlessing(EventOutcome& outcome, std::string_view benefit) {
@@ -171,7 +167,7 @@ void addBlessing(EventOutcome& outcome, std::string_view benefit) {
     return;
   }
   outcome.added.add(EventEffectType::blessing, 1);
-  outcome.log = outcome.log.appended("✨ 加護を獲得：次の敵攻撃を無効化");
+  outcome.log.append<LogMessage::eventBlessing>();
 }
 
 }  // namespace
@@ -179,22 +175,23 @@ void addBlessing(EventOutcome& outcome, std::string_view benefit) {
 GameState GameEngine::startEvent(const GameState& state) const {
   const auto& events = balance().events;
   const int index = m_rng->nextInt(static_cast<int>(events.size()));
-  const EventSpec& event = events[static_cast<std::size_t>(index)];
   return state
       .copyWith({.view = ViewState::event,
                  .shopOffers = ShopOffers{},
                  .eventState = EventState{index, false}})
-      .withLine("❓ EVENT「{}」（FLOOR {}）", event.title, state.floor);
+      .withLine<LogMessage::eventStart>(EventRef{index}, state.floor);
 }
 
 GameState GameEngine::takeEventChoice(const GameState& state, int index) const {
-  const EventSpec& event = balance().events[static_cast<std::size_t>(state.eventState->eventIndex)];
+  const int eventIndex = state.eventState->eventIndex;
+  const EventSpec& event = balance().events[static_cast<std::size_t>(eventIndex)];
   const EventChoice& choice = event.choices[static_cast<std::size_t>(index)];
+  const EventChoiceRef chosen{eventChoiceNumber(eventIndex, index)};
   EventOutcome outcome{.gold = state.gold,
                        .inventory = state.inventory,
                        .player = state.player,
-                       .log = state.log.appended("👉 選択{}：{}", choice.key, choice.label)
-                                  .appended("✨ 効果：{}", choice.benefit),
+                       .log = state.log.appended<LogMessage::eventChoice>(chosen, chosen)
+                                  .appended<LogMessage::eventBenefit>(chosen),
                        .added = {}};
 
   gainGold(outcome, choice.benefit);
@@ -218,7 +215,7 @@ GameState GameEngine::takeEventChoice(const GameState& state, int index) const {
         {.battle = next.battle.copyWith({.effects = outcome.added.addedTo(next.battle.effects)})}));
   }
   if (!choice.cost.empty() && choice.cost != "-") {
-    next = std::move(next).withLine("⚠️ 付与/代償：{}", choice.cost);
+    next = std::move(next).withLine<LogMessage::eventCost>(chosen);
   }
   return startBattle(next);
 }

@@ -1,23 +1,21 @@
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "balance.hpp"
 #include "engine.hpp"
 #include "rule_math.hpp"
-#include "shared_lines.hpp"
 
 namespace saikoro {
 namespace {
 
-std::string_view battleStartSuffix(const EnemyState& enemy) {
+LogEntry battleStartLine(const EnemyState& enemy) {
+  const EnemyRef ref{enemyNumber(enemy.id)};
   if (enemy.isBoss) {
-    return "（BOSS）";
+    return logEntry<LogMessage::battleStartBoss>(ref);
   }
   if (enemy.isMidBoss) {
-    return "（中ボス）";
+    return logEntry<LogMessage::battleStartMidBoss>(ref);
   }
-  return "";
+  return logEntry<LogMessage::battleStart>(ref);
 }
 
 }  // namespace
@@ -33,10 +31,9 @@ EnemyState GameEngine::enemyForFloor(int floor) const {
 
 GameState GameEngine::startBattle(const GameState& state) const {
   const EnemyState enemy = enemyForFloor(state.floor);
-  RunLog log = state.log.appended("⚔️ BATTLE START：敵「{}」{}", enemy.name,
-                                  battleStartSuffix(enemy));
+  RunLog log = state.log.appended(battleStartLine(enemy));
   if (enemy.ability) {
-    log = log.appended("🧠 能力（要約）：{}", *enemy.ability);
+    log.append<LogMessage::bossAbility>(EnemyRef{enemyNumber(enemy.id)});
   }
   // Timed effects and a foreseen face carry over; everything else is fresh.
   return foreseeIfDue(state.copyWith(
@@ -55,14 +52,14 @@ GameState GameEngine::foreseeIfDue(GameState state) const {
   }
   const int face = rollForesightNext(state);
   const BattleFlags foreseen = state.battle.copyWith({.foresightNext = face});
-  return std::move(state).copyWith({.battle = foreseen}).withLine(kForesightLine, face);
+  return std::move(state).copyWith({.battle = foreseen}).withLine<LogMessage::foresight>(face);
 }
 
 GameState GameEngine::bossPrepHeal(const GameState& state) const {
   const PlayerState after = bossPrepHealed(state.player);
   const GameState healed = state.copyWith({.player = after})
-                               .withLine("🛏 回復ポイント：HP+{}（{}/{}）",
-                                         bossPrepHealAmount(state.player), after.hp, after.maxHp);
+                               .withLine<LogMessage::restPoint>(bossPrepHealAmount(state.player),
+                                                                after.hp, after.maxHp);
   return startBattle(healed);
 }
 

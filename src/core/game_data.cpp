@@ -1,6 +1,7 @@
 #include "game_data.hpp"
 
 #include <cstddef>
+#include <span>
 
 namespace saikoro {
 namespace {
@@ -21,7 +22,47 @@ constexpr std::size_t indexOf(auto value) {
   return static_cast<std::size_t>(value);
 }
 
+// Every enemy in the order of its number.
+constexpr auto allEnemies = [] {
+  std::array<EnemyTemplate, normalEnemies.size() + midBosses.size() + bosses.size()> all{};
+  std::size_t next = 0;
+  for (const auto& table :
+       {std::span<const EnemyTemplate>(normalEnemies), std::span<const EnemyTemplate>(midBosses),
+        std::span<const EnemyTemplate>(bosses)}) {
+    for (const EnemyTemplate& enemy : table) {
+      all[next++] = enemy;
+    }
+  }
+  return all;
+}();
+
 }  // namespace
+
+int enemyNumber(std::string_view id) {
+  for (std::size_t i = 0; i < allEnemies.size(); ++i) {
+    if (allEnemies[i].id == id) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+const EnemyTemplate& enemyTemplate(int number) {
+  static constexpr EnemyTemplate none{"", "", 0, 0, false, false, std::nullopt};
+  if (number < 0 || static_cast<std::size_t>(number) >= allEnemies.size()) {
+    return none;
+  }
+  return allEnemies[static_cast<std::size_t>(number)];
+}
+
+int presetNumber(std::string_view id) {
+  for (std::size_t i = 0; i < dicePresets.size(); ++i) {
+    if (dicePresets[i].id == id) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
 
 std::string_view itemName(ItemType item) {
   return itemNames[indexOf(item)];

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 #include "enums.hpp"
 
@@ -194,6 +195,22 @@ inline constexpr std::array<EventSpec, 5> events{{
          {"C", "水を汲んで売る", "10G獲得", "不整合付与（発動回数+1）"},
      }}},
 }};
+
+inline constexpr std::size_t kEventChoiceCount = std::tuple_size_v<decltype(EventSpec::choices)>;
+
+// An event's choice as one number, as the log names it.
+constexpr int eventChoiceNumber(int event, int choice) {
+  return event * static_cast<int>(kEventChoiceCount) + choice;
+}
+
+// Every enemy has a number: the normal enemies, the mid-bosses, then the
+// bosses, in table order. -1 for an id no enemy has.
+int enemyNumber(std::string_view id);
+// The enemy with that number; one without a name for a number no enemy has.
+const EnemyTemplate& enemyTemplate(int number);
+
+// The position of the preset with that id in the preset list, or -1.
+int presetNumber(std::string_view id);
 
 std::string_view itemName(ItemType item);
 

@@ -1,7 +1,5 @@
 #include "initial_state.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "balance.hpp"
@@ -14,7 +12,7 @@ constexpr int kStartingHp = 40;
 
 }  // namespace
 
-GameState initialState(const DicePreset& preset, const Balance& balance, RunLog::Text logText,
+GameState initialState(const DicePreset& preset, const Balance& balance,
                        const ChallengeRules& challenge) {
   Inventory inventory;
   for (const ItemType item : allValues<ItemType>()) {
@@ -34,9 +32,9 @@ GameState initialState(const DicePreset& preset, const Balance& balance, RunLog:
                    .battle = BattleFlags::initial(inventory.valueOr(ItemType::safetyNet, 0) > 0),
                    .inventory = inventory,
                    .presetName = preset.name,
-                   .log = RunLog(logText)
-                              .appended("🧾 RUN開始：プリセット「{}」", preset.name)
-                              .appended("⚔️ BATTLE START：敵「{}」", enemy.name)};
+                   .log = RunLog()
+                              .appended<LogMessage::runStart>(PresetRef{presetNumber(preset.id)})
+                              .appended<LogMessage::battleStart>(EnemyRef{enemyNumber(enemy.id)})};
 }
 
 }  // namespace saikoro

@@ -11,9 +11,7 @@ namespace saikoro {
 // `balance`, 40 of 40 hit points, no gold, every item at 0, the two opening
 // lines; a challenge level lowers the hit points and strengthens n1. Draws
 // nothing.
-// A run that no one reads may drop its log's text.
 GameState initialState(const DicePreset& preset, const Balance& balance,
-                       RunLog::Text logText = RunLog::Text::kept,
                        const ChallengeRules& challenge = {});
 
 }  // namespace saikoro

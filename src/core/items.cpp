@@ -1,7 +1,5 @@
 #include "items.hpp"
 
-#include <fmt/format.h>
-
 #include "queries.hpp"
 #include "rule_math.hpp"
 
@@ -15,14 +13,14 @@ GameState useRerollToken(const GameState& s) {
   const BattleFlags& flags = s.battle;
   if (!s.pendingDeath) {
     if (!flags.lastRoll) {
-      return s.withLine("🎟 再振りトークン：まだロールしていません");
+      return s.withLine<LogMessage::rerollTokenBeforeRoll>();
     }
     if (*flags.lastRoll != 1) {
-      return s.withLine("🎟 再振りトークン：出目が「1」の時のみ使用可能");
+      return s.withLine<LogMessage::rerollTokenOnlyOnOne>();
     }
   }
   if (!flags.hpBeforeTurn) {
-    return s.withLine("🎟 再振りトークン：使用できません（HP記録なし）");
+    return s.withLine<LogMessage::rerollTokenNoRecord>();
   }
   const int restored = clampInt(*flags.hpBeforeTurn, 1, s.player.maxHp);
   return s
@@ -30,22 +28,17 @@ GameState useRerollToken(const GameState& s) {
                  .battle = flags.copyWith({.clearHpBeforeTurn = true}),
                  .usedItemThisTurn = false,
                  .pendingDeath = false})
-      .withLine(
-          "🎟 再振りトークン：「1」で受けたダメージを無効化！HP回復 → {}",
-          restored);
+      .withLine<LogMessage::rerollTokenUsed>(restored);
 }
 
 GameState useSafetyNet(const GameState& s) {
   return s.copyWith({.battle = s.battle.copyWith({.safetyNetActive = true})})
-      .withLine("🛡 セーフティネット：戦闘で最初の「1」を無視");
+      .withLine<LogMessage::safetyNetArmed>();
 }
 
 GameState useDoubler(const GameState& s) {
-  // Kept whole: clang-format would split the wide text.
-  // clang-format off
-  constexpr std::string_view line = "🧰 倍化装置：次に止めた時のダメージ×2（次の敵ターン被ダメ+50%）";
-  // clang-format on
-  return s.copyWith({.battle = s.battle.copyWith({.doublerActive = true})}).withLine(line);
+  return s.copyWith({.battle = s.battle.copyWith({.doublerActive = true})})
+      .withLine<LogMessage::doublerArmed>();
 }
 
 GameState useLimitBreak(const GameState& s) {
@@ -53,23 +46,23 @@ GameState useLimitBreak(const GameState& s) {
       .copyWith(
           {.player = withMaxHpChange(s.player, -5, 0),
            .battle = s.battle.copyWith({.limitBreakActive = true, .limitBreakConsumed = false})})
-      .withLine("🚀 限界突破：このターン1が出ても追加ロール（MaxHP-5）");
+      .withLine<LogMessage::limitBreakArmed>();
 }
 
 GameState useAllInSwitch(const GameState& s) {
   return s
       .copyWith({.player = withHpChange(s.player, -10),
                  .battle = s.battle.copyWith({.allInActive = true})})
-      .withLine("🎰 全賭けスイッチ：HP-10、バーストでも蓄積が0にならない");
+      .withLine<LogMessage::allInArmed>();
 }
 
 GameState useHealPack(const GameState& s) {
-  return s.copyWith({.player = withHpChange(s.player, 10)}).withLine("💊 回復パック：HP+10");
+  return s.copyWith({.player = withHpChange(s.player, 10)}).withLine<LogMessage::healPackUsed>();
 }
 
 GameState useArmorPlating(const GameState& s) {
   return s.copyWith({.player = withMaxHpChange(s.player, 5, 5)})
-      .withLine("🛡 増設装甲：最大HP+5（HPも+5）");
+      .withLine<LogMessage::armorPlatingUsed>();
 }
 
 // Removes the debuff with the most turns left. The rules refuse the purifier
@@ -77,10 +70,10 @@ GameState useArmorPlating(const GameState& s) {
 GameState usePurifier(const GameState& s) {
   const std::optional<EventEffectType> debuff = debuffToPurify(s);
   if (!debuff) {
-    return s.withLine(kNothingToPurifyLine);
+    return s.withLine<LogMessage::nothingToPurify>();
   }
   return s.copyWith({.battle = s.battle.copyWith({.effects = s.battle.effects.erased(*debuff)})})
-      .withLine("🧼 浄化装置：{}を解除", effectName(*debuff));
+      .withLine<LogMessage::purified>(*debuff);
 }
 
 }  // namespace

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <string_view>
-
 #include "models.hpp"
 
 // Using an item in a battle, in two steps as the screen shows them: the item
 // is spent and the turn's one item use taken, then the item acts.
 namespace saikoro {
-
-// The purifier's answer while no debuff runs: the use is refused.
-inline constexpr std::string_view kNothingToPurifyLine =
-    "🧼 浄化装置：解除できるデバフなし";
 
 // One `item` fewer, and the turn's item use taken. The caller has checked
 // that the rules take the use (refusalOf).

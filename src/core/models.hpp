@@ -210,16 +210,18 @@ struct GameState {
   GameState copyWith(GameStateChanges&& changes) &&;
   GameState copyWith(const GameStateChanges& changes) const;
 
-  // A copy with `line` appended to the log.
-  GameState withLine(std::string_view line) const&;
-  GameState withLine(std::string_view line) &&;
-  // A copy with the line fmt::format(format, args...) appended to the log,
-  // formatted only when the log keeps text.
-  template <class First, class... Rest>
-  GameState withLine(fmt::format_string<First, Rest...> format, First&& first,
-                     Rest&&... rest) const&;
-  template <class First, class... Rest>
-  GameState withLine(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) &&;
+  // A copy with `entry` appended to the log.
+  GameState withLine(const LogEntry& entry) const&;
+  GameState withLine(const LogEntry& entry) &&;
+  // A copy with the entry of `message` and `args` appended to the log.
+  template <LogMessage message, class... Args>
+  GameState withLine(const Args&... args) const& {
+    return withLine(logEntry<message>(args...));
+  }
+  template <LogMessage message, class... Args>
+  GameState withLine(const Args&... args) && {
+    return std::move(*this).withLine(logEntry<message>(args...));
+  }
 
   bool operator==(const GameState&) const = default;
 };
@@ -294,27 +296,19 @@ inline GameState GameState::copyWith(const GameStateChanges& changes) const {
   return next;
 }
 
-inline GameState GameState::withLine(std::string_view line) const& {
-  return copyWith({.log = log.appended(line)});
+// Only the log changes (and maxFloor is kept, as by every copy), so the
+// copy is made whole and its log appended to: no changes to gather.
+inline GameState GameState::withLine(const LogEntry& entry) const& {
+  GameState next = *this;
+  next.maxFloor = kMaxFloor;
+  next.log.append(entry);
+  return next;
 }
 
-inline GameState GameState::withLine(std::string_view line) && {
-  RunLog longer = log.appended(line);
-  return std::move(*this).copyWith({.log = std::move(longer)});
-}
-
-template <class First, class... Rest>
-GameState GameState::withLine(fmt::format_string<First, Rest...> format, First&& first,
-                              Rest&&... rest) const& {
-  return copyWith(
-      {.log = log.appended(format, std::forward<First>(first), std::forward<Rest>(rest)...)});
-}
-
-template <class First, class... Rest>
-GameState GameState::withLine(fmt::format_string<First, Rest...> format, First&& first,
-                              Rest&&... rest) && {
-  RunLog longer = log.appended(format, std::forward<First>(first), std::forward<Rest>(rest)...);
-  return std::move(*this).copyWith({.log = std::move(longer)});
+inline GameState GameState::withLine(const LogEntry& entry) && {
+  maxFloor = kMaxFloor;
+  log.append(entry);
+  return std::move(*this);
 }
 
 // forEachField(record, visit): visit(name, value) for every field of the

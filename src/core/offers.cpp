@@ -54,10 +54,9 @@ std::optional<std::string> unequippable(const GameState& s, const EquipSkills& e
 // words: the screens withhold an action for the same reason, so the rules
 // take nothing that no screen offers. Actions of another view are refused
 // silently; the shop's gold, the turn's one item and the purifier without a
-// debuff are refused with a line, formatted only when `withLines` is set.
+// debuff are refused with a line.
 struct Refused {
   const GameState& s;
-  bool withLines;
 
   static Refusal silent(std::string reason) { return Refusal{std::move(reason), std::nullopt}; }
 
@@ -72,9 +71,8 @@ struct Refused {
     return silentIf(unlessInView(s, view, reason));
   }
 
-  template <class Format>
-  Refusal withLine(std::string reason, Format format) const {
-    return Refusal{std::move(reason), withLines ? std::optional(format()) : std::nullopt};
+  static Refusal withLine(std::string reason, const LogEntry& line) {
+    return Refusal{std::move(reason), line};
   }
 
   // The skill selection's one start: skills once chosen stay the run's.
@@ -128,8 +126,7 @@ struct Refused {
     }
     const int price = s.shopOffers[static_cast<std::size_t>(buy.position)].price;
     if (s.gold < price) {
-      return withLine("お金が足りない",
-                      [price] { return fmt::format("💸 お金が足りない（{}G）", price); });
+      return withLine("お金が足りない", logEntry<LogMessage::tooLittleGold>(price));
     }
     return std::nullopt;
   }
@@ -141,9 +138,7 @@ struct Refused {
     }
     const int cost = rerollCost(s);
     if (s.gold < cost) {
-      Refusal refusal = withLine("お金が足りない", [cost] {
-        return fmt::format("⛔ リロールに{}G必要（所持金不足）", cost);
-      });
+      Refusal refusal = withLine("お金が足りない", logEntry<LogMessage::rerollTooDear>(cost));
       refusal.offered = true;
       return refusal;
     }
@@ -216,10 +211,10 @@ struct Refused {
     }
     if (s.usedItemThisTurn) {
       return withLine("このターンは既にアイテムを使用済み",
-                      [] { return std::string("⛔ このターンはもうアイテムを使えない"); });
+                      logEntry<LogMessage::itemAlreadyUsed>());
     }
     if (use.item == ItemType::purifier && !debuffToPurify(s)) {
-      return withLine("解除できるデバフなし", [] { return std::string(kNothingToPurifyLine); });
+      return withLine("解除できるデバフなし", logEntry<LogMessage::nothingToPurify>());
     }
     return std::nullopt;
   }
@@ -287,7 +282,7 @@ std::optional<std::string> withheldReason(const GameState& state, const Action& 
   if (std::holds_alternative<SetInitialSkills>(action)) {
     return "スキルはRUN開始時に選ぶ";
   }
-  std::optional<Refusal> refusal = std::visit(Refused{state, false}, action);
+  std::optional<Refusal> refusal = std::visit(Refused{state}, action);
   if (!refusal || refusal->offered) {
     return std::nullopt;
   }
@@ -305,7 +300,7 @@ std::vector<Action> offeredActions(const GameState& state) {
 }
 
 std::optional<Refusal> refusalOf(const GameState& state, const Action& action) {
-  return std::visit(Refused{state, true}, action);
+  return std::visit(Refused{state}, action);
 }
 
 GameState refused(const GameState& state, const Refusal& refusal) {

@@ -33,7 +33,7 @@ std::vector<Action> offeredActions(const GameState& state);
 // that some refusals log.
 struct Refusal {
   std::string reason;  // in the player's words, as the screens give it
-  std::optional<std::string> line;
+  std::optional<LogEntry> line;
   // The screens offer the action all the same: the shop's reroll without
   // the gold for it, whose button is always there, shown disabled with its
   // line beside it.

@@ -1,7 +1,4 @@
 // Every player action, turned into its rule.
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-
 #include "engine.hpp"
 #include "items.hpp"
 #include "offers.hpp"
@@ -10,8 +7,8 @@ namespace saikoro {
 namespace {
 
 GameState acceptDeath(const GameState& s) {
-  return s.withLine("☠️ RUN失敗…")
-      .copyWith({.view = ViewState::runEnd, .outcome = RunOutcome::lose});
+  return s.withLine<LogMessage::runGivenUp>().copyWith(
+      {.view = ViewState::runEnd, .outcome = RunOutcome::lose});
 }
 
 GameState setInitialSkills(const GameState& s, const SkillList& skills) {
@@ -19,7 +16,7 @@ GameState setInitialSkills(const GameState& s, const SkillList& skills) {
 }
 
 GameState showEffectDescription(const GameState& s, EventEffectType effect) {
-  return s.withLine("ℹ️ {}", effectDescription(effect).value_or("説明なし"));
+  return s.withLine<LogMessage::effectDescription>(effect);
 }
 
 GameState activateLittleExtra(const GameState& s) {
@@ -27,19 +24,19 @@ GameState activateLittleExtra(const GameState& s) {
   return s
       .copyWith({.battle = s.battle.copyWith({.littleExtraActive = true}),
                  .skillCooldowns = s.skillCooldowns.set(SkillType::littleExtra, cooldown)})
-      .withLine("✨ 少しの追加：発動（CD: {}戦闘）", cooldown);
+      .withLine<LogMessage::littleExtraActivated>(cooldown);
 }
 
 // Cooldowns stay as they are: a skill taken off and put back waits as long.
+// The rules refuse more skills than the slots hold.
 GameState equipSkills(const GameState& s, const SkillList& skills) {
-  std::vector<std::string_view> names;
-  for (const SkillType skill : skills) {
-    names.push_back(skillOf(skill).name);
-  }
-  const std::string shown =
-      names.empty() ? std::string("なし") : fmt::format("{}", fmt::join(names, ", "));
-  return s.copyWith({.equippedSkills = skills})
-      .withLine("🔧 スキル装備：{}（装備中: {}/{}）", shown, skills.size(), kSkillSlots);
+  const std::size_t count = skills.size();
+  const LogEntry line =
+      count == 0 ? logEntry<LogMessage::skillsEquippedNone>(count, kSkillSlots)
+      : count == 1
+          ? logEntry<LogMessage::skillsEquippedOne>(skills[0], count, kSkillSlots)
+          : logEntry<LogMessage::skillsEquippedTwo>(skills[0], skills[1], count, kSkillSlots);
+  return s.copyWith({.equippedSkills = skills}).withLine(line);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 
 namespace saikoro {
 
@@ -16,15 +15,15 @@ bool lastStandInForce(const GameState& state) {
          std::int64_t{state.player.hp} * 100 <= std::int64_t{state.player.maxHp} * 30;
 }
 
-GameState playerDown(const GameState& state, std::string_view defeatLine) {
+GameState playerDown(const GameState& state, const LogEntry& defeat) {
   if (state.inventory.valueOr(ItemType::rerollToken, 0) < 1) {
     return state.copyWith({.view = ViewState::runEnd,
                            .outcome = RunOutcome::lose,
-                           .log = state.log.appended(defeatLine)});
+                           .log = state.log.appended(defeat)});
   }
   return state.copyWith({.usedItemThisTurn = false,
                          .pendingDeath = true,
-                         .log = state.log.appended("💀 HP 0！再振りトークンで復活できます")});
+                         .log = state.log.appended<LogMessage::awaitingRescue>()});
 }
 
 }  // namespace saikoro

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <string_view>
-
 #include "models.hpp"
 
 // The player's hit points in a battle: losing them, the low-health skill, and
 // falling to 0. Shared by ROLL, STOP and the enemy turn.
 namespace saikoro {
-
-inline constexpr std::string_view kRecoilDefeatLine = "☠️ 反動で倒れた…";
 
 // `hp` after losing `amount`, kept within 0..maxHp. Worked out in 64 bits, so
 // that no damage, however large, overflows.
@@ -20,7 +16,7 @@ bool lastStandInForce(const GameState& state);
 
 // The end of a turn in which the player fell to 0 hit points; `state` holds
 // the turn's changes. With a reroll token held the run waits for it to be
-// used (pending death); without one the run ends as lost with `defeatLine`.
-GameState playerDown(const GameState& state, std::string_view defeatLine);
+// used (pending death); without one the run ends as lost with `defeat`.
+GameState playerDown(const GameState& state, const LogEntry& defeat);
 
 }  // namespace saikoro

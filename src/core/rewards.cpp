@@ -1,6 +1,3 @@
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-
 #include <vector>
 
 #include "engine.hpp"
@@ -12,7 +9,7 @@ namespace {
 GameState recoverHp(const GameState& state, int amount) {
   const PlayerState after = withHpChange(state.player, amount);
   return state.copyWith({.player = after})
-      .withLine("💊 HP回復+{}（{} → {}）", amount, state.player.hp, after.hp);
+      .withLine<LogMessage::hpRecovered>(amount, state.player.hp, after.hp);
 }
 
 // Every evolution costs maximum hit points, even one that adds no faces.
@@ -21,14 +18,17 @@ GameState evolveDie(const GameState& state, const DiceState& die) {
   const int oldMaxHp = state.player.maxHp;
   const PlayerState after = withMaxHpChange(state.player, -kEvolutionMaxHpCost, 0);
   const int maxHp = after.maxHp;
-  const RunLog log =
-      state.log.appended("━━━ 🎲 サイコロ進化 ━━━")
-          .appended("▶ 面数：{}面 → {}面", die.faceCount, evolved.faceCount)
-          .appended("▶ 追加された出目：{}", fmt::join(facesAddedOnEvolution(die), ", "))
-          .appended("▶ 最大強化値：+{} → +{}", maxBoostFor(die.faceCount),
-                    maxBoostFor(evolved.faceCount))
-          .appended("▶ デメリット：最大HP-{}（{} → {}）", kEvolutionMaxHpCost, oldMaxHp, maxHp)
-          .appended("━━━━━━━━━━━━━━━");
+  const std::vector<int> added = facesAddedOnEvolution(die);
+  const LogEntry addedLine = added.size() == 2
+                                 ? logEntry<LogMessage::evolutionAddedFaces>(added[0], added[1])
+                                 : logEntry<LogMessage::evolutionAddedNoFaces>();
+  const RunLog log = state.log.appended<LogMessage::evolutionHeading>()
+                         .appended<LogMessage::evolutionFaceCount>(die.faceCount, evolved.faceCount)
+                         .appended(addedLine)
+                         .appended<LogMessage::evolutionMaxBoost>(maxBoostFor(die.faceCount),
+                                                                  maxBoostFor(evolved.faceCount))
+                         .appended<LogMessage::evolutionCost>(kEvolutionMaxHpCost, oldMaxHp, maxHp)
+                         .appended<LogMessage::evolutionEnd>();
   return state.copyWith({.player = after, .log = log, .diceState = evolved});
 }
 
@@ -41,19 +41,18 @@ RunLog withAdjustmentLine(const RunLog& log, const DiceState& before, const Dice
     const int newBoost = after.boosts.valueOr(position, 0);
     if (newBoost > oldBoost) {
       const int base = before.baseFaces[i];
-      return log.appended("⬆️ 出目調整：出目 {} が {} → {} に強化", base,
-                          base + oldBoost, base + newBoost);
+      return log.appended<LogMessage::faceAdjusted>(base, base + oldBoost, base + newBoost);
     }
   }
-  return log.appended("⬆️ 出目調整：ランダムな出目に+1");
+  return log.appended<LogMessage::randomFaceAdjusted>();
 }
 
 GameState logSkillGained(const GameState& gained, SkillType skill) {
-  const GameState logged = gained.withLine("✨ スキル獲得：{}", skillOf(skill).name);
+  const GameState logged = gained.withLine<LogMessage::skillGained>(skill);
   if (gained.equippedSkills.contains(skill)) {
-    return logged.withLine("🔧 自動装備（装備中: {}/2）", gained.equippedSkills.size());
+    return logged.withLine<LogMessage::skillAutoEquipped>(gained.equippedSkills.size());
   }
-  return logged.withLine("📦 所持スキルに追加（装備枠満杯）");
+  return logged.withLine<LogMessage::skillKeptUnequipped>();
 }
 
 }  // namespace
@@ -79,7 +78,7 @@ GameState GameEngine::takeReward(const GameState& state, int index) const {
       return advanceFromReward(
           logSkillGained(withSkillGained(taken, *choice.skillType), *choice.skillType));
     case RewardChoiceType::skipReward:
-      return advanceFromReward(taken.withLine("❌ 報酬を受け取らなかった"));
+      return advanceFromReward(taken.withLine<LogMessage::rewardSkipped>());
   }
   return state;
 }
@@ -88,7 +87,7 @@ GameState GameEngine::advanceFromReward(const GameState& state) const {
   const int next = clampInt(state.floor + 1, 1, GameState::kMaxFloor);
   if (next == GameState::kMaxFloor) {
     return state.copyWith({.view = ViewState::bossPrep, .floor = next})
-        .withLine("➡️ FLOOR {}（ボス直前）", next);
+        .withLine<LogMessage::bossFloor>(next);
   }
   if (next % 2 == 1) {
     return startEvent(state.copyWith({.floor = next}));

@@ -1,11 +1,8 @@
-#include <fmt/format.h>
-
 #include <vector>
 
 #include "engine.hpp"
 #include "player_condition.hpp"
 #include "rule_math.hpp"
-#include "shared_lines.hpp"
 
 namespace saikoro {
 namespace {
@@ -45,11 +42,11 @@ GameState GameEngine::roll(const GameState& s) const {
   if (s.enemy.id == "boss3") {
     face = fixedOrderFace(f.boss3RollIndex);
     f = f.copyWith({.boss3RollIndex = f.boss3RollIndex + 1});
-    log = log.appended("🎯 妨害型能力：出目固定 → {}", face);
+    log.append<LogMessage::boss3FixedFace>(face);
   } else if (s.enemy.id == "boss4" && f.boss4NextFixed) {
     face = fixedOrderFace(f.boss3RollIndex);
     f = f.copyWith({.boss3RollIndex = f.boss3RollIndex + 1, .boss4NextFixed = false});
-    log = log.appended("🎯 メタボス能力：出目固定終了 → {}", face);
+    log.append<LogMessage::boss4FixedFaceEnds>(face);
   }
 
   // Life insurance turns one 1 per battle into another face of the die; a
@@ -59,51 +56,51 @@ GameState GameEngine::roll(const GameState& s) const {
     if (!others.empty()) {
       face = others[static_cast<std::size_t>(rng().nextInt(static_cast<int>(others.size())))];
       f = f.copyWith({.lifeInsuranceUsed = true});
-      log = log.appended("🛡️ 生命保険：1を回避 → {}（今戦闘残り0回）", face);
+      log.append<LogMessage::lifeInsurance>(face);
     }
   }
 
   // Little extra comes before the bust test: while it is active no roll busts.
   if (f.littleExtraActive) {
-    log = log.appended("🎲 ROLL: {} ➕ 少しの追加：+1 → {}", face, face + 1);
+    log.append<LogMessage::rollWithLittleExtra>(face, face + 1);
     face += 1;
   } else {
-    log = log.appended("🎲 ROLL: {}", face);
+    log.append<LogMessage::roll>(face);
   }
   f = f.copyWith({.lastRoll = face});
 
   if (hasEffect(s, EventEffectType::foresight)) {
     f = f.copyWith({.foresightNext = rollForesightNext(s.copyWith({.battle = f}))});
-    log = log.appended(kForesightLine, *f.foresightNext);
+    log.append<LogMessage::foresight>(*f.foresightNext);
   }
 
   // Recoil can kill before the face reaches the bank.
   if (hasEffect(s, EventEffectType::recoil) && face != 1) {
     p = p.copyWith(loweredHp(s.player.hp, kRecoilRollCost, s.player.maxHp));
-    log = log.appended("🩸 反動：ROLLでHP-1");
+    log.append<LogMessage::recoilOnRoll>();
     if (p.hp < 1) {
-      return playerDown(withChanges(), kRecoilDefeatLine);
+      return playerDown(withChanges(), logEntry<LogMessage::fellToRecoil>());
     }
   }
 
   if (face == 1) {
     if (f.safetyNetActive && !f.safetyNetConsumed) {
       f = f.copyWith({.safetyNetConsumed = true});
-      log = log.appended("🛡 セーフティネット発動：この1は無視");
+      log.append<LogMessage::safetyNetUsed>();
       return withChanges();
     }
     if (f.limitBreakActive && !f.limitBreakConsumed) {
       f = f.copyWith({.limitBreakConsumed = true});
-      log = log.appended("🚀 限界突破発動：この1はターン継続（もう一回振れる）");
+      log.append<LogMessage::limitBreakUsed>();
       return withChanges();
     }
     if (f.allInActive) {
-      log = log.appended("🎰 全賭け：バーストでも蓄積は維持");
+      log.append<LogMessage::allInKept>();
     } else {
       f = f.copyWith({.accumulatedDamage = 0});
-      log = log.appended("💥 バースト：蓄積が0に戻った");
+      log.append<LogMessage::bust>();
     }
-    return enemyTurn(withChanges(), "バースト");
+    return enemyTurn(withChanges(), logEntry<LogMessage::enemyTurnAfterBust>());
   }
 
   f = f.copyWith({.accumulatedDamage = saturatingAdd(f.accumulatedDamage, face)});
@@ -117,8 +114,7 @@ GameState GameEngine::roll(const GameState& s) const {
       if (!f.foresightNext) {
         f = f.copyWith({.foresightNext = rollFace(RollFaces(s.copyWith({.battle = f}), m_preset))});
       }
-      log = log.appended("🧮 計算者発動：{}回目のロール → 次の出目は {}",
-                         nextRoll, *f.foresightNext);
+      log.append<LogMessage::calculator>(nextRoll, *f.foresightNext);
     }
   }
 

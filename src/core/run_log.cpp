@@ -3,48 +3,36 @@
 #include <algorithm>
 
 namespace saikoro {
+namespace {
 
-RunLog::RunLog(Text text) {
-  if (text == Text::kept) {
-    m_buffer = SharedValue<std::deque<std::string>>::make();
+// Room for a whole run's entries, most runs, before the buffer first grows.
+constexpr std::size_t kFirstRoom = 256;
+
+}  // namespace
+
+RunLog RunLog::branched(const LogEntry& entry) const {
+  auto own = SharedValue<std::vector<LogEntry>>::make();
+  own->reserve(std::max(kFirstRoom, m_size + 1));
+  if (m_entries) {
+    own->assign(m_entries->begin(), m_entries->begin() + static_cast<std::ptrdiff_t>(m_size));
   }
+  own->push_back(entry);
+  return RunLog(std::move(own), m_size + 1);
 }
 
-const std::string& RunLog::noText() {
-  static const std::string empty;
-  return empty;
-}
-
-RunLog RunLog::appended(std::string_view line) const {
-  if (!keepsText()) {
-    return RunLog({}, m_size + 1);
-  }
-  return withText(std::string(line));
-}
-
-RunLog RunLog::withText(std::string line) const {
-  if (m_size == m_buffer->size()) {
-    m_buffer->push_back(std::move(line));
-    return RunLog(m_buffer, m_size + 1);
-  }
-  // A newer log already wrote past our end: branch off with our own copy.
-  auto branch = SharedValue<std::deque<std::string>>::make(
-      m_buffer->begin(), m_buffer->begin() + static_cast<std::ptrdiff_t>(m_size));
-  branch->push_back(std::move(line));
-  return RunLog(std::move(branch), m_size + 1);
+bool RunLog::continues(const RunLog& older) const {
+  return older.empty() || (m_entries == older.m_entries && m_size >= older.m_size);
 }
 
 bool operator==(const RunLog& a, const RunLog& b) {
   if (a.m_size != b.m_size) {
     return false;
   }
-  if (a.m_buffer == b.m_buffer) {
+  if (a.m_entries == b.m_entries || a.m_size == 0) {
     return true;
   }
-  if (!a.keepsText() || !b.keepsText()) {
-    return false;
-  }
-  return std::equal(a.begin(), a.end(), b.begin());
+  const auto begin = [](const RunLog& log) { return log.m_entries->begin(); };
+  return std::equal(begin(a), begin(a) + static_cast<std::ptrdiff_t>(a.m_size), begin(b));
 }
 
 }  // namespace saikoro

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -22,11 +20,6 @@ constexpr int kArmorPlatingMaxHpLimit = 55;
 bool alreadyOffered(const std::vector<ShopOffer>& offers, std::string_view name) {
   return std::any_of(offers.begin(), offers.end(),
                      [&](const ShopOffer& offer) { return offer.name == name; });
-}
-
-GameState withPurchaseLine(const GameState& state, const ShopOffer& offer, int goldAfter) {
-  return state.withLine("🛒 購入：{} -{}G（残り: {}G）", offer.name, offer.price,
-                        goldAfter);
 }
 
 }  // namespace
@@ -94,7 +87,7 @@ GameState GameEngine::startShop(const GameState& state) const {
                  .shopOffers = offers,
                  .shopRerollCount = 0,
                  .clearEventState = true})
-      .withLine("🛒 SHOP（FLOOR {}）: {}枠", state.floor, offers.size());
+      .withLine<LogMessage::shopOpened>(state.floor, offers.size());
 }
 
 GameState GameEngine::buyOffer(const GameState& state, int offerIndex) const {
@@ -103,22 +96,21 @@ GameState GameEngine::buyOffer(const GameState& state, int offerIndex) const {
   const ShopOffers remaining = state.shopOffers.without(static_cast<std::size_t>(offerIndex));
   if (offer.itemType) {
     const ItemType item = *offer.itemType;
-    return withPurchaseLine(state.copyWith({.gold = gold,
-                                            .inventory = state.inventory.set(
-                                                item, state.inventory.valueOr(item, 0) + 1),
-                                            .shopOffers = remaining}),
-                            offer, gold);
+    return state
+        .copyWith({.gold = gold,
+                   .inventory = state.inventory.set(item, state.inventory.valueOr(item, 0) + 1),
+                   .shopOffers = remaining})
+        .withLine<LogMessage::itemBought>(item, offer.price, gold);
   }
   if (offer.skillType) {
     const SkillType skill = *offer.skillType;
     const GameState gained = withSkillGained(state, skill);
-    const GameState bought =
-        withPurchaseLine(gained.copyWith({.gold = gold, .shopOffers = remaining}), offer, gold);
+    const GameState bought = gained.copyWith({.gold = gold, .shopOffers = remaining})
+                                 .withLine<LogMessage::skillBought>(skill, offer.price, gold);
     if (gained.equippedSkills.contains(skill)) {
-      return bought.withLine("✨ スキル自動装備：{}（装備中: {}/2）", offer.name,
-                             gained.equippedSkills.size());
+      return bought.withLine<LogMessage::shopSkillEquipped>(skill, gained.equippedSkills.size());
     }
-    return bought.withLine("📦 スキル所持：{}（装備枠満杯）", offer.name);
+    return bought.withLine<LogMessage::shopSkillKept>(skill);
   }
   return state;
 }
@@ -130,7 +122,7 @@ GameState GameEngine::rerollOffers(const GameState& state) const {
       .copyWith({.gold = state.gold - cost,
                  .shopOffers = offers,
                  .shopRerollCount = state.shopRerollCount + 1})
-      .withLine("🔄 ショップをリロール（{}G消費）", cost);
+      .withLine<LogMessage::shopRerolled>(cost);
 }
 
 }  // namespace saikoro

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -62,7 +60,7 @@ RewardChoices battleChoices(const GameEngine& engine, const GameState& s) {
 GameState victory(const GameEngine& engine, const GameState& s) {
   const EffectCountdown countdown = countDownEffects(s.battle.effects);
   const BattleFlags f = s.battle.copyWith({.effects = countdown.remaining});
-  RunLog log = withTickLines(s.log, "⏳ 戦闘終了：バフ・デバフ更新", countdown);
+  RunLog log = withTickLines(s.log, logEntry<LogMessage::battleTicks>(), countdown);
   const SkillCooldowns cooldowns = countDownCooldowns(s.skillCooldowns);
   const BattleRewards& rewards = engine.balance().rewards;
   const int basePay = s.enemy.isBoss || s.enemy.isMidBoss ? rewards.bossGold : rewards.enemyGold;
@@ -71,8 +69,8 @@ GameState victory(const GameEngine& engine, const GameState& s) {
   const int gold = saturatingAdd(s.gold, pay);
 
   if (s.floor == GameState::kMaxFloor && s.enemy.isBoss) {
-    log = log.appended("💰 報酬 +{} G（所持: {} G）", pay, gold)
-              .appended("🏆 全てのフロアを制覇！RUN CLEAR!!");
+    log.append<LogMessage::finalReward>(pay, gold);
+    log.append<LogMessage::runClear>();
     return s.copyWith({.view = ViewState::runEnd,
                        .outcome = RunOutcome::win,
                        .gold = gold,
@@ -86,13 +84,13 @@ GameState victory(const GameEngine& engine, const GameState& s) {
   if (engine.rng().nextDouble() < dropChance) {
     const ItemType item = engine.randomItemType();
     inventory = inventory.set(item, saturatingAdd(inventory.valueOr(item, 0), 1));
-    log = log.appended("🎁 ボーナスドロップ：{} を獲得！", itemName(item));
+    log.append<LogMessage::bonusDrop>(item);
   }
 
   const RewardChoices choices =
       s.enemy.isMidBoss ? midBossChoices(engine, s) : battleChoices(engine, s);
-  log =
-      log.appended("💰 報酬：{}G獲得（所持: {}G）", pay, gold).appended("🎁 報酬を選択してください");
+  log.append<LogMessage::battleReward>(pay, gold);
+  log.append<LogMessage::chooseReward>();
   return s.copyWith({.view = ViewState::reward,
                      .gold = gold,
                      .battle = f,
@@ -117,56 +115,52 @@ GameState GameEngine::stop(const GameState& s) const {
   // Recoil can kill before the bank is dealt.
   if (hasEffect(s, EventEffectType::recoil)) {
     p = p.copyWith(loweredHp(s.player.hp, kRecoilStopCost, s.player.maxHp));
-    log = log.appended("🩸 反動：STOPでHP-2");
+    log.append<LogMessage::recoilOnStop>();
     if (recoilDownsOnStop(s)) {
-      return playerDown(s.copyWith({.player = p, .battle = f, .log = log}), kRecoilDefeatLine);
+      return playerDown(s.copyWith({.player = p, .battle = f, .log = log}),
+                        logEntry<LogMessage::fellToRecoil>());
     }
   }
 
   if (safetyTriggersOnStop(s)) {
     f = f.copyWith({.safetySkillActive = true});
-    log = log.appended("🛡️ ご安全に：被ダメ-20%（3回以下で止めた）");
+    log.append<LogMessage::safetySkill>();
   }
 
   const StopHit hit = stopHit(s, balance());
   int dealt = hit.dealt;
   if (hit.lastStand) {
-    log = log.appended("⚔️ 背水の陣：HP≤30% → 与ダメ+30%");
+    log.append<LogMessage::lastStand>();
   }
   const BossAbilities& abilities = balance().bossAbilities;
   if (hit.boss1HalvedTo) {
     f = f.copyWith({.boss1FirstHitTaken = true});
-    log = log.appended("🛡️ 防御型能力：初撃軽減{}% → ダメージ{}",
-                       roundHalfAwayFromZero((1 - abilities.boss1FirstHit) * 100),
-                       *hit.boss1HalvedTo);
+    log.append<LogMessage::boss1FirstHit>(
+        roundHalfAwayFromZero((1 - abilities.boss1FirstHit) * 100), *hit.boss1HalvedTo);
   }
   if (hit.boss1Nullified) {
-    log = log.appended("🛡️ 防御型能力：{}以下のダメージ無効",
-                       abilities.boss1Threshold);
+    log.append<LogMessage::boss1Nullified>(abilities.boss1Threshold);
   }
   if (const std::optional<double> evasion = stopEvasionChance(s, balance())) {
     if (rng().nextDouble() < *evasion) {
-      log = log.appended("💨 回避型能力：攻撃を回避！（回避率{}%）",
-                         roundHalfAwayFromZero(*evasion * 100));
+      log.append<LogMessage::boss2Evaded>(roundHalfAwayFromZero(*evasion * 100));
       dealt = 0;
     }
   } else if (s.enemy.id == "boss4" && f.rollCountThisBattle > 0 &&
              f.rollCountThisBattle % abilities.boss4TriggerEvery == 0) {
     if (rng().nextDouble() >= abilities.boss4TriggerChance) {
-      log = log.appended("📊 ロール回数：{}回（{}の倍数到達、能力不発）", f.rollCountThisBattle,
-                         abilities.boss4TriggerEvery);
+      log.append<LogMessage::boss4NotTriggered>(f.rollCountThisBattle, abilities.boss4TriggerEvery);
     } else {
       f = f.copyWith({.boss3RollIndex = 0, .boss4NextFixed = true});
-      log = log.appended(
-          "⚠️ メタボス能力発動：{}回目のロール（{}の倍数！{}%確率）次のターン出目固定",
+      log.append<LogMessage::boss4Triggered>(
           f.rollCountThisBattle, abilities.boss4TriggerEvery,
           roundHalfAwayFromZero(abilities.boss4TriggerChance * 100));
     }
   }
 
   const EnemyState enemy = s.enemy.copyWith(loweredHp(s.enemy.hp, dealt, s.enemy.maxHp));
-  log = log.appended("🛑 STOP：BANK {} → 確定ダメージ {}", f.accumulatedDamage, dealt)
-            .appended("👾 敵HP: {} → {}", s.enemy.hp, enemy.hp);
+  log.append<LogMessage::stopDamage>(f.accumulatedDamage, dealt);
+  log.append<LogMessage::enemyHp>(s.enemy.hp, enemy.hp);
   f = f.copyWith({.accumulatedDamage = 0,
                   .doublerActive = false,
                   .limitBreakActive = false,
@@ -174,7 +168,7 @@ GameState GameEngine::stop(const GameState& s) const {
                   .clearLastRoll = true});
   const GameState dealtState = s.copyWith({.player = p, .enemy = enemy, .battle = f, .log = log});
   if (enemy.hp > 0) {
-    return enemyTurn(dealtState, "STOP");
+    return enemyTurn(dealtState, logEntry<LogMessage::enemyTurnAfterStop>());
   }
   return victory(*this, dealtState);
 }

@@ -49,10 +49,10 @@ RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, Skil
 RunRecord simulateRun(const DicePreset& preset, std::uint64_t seed, const Policy& policy,
                       std::optional<SkillType> skill, int challengeLevel,
                       std::shared_ptr<const BalanceTables> balance) {
-  // The report reads the run's states, never its log.
+  // The report reads the run's states; its log is never formatted.
   GameNotifier game(std::make_unique<GameEngine>(std::make_unique<DefaultRng>(seed), preset,
                                                  challengeLevel, std::move(balance)),
-                    nullptr, RunLog::Text::dropped);
+                    nullptr);
   NotifierControls controls(game);
   PlayerRng playerRng(playerSeed(seed));
   const SkillType start =

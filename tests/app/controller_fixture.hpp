@@ -10,6 +10,7 @@
 #include "app/audio_sink.hpp"
 #include "app/game_notifier.hpp"
 #include "core/game_data.hpp"
+#include "core/log_text.hpp"
 #include "core/rng.hpp"
 
 namespace saikoro {
@@ -61,7 +62,7 @@ class ControllerTest : public ::testing::Test {
   }
 
   const GameState& state() const { return game->state(); }
-  const std::string& lastLine() const { return state().log.back(); }
+  std::string lastLine() const { return logLine(state().log.back(), sourceLanguage()); }
 
   EventRecorder recorder;
   std::unique_ptr<GameNotifier> game;

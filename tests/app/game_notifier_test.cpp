@@ -14,7 +14,7 @@ class GameNotifierTest : public ControllerTest {};
 
 TEST_F(GameNotifierTest, NewRunHasTheOpeningLinesEveryItemAtZeroAndNoDie) {
   const GameState& s = state();
-  EXPECT_THAT(std::vector<std::string>(s.log.begin(), s.log.end()),
+  EXPECT_THAT(logLines(s.log, sourceLanguage()),
               ElementsAre("🧾 RUN開始：プリセット「ノーマル」",
                           "⚔️ BATTLE START：敵「序盤A」"));
   // In this order: a map's equality compares its order too.

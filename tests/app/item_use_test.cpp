@@ -54,7 +54,7 @@ TEST_F(ItemUseTest, TheItemIsSpentAndActsInOnePublishedState) {
   EXPECT_EQ(published[0].inventory.get(ItemType::healPack), 1);
   EXPECT_TRUE(published[0].usedItemThisTurn);
   EXPECT_EQ(published[0].player.hp, 30);
-  EXPECT_EQ(published[0].log.back(), "💊 回復パック：HP+10");
+  EXPECT_EQ(logLine(published[0].log.back(), sourceLanguage()), "💊 回復パック：HP+10");
 }
 
 struct HitPointCase {

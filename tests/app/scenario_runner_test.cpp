@@ -17,6 +17,7 @@
 #include "app/scenario/replay_tool.hpp"
 #include "app/state_container.hpp"
 #include "core/game_data.hpp"
+#include "core/log_text.hpp"
 #include "core/offers.hpp"
 
 namespace saikoro {
@@ -60,7 +61,8 @@ TEST(ScenarioRunner, PlaysThroughTheControllerAndChecksTheState) {
                                                       "expect-no-log \"ROLL\"\n",
                       runner),
             "");
-  EXPECT_EQ(runner.state().log.back(), "❤️ プレイヤーHP: 40 → 35");
+  EXPECT_EQ(logLine(runner.state().log.back(), sourceLanguage()),
+            "❤️ プレイヤーHP: 40 → 35");
 }
 
 TEST(ScenarioRunner, AFailedExpectationNamesItsLineAndBothValues) {
@@ -234,7 +236,7 @@ TEST(ReplayTool, ReplaysARunRecordAsTheGamePlayedIt) {
     game.dispatch(i % 3 == 2 ? Action{Stop{}} : Action{Roll{}});
   }
   std::string log;
-  for (const std::string& line : game.state().log) {
+  for (const std::string& line : logLines(game.state().log, sourceLanguage())) {
     log += line + "\n";
   }
 
@@ -259,7 +261,7 @@ TEST(ReplayTool, ReplaysTheRecordOfAnEndedRun) {
   const ToolRun run = runTool({"-"}, writeRunRecord(*played.record()));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_THAT(run.out, HasSubstr(game.state().log.back()));
+  EXPECT_THAT(run.out, HasSubstr(logLine(game.state().log.back(), sourceLanguage())));
 }
 
 TEST(ReplayTool, ARecordThatCannotBePlayedSaysWhyInOneLine) {

@@ -10,6 +10,7 @@
 
 #include "app/record/seeds.hpp"
 #include "core/game_data.hpp"
+#include "core/log_text.hpp"
 #include "core/offers.hpp"
 #include "core/queries.hpp"
 #include "core/skill_candidates.hpp"
@@ -245,9 +246,8 @@ TEST_F(RunRecordOfContainer, ResumingRebuildsTheSameRunAndTellsTheRecordWatchers
   EXPECT_EQ(resumed.selectedPresetIndex(), 4);
   EXPECT_EQ(resumed.record(), played.record());
   const GameState& state = resumed.game().state();
-  EXPECT_EQ(
-      std::vector<std::string>(state.log.begin(), state.log.end()),
-      std::vector<std::string>(played.game().state().log.begin(), played.game().state().log.end()));
+  EXPECT_EQ(logLines(state.log, sourceLanguage()),
+            logLines(played.game().state().log, sourceLanguage()));
   EXPECT_EQ(state.enemy.hp, played.game().state().enemy.hp);
   EXPECT_EQ(containerTold, 1);
   EXPECT_EQ(recordTold, 1);
@@ -325,7 +325,7 @@ TEST(ChosenSeed, MakesTheNextRunWhichPlaysAsAnyRunOfThatSeed) {
       game.dispatch(Roll{});
     }
     logs.emplace_back();
-    for (const std::string& line : game.state().log) {
+    for (const std::string& line : logLines(game.state().log, sourceLanguage())) {
       logs.back() += line + "\n";
     }
     // Only the next run: the one after draws a seed of its own again.

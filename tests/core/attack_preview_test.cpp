@@ -12,7 +12,7 @@
 namespace saikoro {
 namespace {
 
-using Setup = std::function<GameState(GameState)>;
+using Setup = std::function<GameState(const GameState&)>;
 
 struct PreviewCase {
   const char* name;
@@ -29,8 +29,9 @@ void PrintTo(const PreviewCase& c, std::ostream* out) {
 int lastAttack(const RunLog& log) {
   const std::string prefix = "💢 敵の攻撃: ";
   for (std::size_t i = log.size(); i > 0; --i) {
-    if (log[i - 1].starts_with(prefix)) {
-      return std::stoi(log[i - 1].substr(prefix.size()));
+    const std::string line = logLine(log[i - 1], sourceLanguage());
+    if (line.starts_with(prefix)) {
+      return std::stoi(line.substr(prefix.size()));
     }
   }
   ADD_FAILURE() << "no enemy attack logged";
@@ -67,23 +68,24 @@ using E = EventEffectType;
 INSTANTIATE_TEST_SUITE_P(
     Cases, AttackPreview,
     ::testing::Values(
-        PreviewCase{"emptyBankOnlyABust", [](GameState s) { return s; }, 5, std::nullopt},
-        PreviewCase{"plain", [](GameState s) { return withBattle(s, {.accumulatedDamage = 4}); }, 5,
+        PreviewCase{"emptyBankOnlyABust", [](const GameState& s) { return s; }, 5, std::nullopt},
+        PreviewCase{"plain",
+                    [](const GameState& s) { return withBattle(s, {.accumulatedDamage = 4}); }, 5,
                     5},
         // The doubler's ×1.5 lands after a bust; a STOP spends it first.
         PreviewCase{"doubler",
-                    [](GameState s) {
+                    [](const GameState& s) {
                       return withBattle(s, {.accumulatedDamage = 4, .doublerActive = true});
                     },
                     8, 5},
         PreviewCase{"vulnerable",
-                    [](GameState s) {
+                    [](const GameState& s) {
                       return withBattle(
                           s, {.accumulatedDamage = 4, .effects = Effects{{E::vulnerable, 2}}});
                     },
                     6, 6},
         PreviewCase{"blessingTakesEither",
-                    [](GameState s) {
+                    [](const GameState& s) {
                       return withBattle(s, {.accumulatedDamage = 4,
                                             .doublerActive = true,
                                             .effects = Effects{{E::blessing, 1}}});
@@ -91,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0, 0},
         // Three rolls or fewer: a STOP sets "safety" before the enemy strikes.
         PreviewCase{"safetyOnAnEarlyStop",
-                    [](GameState s) {
+                    [](const GameState& s) {
                       return withBattle(
                           s.copyWith({.equippedSkills = SkillList{SkillType::safety}}),
                           {.accumulatedDamage = 4, .rollCountThisBattle = 2});
@@ -100,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Recoil's STOP cost brings 14 of 40 down to 30%: last stand raises
         // the blow after a STOP only.
         PreviewCase{"recoilIntoLastStand",
-                    [](GameState s) {
+                    [](const GameState& s) {
                       return withBattle(
                           s.copyWith({.player = PlayerState{14, 40},
                                       .equippedSkills = SkillList{SkillType::lastStand}}),
@@ -108,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     5, 6},
         PreviewCase{"midBossVulnerableAndDoubler",
-                    [](GameState s) {
+                    [](const GameState& s) {
                       return withBattle(
                           s.copyWith({.enemy = enemyById("m2", builtInBalance())->copyWith(200)}),
                           {.accumulatedDamage = 4,

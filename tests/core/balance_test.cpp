@@ -31,10 +31,11 @@ TEST_F(BalanceTest, AnEngineReadsTheBalanceItIsGivenAndAnotherTheGamesOwn) {
   EXPECT_EQ(enemyById("boss1", given)->hp, 30);
   EXPECT_EQ(stopHit(facingBoss1(freshRun(), given, 4), given).dealt, 4);
   // The enemy survives the nullified hit and strikes back: nothing is drawn.
-  const RunLog log = changedEngine.onStop(facingBoss1(freshRun(), given, 2)).log;
-  EXPECT_NE(
-      std::find(log.begin(), log.end(), "🛡️ 防御型能力：2以下のダメージ無効"),
-      log.end());
+  const std::vector<std::string> lines =
+      logLines(changedEngine.onStop(facingBoss1(freshRun(), given, 2)).log, sourceLanguage());
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "🛡️ 防御型能力：2以下のダメージ無効"),
+            lines.end());
 
   const Balance& own = engine().balance();
   EXPECT_EQ(enemyById("boss1", own)->hp, 55);

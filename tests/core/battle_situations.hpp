@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_data.hpp"
+#include "core/log_text.hpp"
 #include "core/models.hpp"
 #include "core/queries.hpp"
 
@@ -50,7 +51,7 @@ inline GameState withSkills(const GameState& s, SkillList skills) {
 inline std::vector<std::string> newLines(const GameState& before, const GameState& after) {
   std::vector<std::string> lines;
   for (std::size_t i = before.log.size(); i < after.log.size(); ++i) {
-    lines.push_back(after.log[i]);
+    lines.push_back(logLine(after.log[i], sourceLanguage()));
   }
   return lines;
 }

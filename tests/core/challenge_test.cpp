@@ -7,6 +7,7 @@
 #include "core/balance.hpp"
 #include "core/engine.hpp"
 #include "core/initial_state.hpp"
+#include "core/log_text.hpp"
 #include "core/rng.hpp"
 
 namespace saikoro {
@@ -73,8 +74,7 @@ class LadderTopTest : public ::testing::Test {
 
 TEST_F(LadderTopTest, TheRunStartsWeakerAgainstAStrongerEnemy) {
   const GameEngine engine = engineAt(6);
-  const GameState s =
-      initialState(engine.preset(), engine.balance(), RunLog::Text::kept, engine.challenge());
+  const GameState s = initialState(engine.preset(), engine.balance(), engine.challenge());
   EXPECT_EQ(s.player, (PlayerState{30, 30}));
   EXPECT_EQ(s.enemy.hp, 18);  // 15 + 20%
   EXPECT_EQ(s.enemy.maxHp, 18);
@@ -91,12 +91,11 @@ TEST_F(LadderTopTest, AWonBattlePaysLessAndTheShopAsksMore) {
   rng->pushDouble(0.99);  // no drop
   rng->pushDouble(0.5);   // the reward choice
   const GameEngine engine = engineAt(6, std::move(rng));
-  const GameState s =
-      initialState(engine.preset(), engine.balance(), RunLog::Text::kept, engine.challenge());
+  const GameState s = initialState(engine.preset(), engine.balance(), engine.challenge());
   const GameState won =
       engine.perform(s.copyWith({.battle = s.battle.copyWith({.accumulatedDamage = 18})}), Stop{});
   EXPECT_EQ(won.gold, 6);  // 12 − 50%
-  EXPECT_EQ(won.log[won.log.size() - 2], "💰 報酬：6G獲得（所持: 6G）");
+  EXPECT_EQ(logLine(won.log[won.log.size() - 2], sourceLanguage()), "💰 報酬：6G獲得（所持: 6G）");
 
   const GameEngine shop = engineAt(6, std::make_unique<DefaultRng>(3));
   for (const ShopOffer& offer : shop.generateShopOffers(s)) {
@@ -115,7 +114,7 @@ TEST_F(LadderTopTest, EachLevelHasOnlyTheStepsUpToIt) {
 TEST(ChallengeLevelZeroTest, IsTheGameAsItIs) {
   const GameEngine engine(std::make_unique<ScriptedRng>(), dicePresets[0], 0);
   EXPECT_EQ(engine.challenge(), ChallengeRules{});
-  EXPECT_EQ(initialState(engine.preset(), engine.balance(), RunLog::Text::kept, engine.challenge()),
+  EXPECT_EQ(initialState(engine.preset(), engine.balance(), engine.challenge()),
             initialState(engine.preset(), engine.balance()));
 }
 

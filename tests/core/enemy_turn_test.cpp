@@ -119,7 +119,7 @@ TEST_F(EnemyTurnTest, ForesightEndingThisTurnDiscardsTheForeseenFace) {
                                  .foresightNext = 3});
   const GameState r = engine().onStop(s);
   EXPECT_FALSE(r.battle.foresightNext.has_value());
-  EXPECT_EQ(r.log.back(), "  先読み：終了");
+  EXPECT_EQ(logLine(r.log.back(), sourceLanguage()), "  先読み：終了");
 }
 
 TEST_F(EnemyTurnTest, SurvivingFreesTheItemOfTheTurn) {
@@ -140,12 +140,12 @@ TEST_F(EnemyTurnTest, ALethalAttackWaitsForARerollTokenOrEndsTheRun) {
     EXPECT_EQ(r.player.hp, 0);
     EXPECT_EQ(r.battle.hpBeforeTurn, 5);
     if (tokens == 0) {
-      EXPECT_EQ(r.log.back(), "☠️ 倒れた… RUN失敗");
+      EXPECT_EQ(logLine(r.log.back(), sourceLanguage()), "☠️ 倒れた… RUN失敗");
       EXPECT_EQ(r.view, ViewState::runEnd);
       EXPECT_EQ(r.outcome, RunOutcome::lose);
       EXPECT_FALSE(r.pendingDeath);
     } else {
-      EXPECT_EQ(r.log.back(), "💀 HP 0！再振りトークンで復活できます");
+      EXPECT_EQ(logLine(r.log.back(), sourceLanguage()), "💀 HP 0！再振りトークンで復活できます");
       EXPECT_EQ(r.view, ViewState::battle);
       EXPECT_FALSE(r.outcome.has_value());
       EXPECT_TRUE(r.pendingDeath);

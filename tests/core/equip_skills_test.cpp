@@ -68,11 +68,12 @@ TEST_F(EquipRule, EquipsTheChosenSkillsAndKeepsTheirCooldowns) {
   EXPECT_EQ(after.equippedSkills, (SkillList{S::littleExtra, S::safety}));
   EXPECT_EQ(after.ownedSkills, s.ownedSkills);
   EXPECT_EQ(after.skillCooldowns, s.skillCooldowns);
-  EXPECT_EQ(after.log.back(), "🔧 スキル装備：少しの追加, ご安全に（装備中: 2/2）");
+  EXPECT_EQ(logLine(after.log.back(), sourceLanguage()),
+            "🔧 スキル装備：少しの追加, ご安全に（装備中: 2/2）");
 
   const GameState none = engine().perform(after, EquipSkills{});
   EXPECT_TRUE(none.equippedSkills.empty());
-  EXPECT_EQ(none.log.back(), "🔧 スキル装備：なし（装備中: 0/2）");
+  EXPECT_EQ(logLine(none.log.back(), sourceLanguage()), "🔧 スキル装備：なし（装備中: 0/2）");
 }
 
 TEST_F(EquipRule, InABattleTheSkillsStayAsTheyAre) {

@@ -235,7 +235,7 @@ TEST_F(EventsTest, HitPointCostsAreClamped) {
   const GameState loosenedAtFive =
       engine().chooseEvent(atEvent(2).copyWith({.player = PlayerState{5, 5}}), 1);
   EXPECT_EQ(loosenedAtFive.player, (PlayerState{1, 1}));
-  EXPECT_EQ(loosenedAtFive.log[loosenedAtFive.log.size() - 3],
+  EXPECT_EQ(logLine(loosenedAtFive.log[loosenedAtFive.log.size() - 3], sourceLanguage()),
             "🧬 代償：最大HP-5（Max 1）");
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/initial_state.hpp"
 #include "core/items.hpp"
+#include "core/log_text.hpp"
 
 namespace saikoro {
 namespace {
@@ -29,7 +30,10 @@ class ItemRules : public ::testing::TestWithParam<ItemCase> {};
 TEST_P(ItemRules, EachItemActsInOneStep) {
   const ItemCase& c = GetParam();
   const GameState before = hurt();
-  EXPECT_EQ(applyItem(before, c.item), c.expected(before).withLine(c.line));
+  const GameState after = applyItem(before, c.item);
+  EXPECT_EQ(after.copyWith({.log = before.log}), c.expected(before));
+  ASSERT_EQ(after.log.size(), before.log.size() + 1);
+  EXPECT_EQ(logLine(after.log.back(), sourceLanguage()), c.line);
 }
 
 GameState withFlags(const GameState& s, const BattleFlagsChanges& changes) {

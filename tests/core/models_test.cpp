@@ -49,8 +49,8 @@ TEST(GameStateCopy, OutcomeAndDiceStateCannotBeCleared) {
 TEST(GameStateCopy, EveryCopyKeepsMaxFloorAndPresetName) {
   GameState tampered = freshRun();
   tampered.maxFloor = 99;
-  for (const GameState& copy :
-       {tampered.copyWith({}), tampered.copyWith({.floor = 5}), tampered.withLine("x")}) {
+  for (const GameState& copy : {tampered.copyWith({}), tampered.copyWith({.floor = 5}),
+                                tampered.withLine<LogMessage::bust>()}) {
     EXPECT_EQ(copy.maxFloor, 6);
     EXPECT_EQ(copy.presetName, "ノーマル");
   }
@@ -109,7 +109,7 @@ TEST(StructuralSharing, ANewStateLeavesTheOldOneUnchanged) {
       {.battle = BattleFlags::initial(false, Effects{{EventEffectType::warp, 2}})});
   const GameState snapshot = old;
 
-  const GameState next = old.withLine("a").withLine("b").copyWith(
+  const GameState next = old.withLine<LogMessage::bust>().withLine<LogMessage::roll>(2).copyWith(
       {.battle = old.battle.copyWith(
            {.effects =
                 old.battle.effects.set(EventEffectType::warp, 1).set(EventEffectType::focus, 3)}),
@@ -131,7 +131,8 @@ TEST(StructuralSharing, CopiesShareListsInsteadOfCopyingThem) {
       {.shopOffers = ShopOffers{ShopOffer{ItemType::healPack, std::nullopt, "回復パック", 10}}});
   const GameState next = old.copyWith({.gold = 5});
   EXPECT_TRUE(next.shopOffers.sharesItemsWith(old.shopOffers));
-  EXPECT_EQ(&next.log[0], &old.log[0]);
+  EXPECT_TRUE(next.log.continues(old.log));
+  EXPECT_TRUE(old.log.continues(next.log));
 }
 
 // The short lists and the maps are held in place: a change builds a new one

@@ -85,7 +85,10 @@ TEST_P(Refusals, AreSilentOrLogOneLine) {
   const RefusalCase& c = GetParam();
   const std::optional<Refusal> refusal = refusalOf(c.state(), c.action);
   ASSERT_TRUE(refusal.has_value());
-  EXPECT_EQ(refusal->line, c.line);
+  ASSERT_EQ(refusal->line.has_value(), c.line.has_value());
+  if (c.line) {
+    EXPECT_EQ(logLine(*refusal->line, sourceLanguage()), *c.line);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -206,7 +209,8 @@ TEST(Gate, TheRerollWithoutGoldIsOfferedAndRefusedWithItsLine) {
   const std::optional<Refusal> refusal = refusalOf(s, RerollShop{});
   ASSERT_TRUE(refusal.has_value());
   EXPECT_TRUE(refusal->offered);
-  EXPECT_EQ(refusal->line, "⛔ リロールに1G必要（所持金不足）");
+  ASSERT_TRUE(refusal->line.has_value());
+  EXPECT_EQ(logLine(*refusal->line, sourceLanguage()), "⛔ リロールに1G必要（所持金不足）");
 }
 
 TEST(Gate, StartingSkillsAreTakenOnceAtTheStart) {
@@ -225,7 +229,9 @@ TEST(Offers, PerformingARefusedActionLeavesTheStateOrAddsItsLine) {
   const GameEngine engine(std::make_unique<ScriptedRng>(), dicePresets[0]);
   const GameState shop = inShop(2, 1);
   EXPECT_EQ(engine.perform(shop, Roll{}), shop);
-  EXPECT_EQ(engine.perform(shop, RerollShop{}), shop.withLine("⛔ リロールに3G必要（所持金不足）"));
+  const GameState refused = engine.perform(shop, RerollShop{});
+  EXPECT_EQ(refused, shop.withLine<LogMessage::rerollTooDear>(3));
+  EXPECT_EQ(logLine(refused.log.back(), sourceLanguage()), "⛔ リロールに3G必要（所持金不足）");
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_P(Purifier, RemovesTheLongestDebuffOrIsRefusedUnspent) {
   const GameState after = engine().perform(s, UseItem{ItemType::purifier});
   EXPECT_EQ(after.battle.effects, c.after);
   EXPECT_EQ(after.log.size(), s.log.size() + 1);
-  EXPECT_EQ(after.log.back(), c.line);
+  EXPECT_EQ(logLine(after.log.back(), sourceLanguage()), c.line);
   EXPECT_EQ(after.inventory.valueOr(ItemType::purifier, 0), c.purifiersLeft);
   // A refused use leaves the turn's item use free.
   EXPECT_EQ(after.usedItemThisTurn, c.purifiersLeft == 1);

@@ -294,10 +294,11 @@ TEST_F(RollTest, Boss3FixesTheFacesOneTwoThreeAcrossTurns) {
     faces.push_back(*s.battle.lastRoll);
   };
   roll();
-  EXPECT_EQ(s.log.back(), "❤️ プレイヤーHP: 40 → 30");  // the first roll busts
+  EXPECT_EQ(logLine(s.log.back(), sourceLanguage()),
+            "❤️ プレイヤーHP: 40 → 30");  // the first roll busts
   roll();
   roll();
-  EXPECT_EQ(s.log[s.log.size() - 2], "🎯 妨害型能力：出目固定 → 3");
+  EXPECT_EQ(logLine(s.log[s.log.size() - 2], sourceLanguage()), "🎯 妨害型能力：出目固定 → 3");
   s = engine().onStop(s);
   EXPECT_EQ(s.enemy.hp, 55);
   roll();

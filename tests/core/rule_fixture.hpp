@@ -7,6 +7,7 @@
 #include "core/engine.hpp"
 #include "core/game_data.hpp"
 #include "core/initial_state.hpp"
+#include "core/log_text.hpp"
 #include "core/rng.hpp"
 
 namespace saikoro {

@@ -161,7 +161,7 @@ TEST_F(CompleteRunTest, FromTheFirstBattleToTheBossesDefeat) {
   EXPECT_EQ(state.inventory.get(ItemType::rerollToken), 1);
   EXPECT_EQ(state.ownedSkills, SkillList{SkillType::lastStand});
   EXPECT_EQ(state.diceState->getEffectiveFaces(), (std::vector<int>{7, 6, 6, 6, 6, 6}));
-  EXPECT_EQ(state.log.back(), "🏆 全てのフロアを制覇！RUN CLEAR!!");
+  EXPECT_EQ(logLine(state.log.back(), sourceLanguage()), "🏆 全てのフロアを制覇！RUN CLEAR!!");
 }
 
 TEST_F(CompleteRunTest, ARunLostOnTheSecondFloor) {
@@ -187,7 +187,7 @@ TEST_F(CompleteRunTest, ARunLostOnTheSecondFloor) {
   EXPECT_EQ(state.player.hp, 0);
   EXPECT_EQ(state.gold, 4);
   EXPECT_EQ(state.inventory.get(ItemType::healPack), 1);
-  EXPECT_EQ(state.log.back(), "☠️ 倒れた… RUN失敗");
+  EXPECT_EQ(logLine(state.log.back(), sourceLanguage()), "☠️ 倒れた… RUN失敗");
 }
 
 }  // namespace

@@ -179,7 +179,9 @@ TEST_F(ShopTest, EverySkillCanBeBoughtTwice) {
 
 TEST_F(ShopTest, APurchaseWithoutEnoughGoldOnlyLogsTheRefusal) {
   const GameState before = shop(2, ShopOffers{itemOffer(ItemType::healPack)});
-  EXPECT_EQ(engine().buy(before, 0), before.withLine("💸 お金が足りない（8G）"));
+  const GameState refused = engine().buy(before, 0);
+  EXPECT_EQ(refused, before.withLine<LogMessage::tooLittleGold>(8));
+  EXPECT_EQ(logLine(refused.log.back(), sourceLanguage()), "💸 お金が足りない（8G）");
 }
 
 TEST_F(ShopTest, APurchaseOutsideTheOffersOrTheShopChangesNothing) {
@@ -207,14 +209,14 @@ TEST_F(ShopTest, RerollsCostOneThreeFiveAndTheNextVisitStartsAtOneAgain) {
                           "🔄 ショップをリロール（5G消費）"));
 
   const GameState refused = engine().rerollShop(state);
-  EXPECT_EQ(refused, state.withLine("⛔ リロールに7G必要（所持金不足）"));
+  EXPECT_EQ(refused, state.withLine<LogMessage::rerollTooDear>(7));
 
   drawFullShop();
   const GameState nextVisit = engine().startShop(state.copyWith({.floor = 4}));
   drawFullShop();
   const GameState rerolled = engine().rerollShop(nextVisit);
   EXPECT_EQ(rerolled.gold, 0);
-  EXPECT_EQ(rerolled.log.back(), "🔄 ショップをリロール（1G消費）");
+  EXPECT_EQ(logLine(rerolled.log.back(), sourceLanguage()), "🔄 ショップをリロール（1G消費）");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/scenario/json_value.hpp"
 #include "app/scenario/state_json.hpp"
 #include "core/enums.hpp"
+#include "core/log_text.hpp"
 
 namespace saikoro::explore {
 namespace {
@@ -96,13 +97,14 @@ std::vector<std::string> stateViolations(const GameState& state, std::string_vie
   return out;
 }
 
-std::optional<std::string> changedLine(const std::vector<std::string>& lines, const RunLog& log) {
+std::optional<std::string> changedLine(const std::vector<LogEntry>& lines, const RunLog& log) {
   if (log.size() < lines.size()) {
     return fmt::format("the log shrank from {} to {} lines", lines.size(), log.size());
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (log[i] != lines[i]) {
-      return fmt::format("log line {} changed from \"{}\" to \"{}\"", i + 1, lines[i], log[i]);
+      return fmt::format("log line {} changed from \"{}\" to \"{}\"", i + 1,
+                         logLine(lines[i], sourceLanguage()), logLine(log[i], sourceLanguage()));
     }
   }
   return std::nullopt;

@@ -20,7 +20,7 @@ std::vector<std::string> stateViolations(const GameState& state, std::string_vie
 
 // Where `log` differs from `lines` in its first lines.size() lines, or
 // absent when it starts with exactly those lines.
-std::optional<std::string> changedLine(const std::vector<std::string>& lines, const RunLog& log);
+std::optional<std::string> changedLine(const std::vector<LogEntry>& lines, const RunLog& log);
 
 // A deep copy of the state as text: its JSON, with the log's length in
 // place of its lines (the lines are copied and compared as they are, which

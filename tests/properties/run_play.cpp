@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "core/game_data.hpp"
+#include "core/log_text.hpp"
 #include "run_checks.hpp"
 
 namespace saikoro::explore {
@@ -130,7 +131,9 @@ void RunPlay::checkRefusal(const Refusal& refusal, const GameState& before,
     violation(fmt::format("the refusal ({}) changed the state: {}", refusal.reason,
                           firstDifference(expected, m_snapshot)));
   } else if (refusal.line && after.log.back() != *refusal.line) {
-    violation(fmt::format("the refusal added \"{}\", not \"{}\"", after.log.back(), *refusal.line));
+    violation(fmt::format("the refusal added \"{}\", not \"{}\"",
+                          logLine(after.log.back(), sourceLanguage()),
+                          logLine(*refusal.line, sourceLanguage())));
   }
 }
 

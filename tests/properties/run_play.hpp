@@ -58,8 +58,8 @@ class RunPlay {
   GameNotifier* m_game = nullptr;  // the container's run, made at the start
   std::string_view m_presetName;
   std::vector<Action> m_moves;
-  std::vector<std::string> m_lines;  // the log so far, line by line
-  std::string m_snapshot;            // the current state, deeply copied
+  std::vector<LogEntry> m_lines;  // the log so far, entry by entry
+  std::string m_snapshot;         // the current state, deeply copied
   std::vector<std::string> m_violations;
 };
 

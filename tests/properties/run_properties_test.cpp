@@ -171,8 +171,7 @@ RC_GTEST_PROP(RunProperties, ARunSavedAfterAnyActionResumesExactly, ()) {
   const GameState& expected = game.state();
   const GameState& actual = resumed.game().state();
   RC_ASSERT(snapshot(actual) == snapshot(expected));
-  RC_ASSERT(std::vector<std::string>(actual.log.begin(), actual.log.end()) ==
-            std::vector<std::string>(expected.log.begin(), expected.log.end()));
+  RC_ASSERT(actual.log == expected.log);
   RC_ASSERT(resumed.record() == played.record());
 }
 

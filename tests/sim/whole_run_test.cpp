@@ -80,68 +80,6 @@ TEST(WholeRunCoverageTest, TheRandomPlayerPressesEveryKindOfButton) {
   }
 }
 
-// The real controller twice over: one run keeps its log's text, the other,
-// of the same seed, drops it as the simulator's runs do. Every action goes
-// to both, and after each the two must still be the same run: the same
-// state but for the log's text, and logs of the same length.
-class TwinControls final : public Controls {
- public:
-  TwinControls(GameNotifier& kept, GameNotifier& dropped) : m_kept(kept), m_dropped(dropped) {}
-
-  const GameState& state() const override { return m_kept.state(); }
-  const GameEngine& engine() const override { return m_kept.engine(); }
-  void startWith(SkillType skill) override {
-    m_kept.startWith(skill);
-    m_dropped.startWith(skill);
-    check("the start");
-  }
-  void perform(const Action& action) override {
-    m_kept.perform(action);
-    m_dropped.perform(action);
-    check(toString(action));
-  }
-
-  int checked = 0;
-
- private:
-  static GameState withoutLog(const GameState& state) { return state.copyWith({.log = RunLog()}); }
-
-  void check(const std::string& after) {
-    const GameState& kept = m_kept.state();
-    const GameState& dropped = m_dropped.state();
-    ++checked;
-    EXPECT_EQ(kept.log.size(), dropped.log.size()) << "after " << after;
-    EXPECT_TRUE(withoutLog(kept) == withoutLog(dropped)) << "after " << after;
-  }
-
-  NotifierControls m_kept;
-  NotifierControls m_dropped;
-};
-
-TEST(WholeRunLogTest, ARunWithoutLogTextPlaysAsTheGamePlaysIt) {
-  for (const char* name : {"threshold:15", "random"}) {
-    const std::unique_ptr<Policy> policy = makePolicy(name);
-    for (int preset = 0; preset < static_cast<int>(dicePresets.size()); ++preset) {
-      for (std::uint64_t run = 0; run < 20; ++run) {
-        const std::uint64_t seed = runSeed(7, preset, run);
-        const DicePreset& dice = dicePresets[static_cast<std::size_t>(preset)];
-        GameNotifier kept(std::make_unique<GameEngine>(std::make_unique<DefaultRng>(seed), dice),
-                          nullptr);
-        GameNotifier dropped(std::make_unique<GameEngine>(std::make_unique<DefaultRng>(seed), dice),
-                             nullptr, RunLog::Text::dropped);
-        ASSERT_TRUE(kept.state().log.keepsText());
-        ASSERT_FALSE(dropped.state().log.keepsText());
-        TwinControls controls(kept, dropped);
-        PlayerRng player(playerSeed(seed));
-        const SkillType start = policy->pickStartingSkill(offeredStartingSkills(player), player);
-        const RunRecord record = playRun(controls, *policy, player, start);
-        EXPECT_EQ(controls.checked, record.actions + 1) << name << " preset " << preset;
-        EXPECT_EQ(dropped.state().view, ViewState::runEnd);
-      }
-    }
-  }
-}
-
 // Presses a button that does nothing, for ever.
 class StuckPolicy final : public Policy {
  public:

@@ -351,7 +351,7 @@ class BattleDialogsTest : public QObject {
     BattleHarness::tap(in(skills, "activateSkillButton"));
     QVERIFY(battle().state().battle.littleExtraActive);
     QCOMPARE(battle().state().skillCooldowns.valueOr(SkillType::littleExtra, 0), 2);
-    QCOMPARE(fromUtf8(battle().state().log.back()),
+    QCOMPARE(fromUtf8(logLine(battle().state().log.back(), sourceLanguage())),
              QStringLiteral("✨ 少しの追加：発動（CD: 2戦闘）"));
     QVERIFY(QTest::qWaitFor([&] { return battle().find("skillDialog") == nullptr; }));
   }

@@ -144,7 +144,7 @@ class BattleOutlookTest : public QObject {
   // a tap on it goes back to the newest line. At the top no marker shows.
   void newLinesWhileScrolledAwayAreMarked() {
     for (int i = 0; i < 60; ++i) {
-      battle().setUp({.log = battle().state().log.appended("⏳ 待機中の一行")});
+      battle().setUp({.log = battle().state().log.appended<LogMessage::turnTicks>()});
     }
     battle().setUpFlags(
         {.effects = Effects{{EventEffectType::warp, 2}, {EventEffectType::focus, 1}}});
@@ -176,7 +176,7 @@ class BattleOutlookTest : public QObject {
     QCOMPARE(app.window->size(), QSize(520, 900));
     RunLog log;
     for (int i = 0; i < 30; ++i) {
-      log = log.appended("⏳ ターン経過：バフ・デバフ更新");
+      log = log.appended<LogMessage::turnTicks>();
     }
     app.publish(
         {.battle = app.state().battle.copyWith({.effects = Effects{{EventEffectType::warp, 2}}}),

@@ -12,6 +12,7 @@
 #include "app/state_container.hpp"
 #include "core/engine.hpp"
 #include "core/game_data.hpp"
+#include "core/log_text.hpp"
 #include "core/models.hpp"
 #include "core/rng.hpp"
 #include "ui/screens/battle_view.hpp"

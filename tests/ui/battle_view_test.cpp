@@ -302,7 +302,7 @@ class BattleViewTest : public QObject {
 
     BattleHarness::tap(battle().find("effectChip_warp"));
     QCOMPARE(
-        fromUtf8(battle().state().log.back()),
+        fromUtf8(logLine(battle().state().log.back(), sourceLanguage())),
         QStringLiteral("ℹ️ 歪み：1が2個追加される（バーストしやすい）"));
     QCOMPARE(battle().find<LogView>("logView")->visibleRows().front(), 0);
   }
@@ -479,7 +479,7 @@ class BattleViewTest : public QObject {
   }
 
   void logPanelGrowsFromAQuarterToTwoFifthsOfTheWindow() {
-    battle().setUp({.log = RunLog().appended("one line")});
+    battle().setUp({.log = RunLog().appended<LogMessage::bust>()});
     battle().setUpFlags(
         {.effects = Effects{{EventEffectType::warp, 2}, {EventEffectType::focus, 1}}});
     battle().open();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game_data.hpp"
+#include "core/log_text.hpp"
 #include "core/reward_choices.hpp"
 #include "game_window_fixture.hpp"
 #include "ui/screens/skill_management_dialog.hpp"
@@ -28,12 +29,16 @@ namespace saikoro {
 
 namespace {
 
-RunLog logOf(std::initializer_list<std::string> lines) {
+RunLog logOf(std::initializer_list<LogEntry> entries) {
   RunLog log;
-  for (const std::string& line : lines) {
-    log = log.appended(line);
+  for (const LogEntry& entry : entries) {
+    log = log.appended(entry);
   }
   return log;
+}
+
+LogEntry rolled(int face) {
+  return logEntry<LogMessage::roll>(face);
 }
 
 // The log lines a view shows, from the top.
@@ -187,13 +192,14 @@ class BetweenBattlesViewsTest : public QObject {
 
   void rewardViewShowsGoldAndTheNewestLogLineFirst() {
     showReward(2, RewardChoices{skipRewardChoice});
-    app().publish({.log = logOf({"一", "二", "三"})});
+    app().publish({.log = logOf({rolled(1), rolled(2), rolled(3)})});
     QCOMPARE(texts(control(QStringLiteral("rewardView"))).mid(0, 2),
              (QStringList{"✅ 敵撃破！", "所持金：30G"}));
     QWidget* view = control(QStringLiteral("rewardView"));
-    QCOMPARE(shownLines(view), (QStringList{"• 三", "• 二", "• 一"}));
-    app().publish({.log = app().state().log.appended("四")});
-    QCOMPARE(shownLines(view), (QStringList{"• 四", "• 三", "• 二", "• 一"}));
+    QCOMPARE(shownLines(view), (QStringList{"• 🎲 ROLL: 3", "• 🎲 ROLL: 2", "• 🎲 ROLL: 1"}));
+    app().publish({.log = app().state().log.appended(rolled(4))});
+    QCOMPARE(shownLines(view),
+             (QStringList{"• 🎲 ROLL: 4", "• 🎲 ROLL: 3", "• 🎲 ROLL: 2", "• 🎲 ROLL: 1"}));
     QVERIFY(app().shown(QStringLiteral("rewardLog")));
   }
 
@@ -288,7 +294,7 @@ class BetweenBattlesViewsTest : public QObject {
     app().settle();
     QCOMPARE(skillNames(app().state().equippedSkills), (QStringList{"safety", "littleExtra"}));
     QCOMPARE(app().state().skillCooldowns.valueOr(SkillType::littleExtra, 0), 1);
-    QCOMPARE(fromUtf8(app().state().log.back()),
+    QCOMPARE(fromUtf8(logLine(app().state().log.back(), sourceLanguage())),
              QStringLiteral("🔧 スキル装備：ご安全に, 少しの追加（装備中: 2/2）"));
     QVERIFY(app().window->findChild<SkillManagementDialog*>() == nullptr);
   }
@@ -393,11 +399,13 @@ class BetweenBattlesViewsTest : public QObject {
   }
 
   void runEndLogShowsTheNewestLineFirst() {
-    app().publish({.log = logOf({"🧾 RUN開始", "☠️ RUN失敗…"})});
+    app().publish({.log = logOf({logEntry<LogMessage::runStart>(PresetRef{0}),
+                                 logEntry<LogMessage::runGivenUp>()})});
     app().publish({.view = ViewState::runEnd, .outcome = RunOutcome::lose});
     QVERIFY(app().shown(QStringLiteral("runEndLog")));
     QCOMPARE(shownLines(control(QStringLiteral("runEndView"))),
-             (QStringList{"• ☠️ RUN失敗…", "• 🧾 RUN開始"}));
+             (QStringList{"• ☠️ RUN失敗…",
+                          "• 🧾 RUN開始：プリセット「ノーマル」"}));
   }
 
   void retryStopsTheAudioAndOffersSkillsForTheSamePreset() {

@@ -13,6 +13,7 @@
 #include "app/audio/audio_manager.hpp"
 #include "app/audio/recording_player_service.hpp"
 #include "app/state_container.hpp"
+#include "core/log_text.hpp"
 #include "core/models.hpp"
 #include "core/rng.hpp"
 #include "ui/game_services.hpp"

@@ -14,9 +14,10 @@ class RunLogModelTest : public QObject {
   Q_OBJECT
 
  private:
-  static RunLog logOf(std::initializer_list<const char*> lines, RunLog log = {}) {
-    for (const char* line : lines) {
-      log = log.appended(line);
+  // A log of rolls of these faces.
+  static RunLog logOf(std::initializer_list<int> faces, RunLog log = {}) {
+    for (const int face : faces) {
+      log = log.appended<LogMessage::roll>(face);
     }
     return log;
   }
@@ -24,32 +25,33 @@ class RunLogModelTest : public QObject {
  private slots:
   void showsTheNewestEntryFirstWithABullet() {
     RunLogModel model;
-    model.setLog(logOf({"⚔️ 開始", "🎲 ROLL: 3"}));
+    model.setLog(RunLog().appended<LogMessage::bust>().appended<LogMessage::roll>(3));
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.line(0), QStringLiteral("• 🎲 ROLL: 3"));
-    QCOMPARE(model.data(model.index(1)).toString(), QStringLiteral("• ⚔️ 開始"));
+    QCOMPARE(model.data(model.index(1)).toString(),
+             QStringLiteral("• 💥 バースト：蓄積が0に戻った"));
   }
 
   void aLongerLogAnnouncesOnlyItsNewRowsAtTheTop() {
     RunLogModel model;
-    const RunLog first = logOf({"a", "b", "c"});
+    const RunLog first = logOf({1, 2, 3});
     model.setLog(first);
     QSignalSpy inserted(&model, &RunLogModel::rowsInserted);
     QSignalSpy reset(&model, &RunLogModel::modelReset);
 
-    model.setLog(logOf({"d", "e"}, first));
+    model.setLog(logOf({4, 5}, first));
     QCOMPARE(reset.count(), 0);
     QCOMPARE(inserted.count(), 1);
     QCOMPARE(inserted.at(0).at(1).toInt(), 0);
     QCOMPARE(inserted.at(0).at(2).toInt(), 1);
-    QCOMPARE(model.line(0), QStringLiteral("• e"));
-    QCOMPARE(model.line(4), QStringLiteral("• a"));
+    QCOMPARE(model.line(0), QStringLiteral("• 🎲 ROLL: 5"));
+    QCOMPARE(model.line(4), QStringLiteral("• 🎲 ROLL: 1"));
 
     // The same lines again, appended to a copy of the first log: shown anew.
-    model.setLog(logOf({"d", "x"}, first));
+    model.setLog(logOf({4, 6}, first));
     QCOMPARE(reset.count(), 1);
     QCOMPARE(model.rowCount(), 5);
-    QCOMPARE(model.line(0), QStringLiteral("• x"));
+    QCOMPARE(model.line(0), QStringLiteral("• 🎲 ROLL: 6"));
   }
 
   void anUnrelatedLogIsShownAnew_data() {
@@ -62,16 +64,16 @@ class RunLogModelTest : public QObject {
   void anUnrelatedLogIsShownAnew() {
     QFETCH(int, lines);
     RunLogModel model;
-    model.setLog(logOf({"a", "b", "c"}));
+    model.setLog(logOf({1, 2, 3}));
     QSignalSpy reset(&model, &RunLogModel::modelReset);
     RunLog other;
     for (int i = 0; i < lines; ++i) {
-      other = other.appended("new run " + std::to_string(i));
+      other = other.appended<LogMessage::foresight>(i);
     }
     model.setLog(other);
     QCOMPARE(reset.count(), 1);
     QCOMPARE(model.rowCount(), lines);
-    QCOMPARE(model.line(0), QStringLiteral("• new run %1").arg(lines - 1));
+    QCOMPARE(model.line(0), QStringLiteral("• 🔮 先読み：次の出目は %1").arg(lines - 1));
   }
 };
 

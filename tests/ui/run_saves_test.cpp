@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/record/run_record.hpp"
+#include "core/log_text.hpp"
 #include "game_window_fixture.hpp"
 #include "save_dialog_answer.hpp"
 #include "test_files.hpp"
@@ -24,7 +25,7 @@ namespace saikoro {
 namespace {
 
 std::vector<std::string> linesOf(const GameState& state) {
-  return {state.log.begin(), state.log.end()};
+  return logLines(state.log, sourceLanguage());
 }
 
 }  // namespace

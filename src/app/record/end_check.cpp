@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/log_text.hpp"
+
 namespace saikoro {
 namespace {
 
@@ -20,8 +22,8 @@ std::string outcomeName(const std::optional<RunOutcome>& outcome) {
 
 std::uint64_t logHash(const RunLog& log) {
   std::uint64_t hash = kFnvOffset;
-  for (const std::string& line : log) {
-    for (const char c : line) {
+  for (const LogEntry& entry : log) {
+    for (const char c : logLine(entry, sourceLanguage())) {
       hash = hashed(hash, static_cast<unsigned char>(c));
     }
     hash = hashed(hash, '\n');

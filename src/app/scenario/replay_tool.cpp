@@ -16,6 +16,7 @@
 #include "app/scenario/json_value.hpp"
 #include "app/scenario/scenario_runner.hpp"
 #include "app/scenario/state_json.hpp"
+#include "core/log_text.hpp"
 #include "core/shown_text.hpp"
 
 namespace saikoro {
@@ -161,7 +162,7 @@ void printResult(const GameState& state, bool json, std::ostream& out) {
     out << writeJson(toJson(state), 2) << '\n';
     return;
   }
-  for (const std::string& line : state.log) {
+  for (const std::string& line : logLines(state.log, sourceLanguage())) {
     out << line << '\n';
   }
 }

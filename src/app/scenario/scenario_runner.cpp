@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/scenario/state_json.hpp"
+#include "core/log_text.hpp"
 #include "core/shown_text.hpp"
 
 namespace saikoro {
@@ -36,7 +37,7 @@ std::string logExcerpt(const RunLog& log, std::size_t cursor) {
   std::string excerpt = fmt::format("log lines {} to {}:", cursor + 1, log.size());
   const std::size_t shown = std::min(log.size(), cursor + kLinesShownOnMiss);
   for (std::size_t i = cursor; i < shown; ++i) {
-    excerpt += fmt::format("\n    {}", log[i]);
+    excerpt += fmt::format("\n    {}", logLine(log[i], sourceLanguage()));
   }
   if (shown < log.size()) {
     excerpt += "\n    …";
@@ -108,7 +109,7 @@ void ScenarioRunner::expectValue(const scenario::Expect& expect) {
 void ScenarioRunner::expectLog(const scenario::ExpectLog& expect) {
   const RunLog& log = state().log;
   for (std::size_t i = m_logCursor; i < log.size(); ++i) {
-    if (log[i] == expect.line) {
+    if (logLine(log[i], sourceLanguage()) == expect.line) {
       m_logCursor = i + 1;
       return;
     }
@@ -125,9 +126,10 @@ void ScenarioRunner::expectNoLog(const scenario::ExpectNoLog& expect) {
   const std::size_t from = checked <= log.size() ? std::max(m_logCursor, checked) : m_logCursor;
   checked = log.size();
   for (std::size_t i = from; i < log.size(); ++i) {
-    if (log[i].find(expect.text) != std::string::npos) {
+    const std::string line = logLine(log[i], sourceLanguage());
+    if (line.find(expect.text) != std::string::npos) {
       throw ExpectationFailed(
-          fmt::format("log line {} contains \"{}\": {}", i + 1, shownText(expect.text), log[i]));
+          fmt::format("log line {} contains \"{}\": {}", i + 1, shownText(expect.text), line));
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/scenario/json_path.hpp"
+#include "core/log_text.hpp"
 
 namespace saikoro {
 namespace {
@@ -67,7 +68,7 @@ JsonValue json(const InlineList<T, N>& list) {
 }
 
 JsonValue json(const RunLog& log) {
-  return jsonList(log);
+  return jsonList(logLines(log, sourceLanguage()));
 }
 
 template <class E, class V>
