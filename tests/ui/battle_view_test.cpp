@@ -321,7 +321,7 @@ class BattleViewTest : public QObject {
     QVERIFY(battle().window.rect().contains(popup->geometry()));
     QVERIFY(!popup->geometry().intersects(
         QRect(chip->mapTo(&battle().window, QPoint()), chip->size())));
-    QCOMPARE(fromUtf8(battle().state().log.back()),
+    QCOMPARE(fromUtf8(logLine(battle().state().log.back(), sourceLanguage())),
              QStringLiteral("ℹ️ 脆弱：被ダメージ+25%"));
 
     // The next tap closes it and still reaches its control.

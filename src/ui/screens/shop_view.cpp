@@ -7,9 +7,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/log_text.hpp"
 #include "core/models.hpp"
 #include "core/offers.hpp"
 #include "core/queries.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/action_control.hpp"
 #include "ui/screens/offer_description.hpp"
 #include "ui/screens/shop_offer_card.hpp"
@@ -91,7 +93,7 @@ void ShopView::redraw(const GameState& state, const std::optional<Action>& cause
   m_reroll->setEnabled(isOffered(state, RerollShop{}) && !refusal);
   m_rerollRefusal->setVisible(refusal && refusal->line);
   if (refusal && refusal->line) {
-    m_rerollRefusal->setEmojiText(fromUtf8(*refusal->line));
+    m_rerollRefusal->setEmojiText(fromUtf8(logLine(*refusal->line, shownLanguage())));
   }
   m_shownState = state;
   followOffers(state.shopOffers, cause);
