@@ -421,6 +421,405 @@
     </message>
 </context>
 <context>
+    <name>log</name>
+    <message>
+        <source>🧾 RUN開始：プリセット「{}」</source>
+        <translation>🧾 RUN START: preset &quot;{}&quot;</translation>
+    </message>
+    <message>
+        <source>⚔️ BATTLE START：敵「{}」</source>
+        <translation>⚔️ BATTLE START: &quot;{}&quot;</translation>
+    </message>
+    <message>
+        <source>⚔️ BATTLE START：敵「{}」（中ボス）</source>
+        <translation>⚔️ BATTLE START: &quot;{}&quot; (mid-boss)</translation>
+    </message>
+    <message>
+        <source>⚔️ BATTLE START：敵「{}」（BOSS）</source>
+        <translation>⚔️ BATTLE START: &quot;{}&quot; (BOSS)</translation>
+    </message>
+    <message>
+        <source>🧠 能力（要約）：{}</source>
+        <translation>🧠 Ability (in short): {}</translation>
+    </message>
+    <message>
+        <source>🔮 先読み：次の出目は {}</source>
+        <translation>🔮 Foresight: the next roll is {}</translation>
+    </message>
+    <message>
+        <source>🛏 回復ポイント：HP+{}（{}/{}）</source>
+        <translation>🛏 Rest point: HP +{} ({}/{})</translation>
+    </message>
+    <message>
+        <source>➡️ FLOOR {}（ボス直前）</source>
+        <translation>➡️ FLOOR {} (boss ahead)</translation>
+    </message>
+    <message>
+        <source>🎯 妨害型能力：出目固定 → {}</source>
+        <translation>🎯 Jammer&apos;s ability: roll fixed → {}</translation>
+    </message>
+    <message>
+        <source>🎯 メタボス能力：出目固定終了 → {}</source>
+        <translation>🎯 Meta Boss&apos;s ability: last fixed roll → {}</translation>
+    </message>
+    <message>
+        <source>🛡️ 生命保険：1を回避 → {}（今戦闘残り0回）</source>
+        <translation>🛡️ Life Insurance: dodged a 1 → {} (0 left this battle)</translation>
+    </message>
+    <message>
+        <source>🎲 ROLL: {} ➕ 少しの追加：+1 → {}</source>
+        <translation>🎲 ROLL: {} ➕ Little Extra: +1 → {}</translation>
+    </message>
+    <message>
+        <source>🎲 ROLL: {}</source>
+        <translation>🎲 ROLL: {}</translation>
+    </message>
+    <message>
+        <source>🩸 反動：ROLLでHP-1</source>
+        <translation>🩸 Recoil: HP -1 on ROLL</translation>
+    </message>
+    <message>
+        <source>🛡 セーフティネット発動：この1は無視</source>
+        <translation>🛡 Safety Net: this 1 doesn&apos;t count</translation>
+    </message>
+    <message>
+        <source>🚀 限界突破発動：この1はターン継続（もう一回振れる）</source>
+        <translation>🚀 Limit Break: the turn goes on past this 1 (one more roll)</translation>
+    </message>
+    <message>
+        <source>🎰 全賭け：バーストでも蓄積は維持</source>
+        <translation>🎰 All-In: bust, but the bank stays</translation>
+    </message>
+    <message>
+        <source>💥 バースト：蓄積が0に戻った</source>
+        <translation>💥 Bust: the bank is back to 0</translation>
+    </message>
+    <message>
+        <source>🧮 計算者発動：{}回目のロール → 次の出目は {}</source>
+        <translation>🧮 Calculator: roll #{} → the next roll is {}</translation>
+    </message>
+    <message>
+        <source>🩸 反動：STOPでHP-2</source>
+        <translation>🩸 Recoil: HP -2 on STOP</translation>
+    </message>
+    <message>
+        <source>🛡️ ご安全に：被ダメ-20%（3回以下で止めた）</source>
+        <translation>🛡️ Safety First: damage taken -20% (stopped within 3 rolls)</translation>
+    </message>
+    <message>
+        <source>⚔️ 背水の陣：HP≤30% → 与ダメ+30%</source>
+        <translation>⚔️ Last Stand: HP ≤ 30% → damage dealt +30%</translation>
+    </message>
+    <message>
+        <source>🛡️ 防御型能力：初撃軽減{}% → ダメージ{}</source>
+        <translation>🛡️ Defender&apos;s ability: first hit cut by {}% → damage {}</translation>
+    </message>
+    <message>
+        <source>🛡️ 防御型能力：{}以下のダメージ無効</source>
+        <translation>🛡️ Defender&apos;s ability: damage of {} or less blocked</translation>
+    </message>
+    <message>
+        <source>💨 回避型能力：攻撃を回避！（回避率{}%）</source>
+        <translation>💨 Evader&apos;s ability: dodged! ({}% dodge chance)</translation>
+    </message>
+    <message>
+        <source>📊 ロール回数：{}回（{}の倍数到達、能力不発）</source>
+        <translation>📊 Rolls: {} (a multiple of {}, the ability misfired)</translation>
+    </message>
+    <message>
+        <source>⚠️ メタボス能力発動：{}回目のロール（{}の倍数！{}%確率）次のターン出目固定</source>
+        <translation>⚠️ Meta Boss&apos;s ability: roll #{} (a multiple of {}! {}% chance) next turn&apos;s roll is fixed</translation>
+    </message>
+    <message>
+        <source>🛑 STOP：BANK {} → 確定ダメージ {}</source>
+        <translation>🛑 STOP: BANK {} → damage dealt {}</translation>
+    </message>
+    <message>
+        <source>👾 敵HP: {} → {}</source>
+        <translation>👾 Enemy HP: {} → {}</translation>
+    </message>
+    <message>
+        <source>👿 敵ターン（バースト）</source>
+        <translation>👿 Enemy turn (bust)</translation>
+    </message>
+    <message>
+        <source>👿 敵ターン（STOP）</source>
+        <translation>👿 Enemy turn (STOP)</translation>
+    </message>
+    <message>
+        <source>✨ 加護発動：敵の攻撃を無効化</source>
+        <translation>✨ Blessing: the enemy&apos;s attack is blocked</translation>
+    </message>
+    <message>
+        <source>💢 敵の攻撃: {}</source>
+        <translation>💢 Enemy attack: {}</translation>
+    </message>
+    <message>
+        <source>❤️ プレイヤーHP: {} → {}</source>
+        <translation>❤️ Player HP: {} → {}</translation>
+    </message>
+    <message>
+        <source>⏳ ターン経過：バフ・デバフ更新</source>
+        <translation>⏳ Turn over: buffs and debuffs tick</translation>
+    </message>
+    <message>
+        <source>⏳ 戦闘終了：バフ・デバフ更新</source>
+        <translation>⏳ Battle over: buffs and debuffs tick</translation>
+    </message>
+    <message>
+        <source>  {}：終了</source>
+        <translation>  {}: over</translation>
+    </message>
+    <message>
+        <source>  {}：{}T → {}T</source>
+        <translation>  {}: {}T → {}T</translation>
+    </message>
+    <message>
+        <source>☠️ 倒れた… RUN失敗</source>
+        <translation>☠️ You fell… RUN FAILED</translation>
+    </message>
+    <message>
+        <source>☠️ 反動で倒れた…</source>
+        <translation>☠️ Felled by recoil…</translation>
+    </message>
+    <message>
+        <source>💀 HP 0！再振りトークンで復活できます</source>
+        <translation>💀 HP 0! A Reroll Token can bring you back</translation>
+    </message>
+    <message>
+        <source>☠️ RUN失敗…</source>
+        <translation>☠️ RUN FAILED…</translation>
+    </message>
+    <message>
+        <source>💰 報酬 +{} G（所持: {} G）</source>
+        <translation>💰 Reward +{} G (gold: {} G)</translation>
+    </message>
+    <message>
+        <source>🏆 全てのフロアを制覇！RUN CLEAR!!</source>
+        <translation>🏆 Every floor conquered! RUN CLEAR!!</translation>
+    </message>
+    <message>
+        <source>🎁 ボーナスドロップ：{} を獲得！</source>
+        <translation>🎁 Bonus drop: got {}!</translation>
+    </message>
+    <message>
+        <source>💰 報酬：{}G獲得（所持: {}G）</source>
+        <translation>💰 Reward: +{}G (gold: {}G)</translation>
+    </message>
+    <message>
+        <source>🎁 報酬を選択してください</source>
+        <translation>🎁 Pick your reward</translation>
+    </message>
+    <message>
+        <source>💊 HP回復+{}（{} → {}）</source>
+        <translation>💊 HP healed +{} ({} → {})</translation>
+    </message>
+    <message>
+        <source>━━━ 🎲 サイコロ進化 ━━━</source>
+        <translation>━━━ 🎲 Die evolution ━━━</translation>
+    </message>
+    <message>
+        <source>▶ 面数：{}面 → {}面</source>
+        <translation>▶ Faces: {} → {}</translation>
+    </message>
+    <message>
+        <source>▶ 追加された出目：{}, {}</source>
+        <translation>▶ New faces: {}, {}</translation>
+    </message>
+    <message>
+        <source>▶ 追加された出目：</source>
+        <translation>▶ New faces:</translation>
+    </message>
+    <message>
+        <source>▶ 最大強化値：+{} → +{}</source>
+        <translation>▶ Max boost: +{} → +{}</translation>
+    </message>
+    <message>
+        <source>▶ デメリット：最大HP-{}（{} → {}）</source>
+        <translation>▶ Drawback: max HP -{} ({} → {})</translation>
+    </message>
+    <message>
+        <source>━━━━━━━━━━━━━━━</source>
+        <translation>━━━━━━━━━━━━━━━</translation>
+    </message>
+    <message>
+        <source>⬆️ 出目調整：出目 {} が {} → {} に強化</source>
+        <translation>⬆️ Face tuning: face {} boosted {} → {}</translation>
+    </message>
+    <message>
+        <source>⬆️ 出目調整：ランダムな出目に+1</source>
+        <translation>⬆️ Face tuning: +1 to a random face</translation>
+    </message>
+    <message>
+        <source>✨ スキル獲得：{}</source>
+        <translation>✨ Skill gained: {}</translation>
+    </message>
+    <message>
+        <source>🔧 自動装備（装備中: {}/2）</source>
+        <translation>🔧 Equipped at once ({}/2 equipped)</translation>
+    </message>
+    <message>
+        <source>📦 所持スキルに追加（装備枠満杯）</source>
+        <translation>📦 Added to your skills (slots full)</translation>
+    </message>
+    <message>
+        <source>❌ 報酬を受け取らなかった</source>
+        <translation>❌ Reward left behind</translation>
+    </message>
+    <message>
+        <source>🛒 SHOP（FLOOR {}）: {}枠</source>
+        <translation>🛒 SHOP (FLOOR {}): {} slots</translation>
+    </message>
+    <message>
+        <source>🛒 購入：{} -{}G（残り: {}G）</source>
+        <translation>🛒 Bought: {} -{}G ({}G left)</translation>
+    </message>
+    <message>
+        <source>✨ スキル自動装備：{}（装備中: {}/2）</source>
+        <translation>✨ Skill equipped at once: {} ({}/2 equipped)</translation>
+    </message>
+    <message>
+        <source>📦 スキル所持：{}（装備枠満杯）</source>
+        <translation>📦 Skill kept: {} (slots full)</translation>
+    </message>
+    <message>
+        <source>🔄 ショップをリロール（{}G消費）</source>
+        <translation>🔄 Shop rerolled ({}G spent)</translation>
+    </message>
+    <message>
+        <source>💸 お金が足りない（{}G）</source>
+        <translation>💸 Not enough gold ({}G)</translation>
+    </message>
+    <message>
+        <source>⛔ リロールに{}G必要（所持金不足）</source>
+        <translation>⛔ A reroll costs {}G (not enough gold)</translation>
+    </message>
+    <message>
+        <source>⛔ このターンはもうアイテムを使えない</source>
+        <translation>⛔ No more items this turn</translation>
+    </message>
+    <message>
+        <source>🎟 再振りトークン：まだロールしていません</source>
+        <translation>🎟 Reroll Token: no roll yet</translation>
+    </message>
+    <message>
+        <source>🎟 再振りトークン：出目が「1」の時のみ使用可能</source>
+        <translation>🎟 Reroll Token: only right after a &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>🎟 再振りトークン：使用できません（HP記録なし）</source>
+        <translation>🎟 Reroll Token: can&apos;t be used (no HP to restore)</translation>
+    </message>
+    <message>
+        <source>🎟 再振りトークン：「1」で受けたダメージを無効化！HP回復 → {}</source>
+        <translation>🎟 Reroll Token: the &quot;1&quot;&apos;s damage is undone! HP back to {}</translation>
+    </message>
+    <message>
+        <source>🛡 セーフティネット：戦闘で最初の「1」を無視</source>
+        <translation>🛡 Safety Net: the battle&apos;s first &quot;1&quot; won&apos;t count</translation>
+    </message>
+    <message>
+        <source>🧰 倍化装置：次に止めた時のダメージ×2（次の敵ターン被ダメ+50%）</source>
+        <translation>🧰 Doubler: next STOP deals ×2 damage (next enemy turn hurts +50%)</translation>
+    </message>
+    <message>
+        <source>🚀 限界突破：このターン1が出ても追加ロール（MaxHP-5）</source>
+        <translation>🚀 Limit Break: one more roll this turn even on a 1 (MaxHP -5)</translation>
+    </message>
+    <message>
+        <source>🎰 全賭けスイッチ：HP-10、バーストでも蓄積が0にならない</source>
+        <translation>🎰 All-In Switch: HP -10, a bust keeps the bank</translation>
+    </message>
+    <message>
+        <source>💊 回復パック：HP+10</source>
+        <translation>💊 Heal Pack: HP +10</translation>
+    </message>
+    <message>
+        <source>🛡 増設装甲：最大HP+5（HPも+5）</source>
+        <translation>🛡 Armor Plating: max HP +5 (HP +5 too)</translation>
+    </message>
+    <message>
+        <source>🧼 浄化装置：解除できるデバフなし</source>
+        <translation>🧼 Purifier: no debuff to clear</translation>
+    </message>
+    <message>
+        <source>🧼 浄化装置：{}を解除</source>
+        <translation>🧼 Purifier: {} cleared</translation>
+    </message>
+    <message>
+        <source>ℹ️ {}</source>
+        <translation>ℹ️ {}</translation>
+    </message>
+    <message>
+        <source>✨ 少しの追加：発動（CD: {}戦闘）</source>
+        <translation>✨ Little Extra: on (CD: {} battles)</translation>
+    </message>
+    <message>
+        <source>🔧 スキル装備：なし（装備中: {}/{}）</source>
+        <translation>🔧 Skills equipped: none ({}/{} equipped)</translation>
+    </message>
+    <message>
+        <source>🔧 スキル装備：{}（装備中: {}/{}）</source>
+        <translation>🔧 Skills equipped: {} ({}/{} equipped)</translation>
+    </message>
+    <message>
+        <source>🔧 スキル装備：{}, {}（装備中: {}/{}）</source>
+        <translation>🔧 Skills equipped: {}, {} ({}/{} equipped)</translation>
+    </message>
+    <message>
+        <source>❓ EVENT「{}」（FLOOR {}）</source>
+        <translation>❓ EVENT &quot;{}&quot; (FLOOR {})</translation>
+    </message>
+    <message>
+        <source>👉 選択{}：{}</source>
+        <translation>👉 Choice {}: {}</translation>
+    </message>
+    <message>
+        <source>✨ 効果：{}</source>
+        <translation>✨ Gain: {}</translation>
+    </message>
+    <message>
+        <source>💰 +{} G（所持: {} G）</source>
+        <translation>💰 +{} G (gold: {} G)</translation>
+    </message>
+    <message>
+        <source>🎁 アイテム獲得：{}</source>
+        <translation>🎁 Item gained: {}</translation>
+    </message>
+    <message>
+        <source>💊 HP+{}（{} → {}）</source>
+        <translation>💊 HP +{} ({} → {})</translation>
+    </message>
+    <message>
+        <source>🩸 代償：HP-{}（{}/{}）</source>
+        <translation>🩸 Cost: HP -{} ({}/{})</translation>
+    </message>
+    <message>
+        <source>🧬 代償：最大HP-{}（Max {}）</source>
+        <translation>🧬 Cost: max HP -{} (Max {})</translation>
+    </message>
+    <message>
+        <source>✨ 効果付与：{}（{}T）</source>
+        <translation>✨ Effect gained: {} ({}T)</translation>
+    </message>
+    <message>
+        <source>✨ 集中を獲得：与ダメージ+20%（{}T）</source>
+        <translation>✨ Focus gained: damage dealt +20% ({}T)</translation>
+    </message>
+    <message>
+        <source>✨ 加護を獲得：次の敵攻撃を無効化</source>
+        <translation>✨ Blessing gained: the next enemy attack is blocked</translation>
+    </message>
+    <message>
+        <source>⚠️ 付与/代償：{}</source>
+        <translation>⚠️ Given / cost: {}</translation>
+    </message>
+    <message>
+        <source>説明なし</source>
+        <translation>No description</translation>
+    </message>
+</context>
+<context>
     <name>saikoro::AchievementsScreen</name>
     <message>
         <source>✅ 達成</source>

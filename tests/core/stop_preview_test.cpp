@@ -11,6 +11,7 @@
 
 #include "battle_situations.hpp"
 #include "core/boss_ability_numbers.hpp"
+#include "core/log_text.hpp"
 #include "rule_fixture.hpp"
 
 namespace saikoro {
@@ -34,7 +35,7 @@ void PrintTo(const PreviewCase& c, std::ostream* out) {
 int lastDealt(const RunLog& log) {
   const std::string marker = "確定ダメージ ";
   for (std::size_t i = log.size(); i > 0; --i) {
-    const std::string line = log[i - 1];
+    const std::string line = logLine(log[i - 1], sourceLanguage());
     if (const std::size_t at = line.find(marker); at != std::string::npos) {
       return std::stoi(line.substr(at + marker.size()));
     }
