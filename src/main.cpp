@@ -99,7 +99,7 @@ int main(int argc, char* argv[]) {
     notRestored = saves->restore();
   }
 
-  saikoro::GameServices services{.container = container, .audio = &audio};
+  saikoro::GameServices services{.container = container, .audio = &audio, .pace = settings.pace()};
   const std::unique_ptr<saikoro::ScreenStack> window =
       saikoro::createGameWindow(services, settings, seeded);
   // Every run that ends goes to the history, which the records screen reads

@@ -17,6 +17,7 @@
 #include "core/rng.hpp"
 #include "process_cpu.hpp"
 #include "ui/screens/battle_view.hpp"
+#include "ui/settings/animation_pace.hpp"
 #include "ui/state_watch.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/background.hpp"
@@ -64,7 +65,8 @@ void redrawAfterRoll(benchmark::State& state) {
   const RunWatch watch(container,
                        [&view](const GameState&, const GameState& next,
                                const std::optional<Action>& cause) { view->redraw(next, cause); });
-  view = new BattleView(watch, container);
+  const AnimationPace pace;
+  view = new BattleView(watch, container, pace);
   layout->addWidget(view);
   window.show();
   view->redraw(game.state(), std::nullopt);

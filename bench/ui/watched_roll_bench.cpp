@@ -58,7 +58,6 @@ class WatchedBattle {
           m_rng = rng.get();
           return rng;
         }) {
-    setAnimationSpeed(AnimationSpeed::normal);
     window.resize(kWidth, kHeight);
     window.open(new RunScreen(services));
     window.show();
@@ -83,8 +82,9 @@ class WatchedBattle {
   }
 
   StateContainer container;
-  GameServices services{.container = container};
-  ScreenStack window;
+  AnimationPace pace;  // normal speed, every effect
+  GameServices services{.container = container, .pace = pace};
+  ScreenStack window{pace};
 
  private:
   ScriptedRng* m_rng = nullptr;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace saikoro {
 
@@ -94,8 +95,11 @@ constexpr auto allValues() {
   return values;
 }
 
-// The value name: toString(ViewState::bossPrep) is "bossPrep".
+// The value name: toString(ViewState::bossPrep) is "bossPrep". Only for
+// enumerations: a test's QCOMPARE of a pointer to one of the game's types
+// must not find it.
 template <class E>
+requires std::is_enum_v<E>
 constexpr std::string_view toString(E value) {
   return EnumNames<E>::names[static_cast<std::size_t>(value)];
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/settings/animation_pace.hpp"
+
 namespace saikoro {
 
 class AudioManager;
@@ -12,11 +14,13 @@ class StateContainer;
 // records and the challenge levels opened). The audio and the history are
 // absent where there is none (a test, a game that keeps nothing, the
 // history before the game has made it). Whoever builds the window owns it,
-// and it outlives the window.
+// and it outlives the window. The pace is the settings' (GameSettings::pace),
+// or the normal one where there are none.
 struct GameServices {
   StateContainer& container;
   AudioManager* audio = nullptr;
   const RunHistory* history = nullptr;
+  const AnimationPace& pace = kNormalPace;
 };
 
 }  // namespace saikoro

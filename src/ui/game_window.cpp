@@ -72,7 +72,7 @@ void setFullScreen(QWidget& window, bool fullscreen) {
 
 std::unique_ptr<ScreenStack> createGameWindow(GameServices& services, GameSettings& settings,
                                               const std::optional<SeededRun>& seeded) {
-  auto window = std::make_unique<ScreenStack>();
+  auto window = std::make_unique<ScreenStack>(settings.pace());
   window->setWindowTitle(QStringLiteral("Saikoro"));
   // Reading the icon's six pictures loads Qt's image plugins, which the
   // first frame does not need; the window manager takes the icon a moment

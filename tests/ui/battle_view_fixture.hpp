@@ -16,6 +16,7 @@
 #include "core/models.hpp"
 #include "core/rng.hpp"
 #include "ui/screens/battle_view.hpp"
+#include "ui/settings/animation_pace.hpp"
 #include "ui/state_watch.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
@@ -87,7 +88,7 @@ class BattleHarness {
     watch = std::make_unique<RunWatch>(
         container, [this](const GameState&, const GameState& next,
                           const std::optional<Action>& cause) { view->redraw(next, cause); });
-    view = new BattleView(*watch, container);
+    view = new BattleView(*watch, container, pace);
     view->setObjectName(QStringLiteral("battleView"));
     window.layout()->addWidget(view);
     window.show();
@@ -108,6 +109,9 @@ class BattleHarness {
   }
 
   StateContainer container;
+  // The view's pace, as the settings would hold it: change it to see the
+  // view follow at once.
+  AnimationPace pace;
   QWidget window;
   // The view's run, watched as the run screen watches it.
   std::unique_ptr<RunWatch> watch;

@@ -37,6 +37,12 @@ class BattleViewTest : public QObject {
   QPushButton* stopButton() { return battle().find<QPushButton>("stopButton"); }
   DamageOverlay* overlay() { return battle().view->damageOverlay(); }
   QString text(const QString& label) { return battle().find<EmojiLabel>(label)->plainText(); }
+  // The window as it shows once what is pending is drawn.
+  QImage drawn() {
+    QCoreApplication::processEvents();
+    QWidget& window = battle().window;
+    return window.screen()->grabWindow(window.winId()).toImage();
+  }
   bool shown(const QString& name) {
     QWidget* widget = battle().find(name);
     return widget != nullptr && widget->isVisibleTo(&battle().window);
@@ -106,15 +112,40 @@ class BattleViewTest : public QObject {
     QVERIFY(!stopButton()->isEnabled());
   }
 
+  // With fewer screen effects a loss shows no red layer and the number
+  // stands where it would start, wholly shown, for as long; turned back
+  // on, the next loss flashes and floats again.
+  void aBustWithFewerScreenEffectsShowsTheLossStill() {
+    battle().pace.reducedEffects = true;
+    battle().draws({0});
+    battle().open();
+    const QImage before = drawn();
+    BattleHarness::tap(rollButton());
+    QVERIFY(QTest::qWaitFor([&] { return overlay()->isNumberShown(); }));
+    QCOMPARE(battle().state().player.hp, 35);
+    QCOMPARE(overlay()->numberText(), QStringLiteral("-5"));
+    QCOMPARE(text("playerLine"), QStringLiteral("Player HP 35/40"));
+    QVERIFY(drawn() != before);
+    bool flashed = false;
+    bool moved = false;
+    QVERIFY(QTest::qWaitFor([&] {
+      flashed = flashed || overlay()->isFlashShown();
+      moved = moved || overlay()->isNumberMoving() || overlay()->numberProgress() != 0;
+      return !overlay()->isNumberShown();
+    }));
+    QVERIFY(!flashed);
+    QVERIFY(!moved);
+
+    battle().pace.reducedEffects = false;
+    battle().view->triggerDamageFlash(3);
+    QVERIFY(overlay()->isFlashShown());
+    QVERIFY(overlay()->isNumberMoving());
+  }
+
   // Only what changes is repainted as the number rises: it must show, and
   // once it has gone the window is as it was, with no trace of its path.
   void theFloatingNumberShowsAndLeavesNothingBehind() {
     battle().open();
-    const auto drawn = [this] {
-      QCoreApplication::processEvents();
-      QWidget& window = battle().window;
-      return window.screen()->grabWindow(window.winId()).toImage();
-    };
     const QImage before = drawn();
     battle().view->triggerDamageFlash(5);
     QVERIFY(QTest::qWaitFor([&] { return !overlay()->isFlashShown(); }));

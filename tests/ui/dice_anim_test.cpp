@@ -13,11 +13,15 @@ class DiceAnimTest : public QObject {
   Q_OBJECT
 
  private:
+  AnimationPace m_pace;
+
   static bool settle(DiceAnim& die) {
     return QTest::qWaitFor([&] { return !die.isSpinning(); });
   }
 
  private slots:
+  void init() { m_pace = AnimationPace{}; }
+
   void posesAtTheEnds() {
     QCOMPARE(DiceAnim::scaleAt(0), 0.9);
     QCOMPARE(DiceAnim::turnAt(0), 0.9 * std::numbers::pi);
@@ -34,7 +38,7 @@ class DiceAnimTest : public QObject {
   }
 
   void firstInputsRestTurnedAtTheStart() {
-    DiceAnim die;
+    DiceAnim die(m_pace);
     die.setInputs(std::nullopt, 0);
     QCOMPARE(die.text(), QStringLiteral("—"));
     QVERIFY(!die.isSpinning());
@@ -42,7 +46,7 @@ class DiceAnimTest : public QObject {
   }
 
   void aRepeatedFaceSpinsWhenTheRollCountChanges() {
-    DiceAnim die;
+    DiceAnim die(m_pace);
     die.setInputs(std::nullopt, 0);
     die.setInputs(4, 1);
     QVERIFY(die.isSpinning());
@@ -60,7 +64,7 @@ class DiceAnimTest : public QObject {
   }
 
   void aNewFaceAloneSpins() {
-    DiceAnim die;
+    DiceAnim die(m_pace);
     die.setInputs(3, 5);
     die.setInputs(6, 5);
     QVERIFY(die.isSpinning());
@@ -68,23 +72,22 @@ class DiceAnimTest : public QObject {
   }
 
   void atInstantSpeedANewRollShowsAtRestAtOnce() {
-    setAnimationSpeed(AnimationSpeed::instant);
-    DiceAnim die;
+    m_pace.speed = AnimationSpeed::instant;
+    DiceAnim die(m_pace);
     die.setInputs(std::nullopt, 0);
     die.setInputs(5, 1);
     QVERIFY(!die.isSpinning());
     QCOMPARE(die.progress(), 1.0);
     QCOMPARE(die.text(), QStringLiteral("5"));
 
-    setAnimationSpeed(AnimationSpeed::fast);
+    m_pace.speed = AnimationSpeed::fast;
     die.setInputs(2, 2);
     QVERIFY(die.isSpinning());
     QVERIFY(settle(die));
-    setAnimationSpeed(AnimationSpeed::normal);
   }
 
   void unchangedInputsLeaveASpinRunning() {
-    DiceAnim die;
+    DiceAnim die(m_pace);
     die.setInputs(std::nullopt, 0);
     die.setInputs(2, 1);
     QVERIFY(QTest::qWaitFor([&] { return die.progress() > 0.2; }));

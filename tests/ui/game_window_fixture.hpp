@@ -232,7 +232,7 @@ class GameWindowFixture {
   ScriptedRng draws;
   StateContainer container;
   // A test that keeps a history sets it here.
-  GameServices services{.container = container, .audio = &audioManager};
+  GameServices services{.container = container, .audio = &audioManager, .pace = settings.pace()};
   std::unique_ptr<ScreenStack> window;
 };
 

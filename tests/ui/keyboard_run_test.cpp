@@ -38,7 +38,7 @@ class KeyboardRunTest : public QObject, public ScriptedRun {
   // Presses the key as a player does. At instant speed nothing it set going
   // may still be under way once the window has handled it.
   void key(Qt::Key pressed) {
-    if (animationSpeed() != AnimationSpeed::instant) {
+    if (!app().settings.pace().isInstant()) {
       app().pressKey(pressed);
       return;
     }

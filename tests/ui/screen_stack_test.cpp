@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "ui/settings/animation_pace.hpp"
 #include "ui/widgets/screen.hpp"
 #include "ui/widgets/title_bar.hpp"
 
@@ -15,6 +16,7 @@ class ScreenStackTest : public QObject {
   Q_OBJECT
 
  private:
+  AnimationPace m_pace;
   std::unique_ptr<ScreenStack> m_stack;
 
   Screen* screen(const QString& name) {
@@ -45,7 +47,7 @@ class ScreenStackTest : public QObject {
 
  private slots:
   void init() {
-    m_stack = std::make_unique<ScreenStack>();
+    m_stack = std::make_unique<ScreenStack>(m_pace);
     m_stack->resize(400, 600);
     m_stack->show();
     m_stack->open(screen("first"));

@@ -203,9 +203,9 @@ class SettingsDialogTest : public QObject {
   void theSpeedButtonsSetTheAnimationSpeed() {
     app().press(QStringLiteral("settingsButton"));
     tapInDialog(QStringLiteral("speed_fast"));
-    QVERIFY(animationSpeed() == AnimationSpeed::fast);
+    QVERIFY(app().settings.pace().speed == AnimationSpeed::fast);
     tapInDialog(QStringLiteral("speed_instant"));
-    QVERIFY(animationSpeed() == AnimationSpeed::instant);
+    QVERIFY(app().settings.pace().isInstant());
     auto* chosen = dialog()->findChild<EmojiButton*>(QStringLiteral("speed_instant"));
     auto* other = dialog()->findChild<EmojiButton*>(QStringLiteral("speed_normal"));
     QVERIFY(chosen->tint().has_value());
@@ -225,6 +225,10 @@ class SettingsDialogTest : public QObject {
     tapInDialog(QStringLiteral("effectsVolumeDown"));
     tapInDialog(QStringLiteral("speed_fast"));
     tapInDialog(QStringLiteral("fullscreenButton"));
+    tapInDialog(QStringLiteral("reducedEffectsButton"));
+    // Fewer effects from the next loss on, without a relaunch.
+    QVERIFY(app().settings.pace().reducedEffects);
+    QCOMPARE(buttonText(QStringLiteral("reducedEffectsButton")), QStringLiteral("オン"));
     const QString path = app().settingsFolder.filePath(QStringLiteral("settings.conf"));
     const Settings chosen = app().settings.current();
 
@@ -233,6 +237,7 @@ class SettingsDialogTest : public QObject {
     GameSettings relaunched(path);
     QVERIFY(!relaunched.restore());
     QVERIFY(relaunched.current() == chosen);
+    QVERIFY(relaunched.pace().reducedEffects);
     StateContainer container;
     GameServices services{.container = container};
     const auto window = createGameWindow(services, relaunched);

@@ -35,6 +35,7 @@ const Settings kChanged{.musicVolume = 30,
                         .effectsVolume = 0,
                         .muted = true,
                         .speed = AnimationSpeed::instant,
+                        .reducedEffects = true,
                         .fullscreen = true,
                         .interfaceScale = 150,
                         .language = GameLanguage::english,
@@ -57,12 +58,13 @@ QString describe(const Settings& s) {
                                         .arg(s.window->height)
                                   : QStringLiteral("none");
   return QStringLiteral(
-             "music %1, effects %2, muted %3, speed %4, fullscreen %5, scale %6, language %7, "
-             "window %8, hints seen %9, hints off %10")
+             "music %1, effects %2, muted %3, speed %4, reduced effects %5, fullscreen %6, "
+             "scale %7, language %8, window %9, hints seen %10, hints off %11")
       .arg(s.musicVolume)
       .arg(s.effectsVolume)
       .arg(s.muted)
       .arg(fromUtf8(toString(s.speed)))
+      .arg(s.reducedEffects)
       .arg(s.fullscreen)
       .arg(s.interfaceScale)
       .arg(s.language ? fromUtf8(toString(*s.language)) : QStringLiteral("the system's"))
@@ -99,7 +101,6 @@ class SettingsFileTest : public QObject {
   }
   void cleanup() {
     m_folder.reset();
-    setAnimationSpeed(AnimationSpeed::normal);
     useLanguage(GameLanguage::japanese);
   }
 
@@ -109,10 +110,15 @@ class SettingsFileTest : public QObject {
     const Settings defaults;
     QTest::newRow("missing: the defaults") << QVariantMap() << defaults;
     QTest::newRow("texts, as the file gives them back")
-        << QVariantMap{{keys::musicVolume, "30"},  {keys::effectsVolume, "0"},
-                       {keys::muted, "true"},      {keys::animationSpeed, "instant"},
-                       {keys::fullscreen, "true"}, {keys::interfaceScale, "150"},
-                       {keys::language, "en"},     {keys::seenHints, "shop battle"},
+        << QVariantMap{{keys::musicVolume, "30"},
+                       {keys::effectsVolume, "0"},
+                       {keys::muted, "true"},
+                       {keys::animationSpeed, "instant"},
+                       {keys::reducedEffects, "true"},
+                       {keys::fullscreen, "true"},
+                       {keys::interfaceScale, "150"},
+                       {keys::language, "en"},
+                       {keys::seenHints, "shop battle"},
                        {keys::hintsOff, "true"}}
         << kChanged;
     QTest::newRow("typed values")
@@ -130,6 +136,7 @@ class SettingsFileTest : public QObject {
                                                 {keys::effectsVolume, "50.5"},
                                                 {keys::muted, "yes"},
                                                 {keys::animationSpeed, "turbo"},
+                                                {keys::reducedEffects, "on"},
                                                 {keys::fullscreen, 1},
                                                 {keys::interfaceScale, QStringList{"150", "200"}},
                                                 {keys::language, "fr"}}
@@ -178,8 +185,7 @@ class SettingsFileTest : public QObject {
   void pausesAndAnimationsFollowTheSpeed() {
     QFETCH(AnimationSpeed, speed);
     QFETCH(int, paced);
-    setAnimationSpeed(speed);
-    QCOMPARE(pacedMs(380), paced);
+    QCOMPARE(AnimationPace{.speed = speed}.ms(380), paced);
   }
 
   // Qt takes the whole interface's scale from the environment as the game
@@ -222,13 +228,14 @@ class SettingsFileTest : public QObject {
     QSignalSpy changes(&first, &GameSettings::changed);
     first.change(kChanged);
     QCOMPARE(changes.size(), 1);
-    QVERIFY(animationSpeed() == AnimationSpeed::instant);
+    QVERIFY(first.pace().isInstant());
 
-    setAnimationSpeed(AnimationSpeed::normal);
     GameSettings next(settingsPath());
+    QVERIFY(!next.pace().isInstant());
     QVERIFY(!next.restore());
     compareSettings(next.current(), kChanged);
-    QVERIFY(animationSpeed() == AnimationSpeed::instant);
+    QVERIFY(next.pace().isInstant());
+    QVERIFY(next.pace().reducedEffects);
   }
 
   void aMissingFileGivesTheDefaultsQuietly() {
@@ -352,7 +359,7 @@ class SettingsFileTest : public QObject {
     QVERIFY(problems.first().first().toString().startsWith(
         QStringLiteral("⚠️ 設定を保存できません")));
     QVERIFY(settings.current().speed == AnimationSpeed::instant);
-    QVERIFY(animationSpeed() == AnimationSpeed::instant);
+    QVERIFY(settings.pace().isInstant());
   }
 };
 

@@ -38,20 +38,22 @@ constexpr int kLogLinesInSight = 4;
 
 }  // namespace
 
-BattleView::BattleView(const RunWatch& run, StateContainer& container, QWidget* parent)
+BattleView::BattleView(const RunWatch& run, StateContainer& container, const AnimationPace& pace,
+                       QWidget* parent)
     : RunView(run, parent),
       m_container(container),
+      m_pace(pace),
       m_column(new ScrollingColumn),
       m_skills(new SkillPanel),
       m_combatants(new CombatantsPanel),
-      m_dice(new DicePanel),
+      m_dice(new DicePanel(pace)),
       m_items(new ItemPanel),
       m_logModel(new RunLogModel(this)),
       m_log(new LogView(m_logModel)),
       m_logPanel(new Panel(m_log)),
       m_logArea(new QWidget),
       m_logPlace(new SidePart(this, m_logArea, true)),
-      m_overlay(new DamageOverlay(this)) {
+      m_overlay(new DamageOverlay(pace, this)) {
   m_column->setObjectName(QStringLiteral("battleColumn"));
   m_combatants->setObjectName(QStringLiteral("combatantsPanel"));
   m_dice->setObjectName(QStringLiteral("dicePanel"));
@@ -149,14 +151,14 @@ void BattleView::pace(int leadMs, int trailMs, const Action& action) {
   if (m_busy) {
     return;
   }
-  if (animationSpeed() == AnimationSpeed::instant) {
+  if (m_pace.isInstant()) {
     dispatch(action);
     return;
   }
   setBusy(true);
-  QTimer::singleShot(pacedMs(leadMs), this, [this, trailMs, action] {
+  QTimer::singleShot(m_pace.ms(leadMs), this, [this, trailMs, action] {
     dispatch(action);
-    QTimer::singleShot(pacedMs(trailMs), this, [this] { setBusy(false); });
+    QTimer::singleShot(m_pace.ms(trailMs), this, [this] { setBusy(false); });
   });
 }
 

@@ -18,14 +18,16 @@ class ScrollingColumn;
 class SidePart;
 class SkillPanel;
 class StateContainer;
+struct AnimationPace;
 
 // The view of a fight: skills, enemy and player, the die with the bank and
 // ROLL/STOP, items, and the run log, newest first, under them or, in a
 // window wider than tall, beside them. Every control calls one
 // controller action; ROLL and STOP are paced (a short pause before the
-// action and after it, with both disabled, as long as the animation speed
-// says; none at instant speed), and any loss of hit points
-// flashes the view red and floats the amount lost.
+// action and after it, with both disabled, as long as `pace` says; none at
+// instant speed), and any loss of hit points flashes the view red and
+// floats the amount lost (shown still when the screen's effects are
+// reduced).
 class BattleView : public RunView {
   Q_OBJECT
 
@@ -37,7 +39,8 @@ class BattleView : public RunView {
   static constexpr int kStopLeadMs = 300;
   static constexpr int kStopTrailMs = 400;
 
-  BattleView(const RunWatch& run, StateContainer& container, QWidget* parent = nullptr);
+  BattleView(const RunWatch& run, StateContainer& container, const AnimationPace& pace,
+             QWidget* parent = nullptr);
 
   void redraw(const GameState& state, const std::optional<Action>& cause) override;
   Span span() const override { return Span::whole; }
@@ -70,6 +73,7 @@ class BattleView : public RunView {
   void fitPicture();
 
   StateContainer& m_container;
+  const AnimationPace& m_pace;
   std::optional<GameState> m_state;
   bool m_busy = false;
   std::optional<int> m_lastPlayerHp;

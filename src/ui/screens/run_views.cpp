@@ -41,7 +41,7 @@ RunView* makeView(ViewState view, const GameServices& services, const RunWatch& 
     case ViewState::runEnd:
       return new RunEndView(run, runScreen, container.record(), reachedByLastRun(services.history));
   }
-  return new BattleView(run, container);
+  return new BattleView(run, container, services.pace);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ struct GameServices;
 // by "View" ("battleView", "bossPrepView"). Views act on the run through
 // `run`; the battle view reads the chosen preset from `container`; the
 // run-end view's two buttons call
-// `runScreen.retrySamePreset()` and `runScreen.returnToPresetSelection()`.
+// `runScreen.retrySamePreset()` and `runScreen.returnToPresetSelection()`;
+// the battle view paces itself and its die by the services' pace.
 // No view takes the second click of a double-click made on the view before
 // it (StrayClickGuard).
 RunView* createRunView(ViewState view, const GameServices& services, const RunWatch& run,

@@ -88,6 +88,8 @@ void SettingsDialog::changeEvent(QEvent* event) {
 
 void SettingsDialog::build() {
   m_mute = makeButton(QStringLiteral("muteButton"), [](Settings& s) { s.muted = !s.muted; });
+  m_reducedEffects = makeButton(QStringLiteral("reducedEffectsButton"),
+                                [](Settings& s) { s.reducedEffects = !s.reducedEffects; });
   m_fullscreen = makeButton(QStringLiteral("fullscreenButton"),
                             [](Settings& s) { s.fullscreen = !s.fullscreen; });
   m_hintsOff =
@@ -126,6 +128,7 @@ void SettingsDialog::build() {
     speeds->addWidget(button);
   }
   column->addLayout(speeds);
+  column->addWidget(row(tr("画面効果を減らす"), {m_reducedEffects}));
   column->addSpacing(4);
   column->addWidget(row(tr("🖥️ フルスクリーン（F11）"), {m_fullscreen}));
   column->addWidget(makePercentRow(m_scale, tr("🔍 表示倍率"), QStringLiteral("interfaceScale")));
@@ -194,6 +197,8 @@ void SettingsDialog::redraw(const Settings& settings) {
   }
   m_mute->setEmojiText(onOff(settings.muted));
   showChosen(m_mute, settings.muted);
+  m_reducedEffects->setEmojiText(onOff(settings.reducedEffects));
+  showChosen(m_reducedEffects, settings.reducedEffects);
   m_fullscreen->setEmojiText(onOff(settings.fullscreen));
   showChosen(m_fullscreen, settings.fullscreen);
   m_hintsOff->setEmojiText(onOff(settings.hintsOff));

@@ -2,31 +2,16 @@
 
 namespace saikoro {
 
-namespace {
-
-// Only ever touched from the UI thread.
-AnimationSpeed currentSpeed = AnimationSpeed::normal;
-
-}  // namespace
-
-void setAnimationSpeed(AnimationSpeed speed) {
-  currentSpeed = speed;
-}
-
-AnimationSpeed animationSpeed() {
-  return currentSpeed;
-}
-
-int pacedMs(int ms) {
-  switch (currentSpeed) {
+int AnimationPace::ms(int normalMs) const {
+  switch (speed) {
     case AnimationSpeed::normal:
-      return ms;
+      return normalMs;
     case AnimationSpeed::fast:
-      return ms / 2;
+      return normalMs / 2;
     case AnimationSpeed::instant:
       return 0;
   }
-  return ms;
+  return normalMs;
 }
 
 }  // namespace saikoro

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "app/audio/audio_manager.hpp"
-#include "ui/settings/animation_pace.hpp"
 #include "ui/settings/settings_file.hpp"
 
 namespace saikoro {
@@ -98,7 +97,7 @@ void GameSettings::apply() {
   if (m_audio != nullptr) {
     m_audio->setVolumes(music, effects);
   }
-  setAnimationSpeed(m_current.speed);
+  m_pace = AnimationPace{.speed = m_current.speed, .reducedEffects = m_current.reducedEffects};
 }
 
 }  // namespace saikoro

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "ui/settings/animation_pace.hpp"
 #include "ui/settings/settings.hpp"
 
 namespace saikoro {
@@ -11,8 +12,8 @@ namespace saikoro {
 class AudioManager;
 
 // The player's settings for the whole game: read at launch from the
-// settings file, applied to the volumes of the audio it is given and the animation
-// speed at once, and written back on every change. The window follows
+// settings file, applied to the volumes of the audio it is given and the
+// screens' pace at once, and written back on every change. The window follows
 // `changed` for fullscreen; the interface scale takes effect at the next
 // launch (useInterfaceScale).
 class GameSettings : public QObject {
@@ -30,6 +31,9 @@ class GameSettings : public QObject {
   std::optional<QString> restore();
 
   const Settings& current() const { return m_current; }
+  // The screens' pace in force, changed in place with the settings: it
+  // lives as long as these settings.
+  const AnimationPace& pace() const { return m_pace; }
   // The language the game is shown in: the player's choice, else the
   // system's (languageForLocale).
   GameLanguage language() const;
@@ -57,6 +61,7 @@ class GameSettings : public QObject {
   QString m_path;
   AudioManager* m_audio;  // takes the volumes; none in a test that hears nothing
   Settings m_current;
+  AnimationPace m_pace;
   bool m_failureReported = false;
 };
 

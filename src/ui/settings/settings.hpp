@@ -40,6 +40,8 @@ struct Settings {
   int effectsVolume = kMaxVolume;
   bool muted = false;
   AnimationSpeed speed = AnimationSpeed::normal;
+  // No red flash, no shaking, no number floating away.
+  bool reducedEffects = false;
   bool fullscreen = false;
   int interfaceScale = kMinScale;
   // Absent until the player chooses: the game follows the system's.

@@ -13,6 +13,7 @@ inline const QString musicVolume = QStringLiteral("audio/musicVolume");
 inline const QString effectsVolume = QStringLiteral("audio/effectsVolume");
 inline const QString muted = QStringLiteral("audio/muted");
 inline const QString animationSpeed = QStringLiteral("display/animationSpeed");
+inline const QString reducedEffects = QStringLiteral("display/reducedEffects");
 inline const QString fullscreen = QStringLiteral("display/fullscreen");
 inline const QString interfaceScale = QStringLiteral("display/interfaceScale");
 inline const QString language = QStringLiteral("display/language");

@@ -29,7 +29,8 @@ constexpr int kClearEdgePixels = 3;
 
 }  // namespace
 
-DiceAnim::DiceAnim(QWidget* parent) : QWidget(parent), m_spin(new QVariantAnimation(this)) {
+DiceAnim::DiceAnim(const AnimationPace& pace, QWidget* parent)
+    : QWidget(parent), m_spin(new QVariantAnimation(this)), m_pace(pace) {
   setObjectName(QStringLiteral("diceAnim"));
   setFixedSize(kWidgetSize, kWidgetSize);
   m_spin->setStartValue(0.0);
@@ -60,7 +61,7 @@ void DiceAnim::setInputs(std::optional<int> face, int rollCount) {
     return;
   }
   m_spin->stop();
-  const int duration = pacedMs(kDurationMs);
+  const int duration = m_pace.ms(kDurationMs);
   if (duration == 0) {
     m_progress = 1;  // at rest at once, as a finished spin leaves it
     update();

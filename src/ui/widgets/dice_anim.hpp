@@ -8,13 +8,14 @@ class QVariantAnimation;
 
 namespace saikoro {
 
+struct AnimationPace;
+
 // The battle view's die: a square tile with the last rolled face (a dash
 // before the first roll). Every new roll spins the tile back to upright while
 // it grows past its resting size and settles. The battle view hands it the
 // face and the battle's roll count on every redraw; a change of either
 // restarts the spin, so a repeated face spins too. The spin takes as long as
-// the animation speed says (pacedMs); at instant speed the die shows the new
-// face at rest at once.
+// `pace` says; at instant speed the die shows the new face at rest at once.
 class DiceAnim : public QWidget {
   Q_OBJECT
 
@@ -22,7 +23,7 @@ class DiceAnim : public QWidget {
   static constexpr int kTileSize = 84;
   static constexpr int kDurationMs = 380;  // at normal speed
 
-  explicit DiceAnim(QWidget* parent = nullptr);
+  explicit DiceAnim(const AnimationPace& pace, QWidget* parent = nullptr);
 
   void setInputs(std::optional<int> face, int rollCount);
 
@@ -50,6 +51,7 @@ class DiceAnim : public QWidget {
   qreal m_progress = 0;
   QPixmap m_tile;  // made when the face changes, drawn at every frame
   QVariantAnimation* m_spin;
+  const AnimationPace& m_pace;
 };
 
 }  // namespace saikoro

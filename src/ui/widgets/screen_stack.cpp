@@ -14,7 +14,8 @@ namespace {
 constexpr int kTransitionMs = 260;
 }
 
-ScreenStack::ScreenStack(QWidget* parent) : QWidget(parent) {
+ScreenStack::ScreenStack(const AnimationPace& pace, QWidget* parent)
+    : QWidget(parent), m_pace(pace) {
   setObjectName(QStringLiteral("screenStack"));
 }
 
@@ -89,7 +90,7 @@ void ScreenStack::push(Screen* screen) {
 
 void ScreenStack::slide(QWidget* moving, int fromX, int toX, std::function<void()> done) {
   moving->raise();
-  const int duration = pacedMs(kTransitionMs);
+  const int duration = m_pace.ms(kTransitionMs);
   if (duration == 0) {
     moving->move(toX, 0);
     done();

@@ -13,6 +13,7 @@ Q_MOC_INCLUDE("ui/hints/hint_place.hpp")
 namespace saikoro {
 
 class Screen;
+struct AnimationPace;
 struct HintPlace;
 
 // The game's stack of full-window screens. Opening lays a screen over the
@@ -20,7 +21,7 @@ struct HintPlace;
 // replacing lays a screen over the top one and removes that one once the new
 // screen is in place. Openings and replacements slide in from the trailing
 // edge; closings slide out. The stack's order changes at once; only the
-// pictures move during the transition, as long as the animation speed says.
+// pictures move during the transition, as long as `pace` says.
 // Only the top screen takes input. The stack is the game's window: its
 // screens ask it for the settings (settingsRequested) and offer it the
 // situations a new player is told about (hintsOffered).
@@ -28,7 +29,7 @@ class ScreenStack : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ScreenStack(QWidget* parent = nullptr);
+  explicit ScreenStack(const AnimationPace& pace, QWidget* parent = nullptr);
 
   void open(Screen* screen);
   // Closes the top screen; the last screen never closes.
@@ -61,6 +62,7 @@ class ScreenStack : public QWidget {
 
   QList<Screen*> m_screens;
   QPointer<QVariantAnimation> m_transition;
+  const AnimationPace& m_pace;
 };
 
 }  // namespace saikoro

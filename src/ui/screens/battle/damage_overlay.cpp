@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
+#include "ui/settings/animation_pace.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/shadowed_text.hpp"
 
@@ -36,8 +37,8 @@ QRect visiblePart(const QImage& picture) {
 
 }  // namespace
 
-DamageOverlay::DamageOverlay(QWidget* parent)
-    : QWidget(parent), m_motion(new QVariantAnimation(this)) {
+DamageOverlay::DamageOverlay(const AnimationPace& pace, QWidget* parent)
+    : QWidget(parent), m_pace(pace), m_motion(new QVariantAnimation(this)) {
   setObjectName(QStringLiteral("damageOverlay"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   m_motion->setStartValue(0.0);
@@ -49,7 +50,7 @@ DamageOverlay::DamageOverlay(QWidget* parent)
 
 void DamageOverlay::trigger(int amount) {
   const bool numberWasShown = isNumberShown();
-  m_showFlash = true;
+  m_showFlash = !m_pace.reducedEffects;
   m_showNumber = true;
   if (amount != m_amount) {
     m_amount = amount;
@@ -67,10 +68,13 @@ void DamageOverlay::trigger(int amount) {
     m_numberInset = QPointF(number.deviceIndependentSize().width() / 2, 0) -
                     QPointF(part.topLeft()) / number.devicePixelRatio();
   }
-  if (!numberWasShown) {
+  if (!numberWasShown || m_pace.reducedEffects) {
     m_progress = 0;
     m_motion->stop();
-    m_motion->start();
+    m_still = m_pace.reducedEffects;
+    if (!m_still) {
+      m_motion->start();
+    }
   }
   QTimer::singleShot(kFlashMs, this, [this] {
     m_showFlash = false;
@@ -81,6 +85,10 @@ void DamageOverlay::trigger(int amount) {
     m_showNumber = false;
   });
   update();
+}
+
+bool DamageOverlay::isNumberMoving() const {
+  return m_motion->state() == QAbstractAnimation::Running;
 }
 
 QString DamageOverlay::numberText() const {
@@ -112,7 +120,7 @@ void DamageOverlay::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), theme::withOpacity(theme::base(theme::Accent::red), 0.3));
   }
   if (isNumberShown()) {
-    p.setOpacity(fade(m_progress));
+    p.setOpacity(m_still ? 1 : fade(m_progress));
     p.drawPixmap(numberPlace(), m_number);
   }
 }

@@ -8,13 +8,17 @@ class QVariantAnimation;
 
 namespace saikoro {
 
+struct AnimationPace;
+
 // The battle view's damage feedback, over the whole view and letting every
 // tap through: a red layer for 300 ms and a "-{amount}" that fades in, rises
 // and fades out over 800 ms. Each trigger sets both and schedules its own two
 // timers, which clear their flag even if a later trigger set it again. A
 // trigger while the number shows changes the amount and lets the motion go
-// on. Only what changes is repainted: the whole view when the red layer
-// comes and goes, and at each frame of the motion the number's old and new
+// on. While `pace` reduces the screen's effects there is no red layer and
+// the number stands still where it would start, wholly shown, for as long.
+// Only what changes is repainted: the whole view when the red layer comes
+// and goes, and at each frame of the motion the number's old and new
 // places.
 class DamageOverlay : public QWidget {
   Q_OBJECT
@@ -23,7 +27,7 @@ class DamageOverlay : public QWidget {
   static constexpr int kFlashMs = 300;
   static constexpr int kNumberMs = 800;
 
-  explicit DamageOverlay(QWidget* parent = nullptr);
+  explicit DamageOverlay(const AnimationPace& pace, QWidget* parent = nullptr);
 
   void trigger(int amount);
 
@@ -33,6 +37,7 @@ class DamageOverlay : public QWidget {
   QString numberText() const;
   // The number's motion, 0 to 1.
   qreal numberProgress() const { return m_progress; }
+  bool isNumberMoving() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -44,7 +49,9 @@ class DamageOverlay : public QWidget {
   QRect numberRect() const;
   void setProgress(qreal progress);
 
+  const AnimationPace& m_pace;
   bool m_showFlash = false;
+  bool m_still = false;  // the number shown without motion
   bool m_showNumber = false;
   std::optional<int> m_amount;
   qreal m_progress = 0;

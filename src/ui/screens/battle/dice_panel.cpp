@@ -57,9 +57,9 @@ QString stopPreviewText(const GameState& state) {
   return text;
 }
 
-DicePanel::DicePanel(QWidget* parent)
+DicePanel::DicePanel(const AnimationPace& pace, QWidget* parent)
     : QWidget(parent),
-      m_die(new DiceAnim),
+      m_die(new DiceAnim(pace)),
       m_info(new QToolButton),
       m_foresightFace(makeTextLabel(QString(), 20, true, theme::bright(theme::Accent::purple))),
       m_death(new QWidget),

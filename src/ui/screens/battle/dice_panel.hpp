@@ -10,6 +10,7 @@ namespace saikoro {
 class DiceAnim;
 class EmojiLabel;
 class FramedBox;
+struct AnimationPace;
 struct DicePreset;
 struct GameState;
 
@@ -29,7 +30,8 @@ class DicePanel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit DicePanel(QWidget* parent = nullptr);
+  // The die spins as `pace` says.
+  explicit DicePanel(const AnimationPace& pace, QWidget* parent = nullptr);
 
   // `preset`: the run's die preset, which the die's faces come from before
   // a reward changes it.
