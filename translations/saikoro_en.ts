@@ -1783,6 +1783,10 @@
         <source>💡 ヒントを表示しない</source>
         <translation>💡 Hide the hints</translation>
     </message>
+    <message>
+        <source>画面効果を減らす</source>
+        <translation>Reduce screen effects</translation>
+    </message>
 </context>
 <context>
     <name>saikoro::ShopOfferCard</name>
