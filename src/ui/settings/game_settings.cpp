@@ -33,7 +33,7 @@ void GameSettings::change(const Settings& next) {
   // A change elsewhere (a hint seen, the window's place) leaves the audio
   // and the pace alone.
   const auto applied = [](const Settings& s) {
-    return std::tuple(s.musicVolume, s.effectsVolume, s.muted, s.speed);
+    return std::tuple(s.musicVolume, s.effectsVolume, s.muted, s.speed, s.reducedEffects);
   };
   const bool newSoundOrPace = applied(next) != applied(m_current);
   m_current = next;
