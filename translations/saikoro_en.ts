@@ -262,6 +262,14 @@
         <source>ランを通算{}回、勝つか負けるまで遊ぶ</source>
         <translation>Play {} runs to a win or a loss</translation>
     </message>
+    <message>
+        <source>📚 図鑑コンプリート</source>
+        <translation>📚 Compendium Complete</translation>
+    </message>
+    <message>
+        <source>図鑑の{}項目すべてに出会う</source>
+        <translation>Meet all {} entries of the compendium</translation>
+    </message>
 </context>
 <context>
     <name>boss</name>

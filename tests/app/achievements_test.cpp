@@ -9,6 +9,11 @@
 #include <set>
 #include <vector>
 
+#include "app/history/compendium_record.hpp"
+#include "core/compendium.hpp"
+
+#include "core/compendium.hpp"
+
 namespace saikoro {
 namespace {
 
@@ -60,7 +65,7 @@ PastRun old(PastRun past) {
 }
 
 int progressOf(const std::vector<PastRun>& runs, std::string_view id) {
-  for (const AchievementProgress& p : achievementProgress(runs)) {
+  for (const AchievementProgress& p : achievementProgress({runs})) {
     if (p.goal->id == id) {
       return p.progress;
     }
@@ -179,17 +184,48 @@ TEST(Achievements, ARunAnnouncesTheGoalsItReachedFirst) {
     r.tally.busts = 4;
   });
   std::vector<std::string_view> announced;
-  for (const AchievementGoal* goal : newlyReached(before, streak)) {
+  std::vector<PastRun> after = before;
+  after.push_back(streak);
+  for (const AchievementGoal* goal : newlyReached({before}, {after})) {
     announced.push_back(goal->id);
   }
   // The first win was reached before; a win at level 1 without buying now.
   EXPECT_EQ(announced, (std::vector<std::string_view>{"level1", "noPurchaseWin"}));
 
-  std::vector<PastRun> after = before;
-  after.push_back(streak);
-  after.push_back(loss());
-  EXPECT_TRUE(newlyReached(after, streak).empty()) << "a goal is announced once";
-  EXPECT_TRUE(newlyReached(after, loss()).empty());
+  // Reached once, announced once: a later run like it reaches nothing new.
+  std::vector<PastRun> later = after;
+  later.push_back(loss());
+  std::vector<PastRun> again = later;
+  again.push_back(streak);
+  EXPECT_TRUE(newlyReached({later}, {again}).empty());
+  // The compendium's entries met count as the runs do.
+  const int entries = static_cast<int>(compendiumEntries().size());
+  const auto met = [&](int before, int after) {
+    std::vector<std::string_view> ids;
+    for (const AchievementGoal* goal : newlyReached({later, before}, {later, after})) {
+      ids.push_back(goal->id);
+    }
+    return ids;
+  };
+  EXPECT_EQ(met(entries - 1, entries), (std::vector<std::string_view>{"everyEntry"}));
+  EXPECT_TRUE(met(entries - 2, entries - 1).empty());
+}
+
+// What the compendium had met before a run: an entry only that run met
+// drops out, one another run met too stays.
+TEST(Achievements, TheCompendiumBeforeARunLeavesOutWhatOnlyItMet) {
+  Discoveries first;
+  first.met.set(0);
+  first.met.set(1);
+  Discoveries last;
+  last.met.set(1);
+  last.met.set(2);
+  CompendiumRecord record;
+  record.add(first);
+  record.add(last);
+  EXPECT_EQ(record.metEntries(), 3);
+  EXPECT_EQ(record.metEntriesWithout(last), 2);
+  EXPECT_EQ(record.metEntriesWithout(first), 2);
 }
 
 TEST(Achievements, HowToReachAGoalSaysItsTarget) {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/challenge.hpp"
+#include "core/compendium.hpp"
 #include "core/game_data.hpp"
 
 namespace saikoro {
@@ -95,46 +96,55 @@ int bestDailyStreak(Runs runs) {
   return best;
 }
 
-int highestLevelWon(Runs runs) {
-  return bestOf(runs, [](const PastRun& run) { return won(run) ? run.challengeLevel : 0; });
+int highestLevelWon(const PlayRecord& played) {
+  return bestOf(played.runs, [](const PastRun& run) { return won(run) ? run.challengeLevel : 0; });
 }
 
-int wins(Runs runs) {
-  return countOf(runs, won);
+int wins(const PlayRecord& played) {
+  return countOf(played.runs, won);
 }
 
-int bestStop(Runs runs) {
-  return bestOf(runs, [](const PastRun& run) { return run.tally.bestStop; });
+int bestStop(const PlayRecord& played) {
+  return bestOf(played.runs, [](const PastRun& run) { return run.tally.bestStop; });
+}
+
+int winStreak(const PlayRecord& played) {
+  return bestWinStreak(played.runs);
+}
+
+int dailyStreak(const PlayRecord& played) {
+  return bestDailyStreak(played.runs);
 }
 
 constexpr int kPresets = static_cast<int>(dicePresets.size());
 constexpr int kBosses = static_cast<int>(bosses.size());
 constexpr int kSkills = static_cast<int>(skills.size());
 
-const std::array<AchievementGoal, 20> kGoals{{
+const std::array<AchievementGoal, 21> kGoals{{
     {"firstWin", SAIKORO_TEXT("achievement", "🏆 はじめての勝利"),
      SAIKORO_TEXT("achievement", "ランを1回クリアする"), 1, wins},
     {"tenWins", SAIKORO_TEXT("achievement", "🏅 歴戦の勇者"),
      SAIKORO_TEXT("achievement", "ランを通算{}回クリアする"), 10, wins},
     {"winStreak", SAIKORO_TEXT("achievement", "🔗 三連勝"),
-     SAIKORO_TEXT("achievement", "{}回続けてランをクリアする"), 3, bestWinStreak},
+     SAIKORO_TEXT("achievement", "{}回続けてランをクリアする"), 3, winStreak},
     {"everyPreset", SAIKORO_TEXT("achievement", "🎲 全プリセット制覇"),
      SAIKORO_TEXT("achievement", "{}つのプリセットすべてでランをクリアする"), kPresets,
-     [](Runs runs) {
+     [](const PlayRecord& played) {
        return distinctWins<dicePresets.size()>(
-           runs, [](const PastRun& run) { return std::optional(run.preset); });
+           played.runs, [](const PastRun& run) { return std::optional(run.preset); });
      }},
     {"everySkill", SAIKORO_TEXT("achievement", "✨ スキルの達人"),
      SAIKORO_TEXT("achievement", "{}つの初期スキルすべてでランをクリアする"), kSkills,
-     [](Runs runs) {
-       return distinctWins<skills.size()>(runs, [](const PastRun& run) {
+     [](const PlayRecord& played) {
+       return distinctWins<skills.size()>(played.runs, [](const PastRun& run) {
          return run.skill ? std::optional(static_cast<int>(*run.skill)) : std::nullopt;
        });
      }},
     {"everyBoss", SAIKORO_TEXT("achievement", "👾 ボスハンター"),
      SAIKORO_TEXT("achievement", "{}体のボスすべてを倒す"), kBosses,
-     [](Runs runs) {
-       return distinctWins<bosses.size()>(runs, [](const PastRun& run) { return run.tally.boss; });
+     [](const PlayRecord& played) {
+       return distinctWins<bosses.size()>(played.runs,
+                                          [](const PastRun& run) { return run.tally.boss; });
      }},
     {"level1", SAIKORO_TEXT("achievement", "🔥 挑戦者"),
      SAIKORO_TEXT("achievement", "挑戦レベル{}以上でランをクリアする"), 1, highestLevelWon},
@@ -145,20 +155,21 @@ const std::array<AchievementGoal, 20> kGoals{{
      highestLevelWon},
     {"noPurchaseWin", SAIKORO_TEXT("achievement", "👛 買い物なし"),
      SAIKORO_TEXT("achievement", "ショップで何も買わずにランをクリアする"), 1,
-     [](Runs runs) {
-       return anyRun(runs, [](const PastRun& run) {
+     [](const PlayRecord& played) {
+       return anyRun(played.runs, [](const PastRun& run) {
          return won(run) && run.fullTally && run.tally.purchases == 0;
        });
      }},
     {"noBustWin", SAIKORO_TEXT("achievement", "🎯 ノーバースト"),
      SAIKORO_TEXT("achievement", "一度もバーストせずにランをクリアする"), 1,
-     [](Runs runs) {
-       return anyRun(runs, [](const PastRun& run) { return won(run) && run.tally.busts == 0; });
+     [](const PlayRecord& played) {
+       return anyRun(played.runs,
+                     [](const PastRun& run) { return won(run) && run.tally.busts == 0; });
      }},
     {"flawlessBoss", SAIKORO_TEXT("achievement", "🛡️ 無傷のボス戦"),
      SAIKORO_TEXT("achievement", "HPを1も減らさずにボスを倒す"), 1,
-     [](Runs runs) {
-       return anyRun(runs, [](const PastRun& run) {
+     [](const PlayRecord& played) {
+       return anyRun(played.runs, [](const PastRun& run) {
          return won(run) && run.fullTally && run.tally.bossHpLost == 0;
        });
      }},
@@ -168,27 +179,35 @@ const std::array<AchievementGoal, 20> kGoals{{
      SAIKORO_TEXT("achievement", "1回のSTOPで{}ダメージを与える"), 100, bestStop},
     {"richWin", SAIKORO_TEXT("achievement", "💰 大金持ち"),
      SAIKORO_TEXT("achievement", "{}G以上を持ってランをクリアする"), 100,
-     [](Runs runs) {
-       return bestOf(runs, [](const PastRun& run) { return won(run) ? run.gold : 0; });
+     [](const PlayRecord& played) {
+       return bestOf(played.runs, [](const PastRun& run) { return won(run) ? run.gold : 0; });
      }},
     {"firstDaily", SAIKORO_TEXT("achievement", "📅 今日の勝者"),
      SAIKORO_TEXT("achievement", "デイリーランをクリアする"), 1,
-     [](Runs runs) {
-       return anyRun(runs, [](const PastRun& run) { return run.daily && won(run); });
+     [](const PlayRecord& played) {
+       return anyRun(played.runs, [](const PastRun& run) { return run.daily && won(run); });
      }},
     {"dailyStreak", SAIKORO_TEXT("achievement", "📅 毎日の習慣"),
-     SAIKORO_TEXT("achievement", "{}日続けてデイリーランをクリアする"), 3, bestDailyStreak},
+     SAIKORO_TEXT("achievement", "{}日続けてデイリーランをクリアする"), 3, dailyStreak},
     {"itemUser", SAIKORO_TEXT("achievement", "🧰 道具使い"),
      SAIKORO_TEXT("achievement", "アイテムを通算{}回使う"), 50,
-     [](Runs runs) { return sumOf(runs, [](const PastRun& run) { return run.tally.itemsUsed; }); }},
+     [](const PlayRecord& played) {
+       return sumOf(played.runs, [](const PastRun& run) { return run.tally.itemsUsed; });
+     }},
     {"roller", SAIKORO_TEXT("achievement", "🎲 転がし屋"),
      SAIKORO_TEXT("achievement", "通算{}回ROLLする"), 1000,
-     [](Runs runs) { return sumOf(runs, [](const PastRun& run) { return run.tally.rolls; }); }},
+     [](const PlayRecord& played) {
+       return sumOf(played.runs, [](const PastRun& run) { return run.tally.rolls; });
+     }},
     {"regular", SAIKORO_TEXT("achievement", "🚪 常連"),
      SAIKORO_TEXT("achievement", "ランを通算{}回、勝つか負けるまで遊ぶ"), 50,
-     [](Runs runs) {
-       return countOf(runs, [](const PastRun& run) { return run.end != RunEnd::abandoned; });
+     [](const PlayRecord& played) {
+       return countOf(played.runs, [](const PastRun& run) { return run.end != RunEnd::abandoned; });
      }},
+    {"everyEntry", SAIKORO_TEXT("achievement", "📚 図鑑コンプリート"),
+     SAIKORO_TEXT("achievement", "図鑑の{}項目すべてに出会う"),
+     static_cast<int>(compendiumEntries().size()),
+     [](const PlayRecord& played) { return played.compendiumMet; }},
 }};
 
 }  // namespace
@@ -201,18 +220,17 @@ std::string achievementHow(const AchievementGoal& goal, const TextLanguage& lang
   return fmt::format(fmt::runtime(language.text("achievement", goal.how)), goal.target);
 }
 
-std::vector<AchievementProgress> achievementProgress(Runs runs) {
+std::vector<AchievementProgress> achievementProgress(const PlayRecord& played) {
   std::vector<AchievementProgress> all;
   all.reserve(kGoals.size());
   for (const AchievementGoal& goal : kGoals) {
-    all.push_back({&goal, std::clamp(goal.progress(runs), 0, goal.target)});
+    all.push_back({&goal, std::clamp(goal.progress(played), 0, goal.target)});
   }
   return all;
 }
 
-std::vector<const AchievementGoal*> newlyReached(Runs before, const PastRun& latest) {
-  std::vector<PastRun> after(before.begin(), before.end());
-  after.push_back(latest);
+std::vector<const AchievementGoal*> newlyReached(const PlayRecord& before,
+                                                 const PlayRecord& after) {
   std::vector<const AchievementGoal*> reached;
   for (const AchievementGoal& goal : kGoals) {
     if (goal.progress(after) >= goal.target && goal.progress(before) < goal.target) {

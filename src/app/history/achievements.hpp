@@ -10,6 +10,13 @@
 
 namespace saikoro {
 
+// What the goals read of the run history: the ended runs, oldest first,
+// and how many compendium entries some run has met.
+struct PlayRecord {
+  std::span<const PastRun> runs;
+  int compendiumMet = 0;
+};
+
 // A goal beyond winning, reached by play. Whether it is reached follows
 // from the run history alone, so a goal added to the table later is granted
 // from the past runs that reached it. Seeded and daily runs count as any
@@ -19,9 +26,9 @@ struct AchievementGoal {
   std::string_view name;  // marked SAIKORO_TEXT("achievement", …)
   std::string_view how;   // how to reach it; "{}" stands for the target
   int target = 1;         // the progress that reaches it
-  // How far the runs (oldest first) have come towards the target; more
-  // than the target is as good as the target.
-  int (*progress)(std::span<const PastRun> runs) = nullptr;
+  // How far play has come towards the target; more than the target is as
+  // good as the target.
+  int (*progress)(const PlayRecord& played) = nullptr;
 };
 
 // Every goal, in the order the achievements screen lists them.
@@ -37,12 +44,11 @@ struct AchievementProgress {
   bool reached() const { return progress >= goal->target; }
 };
 
-// Every goal with the progress of `runs` (oldest first), in table order.
-std::vector<AchievementProgress> achievementProgress(std::span<const PastRun> runs);
+// Every goal with the progress of `played`, in table order.
+std::vector<AchievementProgress> achievementProgress(const PlayRecord& played);
 
-// The goals that `latest`, ended after `before` (oldest first), reached
-// first: what is announced at that run's end.
-std::vector<const AchievementGoal*> newlyReached(std::span<const PastRun> before,
-                                                 const PastRun& latest);
+// The goals reached `after` a run and not `before` it: what is announced at
+// that run's end.
+std::vector<const AchievementGoal*> newlyReached(const PlayRecord& before, const PlayRecord& after);
 
 }  // namespace saikoro

@@ -30,6 +30,14 @@ int CompendiumRecord::metEntries() const {
                                         [](const EntryCounts& c) { return c.met > 0; }));
 }
 
+int CompendiumRecord::metEntriesWithout(const Discoveries& found) const {
+  int met = 0;
+  for (std::size_t i = 0; i < m_counts.size(); ++i) {
+    met += m_counts[i].met - (found.met.test(i) ? 1 : 0) > 0 ? 1 : 0;
+  }
+  return met;
+}
+
 Discoveries discoveriesOfPastRun(const PastRun& run) {
   Discoveries found;
   const bool won = run.end == RunEnd::won;

@@ -31,6 +31,9 @@ class CompendiumRecord {
   const EntryCounts& of(std::size_t position) const { return m_counts.at(position); }
   // How many entries some run has met, of how many there are.
   int metEntries() const;
+  // How many entries runs other than one that found `found` have met: the
+  // record as it stood before that run was added.
+  int metEntriesWithout(const Discoveries& found) const;
   int entries() const { return static_cast<int>(m_counts.size()); }
 
   bool operator==(const CompendiumRecord&) const = default;

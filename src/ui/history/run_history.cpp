@@ -341,14 +341,19 @@ std::vector<const AchievementGoal*> RunHistory::reachedByLastRun() const {
   if (!m_lastWritten) {
     return {};
   }
-  std::vector<PastRun> before = runs();
+  const std::vector<PastRun> after = runs();
   // The run written last is among the rows, the newest as a rule: the
-  // others came before it.
-  const auto last = std::find(before.rbegin(), before.rend(), *m_lastWritten);
-  if (last != before.rend()) {
+  // others came before it. A row holds no discoveries: the compendium adds
+  // them up.
+  PastRun row = *m_lastWritten;
+  row.discoveries = {};
+  std::vector<PastRun> before = after;
+  if (const auto last = std::find(before.rbegin(), before.rend(), row); last != before.rend()) {
     before.erase(std::next(last).base());
   }
-  return newlyReached(before, *m_lastWritten);
+  const CompendiumRecord compendium = this->compendium();
+  return newlyReached({before, compendium.metEntriesWithout(m_lastWritten->discoveries)},
+                      {after, compendium.metEntries()});
 }
 
 void RunHistory::turnOff(const QString& reason, const QString& detail) {

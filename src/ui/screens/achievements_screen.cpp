@@ -66,7 +66,8 @@ AchievementsScreen::AchievementsScreen(const RunHistory* history, QWidget* paren
     column->addWidget(off);
   }
   const std::vector<PastRun> runs = history != nullptr ? history->runs() : std::vector<PastRun>{};
-  const std::vector<AchievementProgress> goals = achievementProgress(runs);
+  const int compendiumMet = history != nullptr ? history->compendium().metEntries() : 0;
+  const std::vector<AchievementProgress> goals = achievementProgress({runs, compendiumMet});
   const auto reached = std::count_if(goals.begin(), goals.end(),
                                      [](const AchievementProgress& p) { return p.reached(); });
   auto* count = makeColumnText(tr("達成 %1/%2").arg(reached).arg(goals.size()), 16, true);
