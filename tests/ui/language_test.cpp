@@ -11,6 +11,7 @@
 #include "ui/screens/settings_dialog.hpp"
 #include "ui/settings/settings_file.hpp"
 #include "ui/widgets/emoji_button.hpp"
+#include "ui/widgets/run_log_model.hpp"
 #include "ui/widgets/title_bar.hpp"
 
 namespace saikoro {
@@ -35,11 +36,14 @@ class LanguageTest : public QObject {
     app().settle();
   }
 
-  // What the run shows: its title and the item panel's button.
+  // What the run shows: its title, the item panel's button and the log's
+  // newest line.
   QString runTexts() {
     auto* items = app().window->findChild<EmojiButton*>(QStringLiteral("itemButton"));
+    auto* log = app().window->findChild<RunLogModel*>();
     return app().top()->titleBar()->title() + QStringLiteral(" / ") +
-           (items == nullptr ? QStringLiteral("(no items button)") : items->plainText());
+           (items == nullptr ? QStringLiteral("(no items button)") : items->plainText()) +
+           QStringLiteral(" / ") + (log == nullptr ? QStringLiteral("(no log)") : log->line(0));
   }
 
  private slots:
@@ -56,6 +60,7 @@ class LanguageTest : public QObject {
   void theChoiceShowsAtOnceAndJapaneseComesBackAsItWas() {
     const QString japanese = runTexts();
     QVERIFY2(japanese.contains(QStringLiteral("戦闘")), qPrintable(japanese));
+    QVERIFY2(japanese.contains(QStringLiteral("BATTLE START：敵「")), qPrintable(japanese));
     QCOMPARE(dialog()->title(), QStringLiteral("⚙️ 設定"));
 
     choose(GameLanguage::english);
@@ -63,7 +68,9 @@ class LanguageTest : public QObject {
     QCOMPARE(dialog()->closeButton()->text(), QStringLiteral("Close"));
     const QString english = runTexts();
     QVERIFY2(english.contains(QStringLiteral("Battle")), qPrintable(english));
-    QVERIFY2(english.endsWith(QStringLiteral(" / Items")), qPrintable(english));
+    QVERIFY2(english.contains(QStringLiteral(" / Items / ")), qPrintable(english));
+    // The log already on screen is told again in English.
+    QVERIFY2(english.contains(QStringLiteral("BATTLE START: \"")), qPrintable(english));
     // The chosen language is marked; the other is not.
     QVERIFY(dialog()->findChild<EmojiButton*>(QStringLiteral("language_en"))->tint().has_value());
     QVERIFY(!dialog()->findChild<EmojiButton*>(QStringLiteral("language_ja"))->tint().has_value());

@@ -1,6 +1,7 @@
 #include "ui/widgets/run_log_model.hpp"
 
 #include "core/log_text.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/widgets/emoji_text.hpp"
 
 namespace saikoro {
@@ -18,7 +19,7 @@ QVariant RunLogModel::data(const QModelIndex& index, int role) const {
 
 QString RunLogModel::line(int row) const {
   const std::size_t entry = m_log.size() - 1 - static_cast<std::size_t>(row);
-  return QStringLiteral("• ") + fromUtf8(logLine(m_log[entry], sourceLanguage()));
+  return QStringLiteral("• ") + fromUtf8(logLine(m_log[entry], shownLanguage()));
 }
 
 void RunLogModel::setLog(const RunLog& log) {
