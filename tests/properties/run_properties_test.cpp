@@ -7,6 +7,7 @@
 #include <rapidcheck.h>
 #include <rapidcheck/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -119,6 +120,16 @@ RC_GTEST_PROP(RunProperties, TheScriptOfARunReplaysIt, ()) {
 // with the same actions, ends exactly as the run that was never saved:
 // every state, every draw and every log line. A save that holds an action
 // no screen offers (one the rules refuse with a line) is refused instead.
+// The rules take starting skills without knowing the offer; only the skill
+// selection screen holds to it, and a save starting with others is refused.
+bool amongOffered(const Action& move, const std::vector<SkillType>& offer) {
+  const auto* chosen = std::get_if<SetInitialSkills>(&move);
+  return chosen == nullptr ||
+         std::all_of(chosen->skills.begin(), chosen->skills.end(), [&](SkillType skill) {
+           return std::find(offer.begin(), offer.end(), skill) != offer.end();
+         });
+}
+
 RC_GTEST_PROP(RunProperties, ARunSavedAfterAnyActionResumesExactly, ()) {
   const RandomRun run = randomRun();
   const std::size_t cut = *rc::gen::inRange<std::size_t>(0, run.steps.size() + 1);
@@ -148,7 +159,8 @@ RC_GTEST_PROP(RunProperties, ARunSavedAfterAnyActionResumesExactly, ()) {
     if (!groups.empty()) {
       const Action move = pickMove(groups, step.pick);
       const std::optional<Refusal> refusal = refusalOf(game.state(), move);
-      playedWithheld = playedWithheld || (refusal && refusal->line && !refusal->offered);
+      playedWithheld = playedWithheld || (refusal && refusal->line && !refusal->offered) ||
+                       (!refusal && !amongOffered(move, offer));
       afterTheSave.push_back(move);
       game.dispatch(move);
     }
