@@ -71,19 +71,19 @@ void addItemRule(std::vector<std::string>& lines, ItemType item, const TextLangu
 
 void addItemLines(std::vector<std::string>& lines, ItemType item, const Balance& balance,
                   const TextLanguage& language) {
-  const std::optional<ItemSpecX> spec = findItemSpec(itemName(item));
-  if (!spec) {
+  const std::optional<ItemSpecX> entry = findItemEntry(itemName(item));
+  if (!entry) {
     return;
   }
   lines.push_back(
-      said(language, SAIKORO_TEXT("compendium", "効果：{}"), language.text("item", spec->effect)));
-  if (spec->drawback != "-") {
+      said(language, SAIKORO_TEXT("compendium", "効果：{}"), language.text("item", entry->effect)));
+  if (entry->drawback != "-") {
     lines.push_back(said(language, SAIKORO_TEXT("compendium", "副作用：{}"),
-                         language.text("item", spec->drawback)));
+                         language.text("item", entry->drawback)));
   }
   addItemRule(lines, item, language);
   lines.push_back(said(language, SAIKORO_TEXT("compendium", "使用：{0}・価格 {1}G"),
-                       language.text("item", spec->timing), balance.itemPrice(item)));
+                       language.text("item", entry->timing), balance.itemPrice(item)));
 }
 
 void addSkillLines(std::vector<std::string>& lines, SkillType type, const TextLanguage& language) {

@@ -77,10 +77,10 @@ std::optional<ItemType> itemTypeFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<ItemSpecX> findItemSpec(std::string_view name) {
-  for (const ItemSpecX& itemSpec : itemSpecs) {
-    if (itemSpec.name == name) {
-      return itemSpec;
+std::optional<ItemSpecX> findItemEntry(std::string_view name) {
+  for (const ItemSpecX& entry : itemSpecs) {
+    if (entry.name == name) {
+      return entry;
     }
   }
   return std::nullopt;

@@ -218,7 +218,7 @@ std::string_view itemName(ItemType item);
 std::optional<ItemType> itemTypeFromName(std::string_view name);
 
 // The record of the item with that display name, or absent.
-std::optional<ItemSpecX> findItemSpec(std::string_view name);
+std::optional<ItemSpecX> findItemEntry(std::string_view name);
 
 const Skill& skillOf(SkillType type);
 

@@ -1,5 +1,5 @@
 // A choice's exact outcome as the event view shows it, against what the
-// rules do with the choice, including what the described texts leave out
+// rules do with the choice, including what the choice's own texts leave out
 // (the altar's warp is two more 1s for three turns).
 #include "core/event_outcome.hpp"
 

@@ -20,8 +20,8 @@ TEST(ItemTypeFromName, EveryItemNameLeadsBackToItsType) {
 }
 
 TEST(GameDataLookups, MissingKeysAreAbsent) {
-  EXPECT_EQ(findItemSpec("増設装甲")->price, 15);
-  EXPECT_FALSE(findItemSpec("OTK").has_value());
+  EXPECT_EQ(findItemEntry("増設装甲")->price, 15);
+  EXPECT_FALSE(findItemEntry("OTK").has_value());
   EXPECT_FALSE(evolutionFaces("test", 8).has_value());
   EXPECT_FALSE(evolutionFaces("normal", 6).has_value());
   EXPECT_EQ(evolutionFaces("normal", 8), (std::array<int, 2>{3, 4}));
@@ -31,7 +31,7 @@ TEST(GameDataLookups, MissingKeysAreAbsent) {
 TEST(GameDataConsistency, EveryShopRowNamesAnItemWithASpecification) {
   for (const ShopRow& row : shopRows) {
     EXPECT_TRUE(itemTypeFromName(row.itemName).has_value()) << row.itemName;
-    EXPECT_TRUE(findItemSpec(row.itemName).has_value()) << row.itemName;
+    EXPECT_TRUE(findItemEntry(row.itemName).has_value()) << row.itemName;
   }
 }
 

@@ -9,7 +9,7 @@ namespace {
 using ::testing::ElementsAre;
 
 ShopOffer itemOffer(ItemType item) {
-  return ShopOffer{item, std::nullopt, itemName(item), findItemSpec(itemName(item))->price};
+  return ShopOffer{item, std::nullopt, itemName(item), findItemEntry(itemName(item))->price};
 }
 
 ShopOffer skillOffer(SkillType skill) {

@@ -447,7 +447,7 @@ class BetweenBattlesViewsTest : public QObject {
     QFETCH(QString, part);
     QFETCH(QString, choice);
     const ShopOffer offer{ItemType::healPack, std::nullopt, itemName(ItemType::healPack),
-                          findItemSpec(itemName(ItemType::healPack))->price};
+                          findItemEntry(itemName(ItemType::healPack))->price};
     app().publish({.view = view,
                    .outcome = RunOutcome::lose,
                    .shopOffers = ShopOffers(std::vector{offer}),

@@ -22,7 +22,7 @@ namespace {
 
 ShopOffer itemOffer(ItemType item) {
   const std::string_view name = itemName(item);
-  return ShopOffer{item, std::nullopt, name, findItemSpec(name)->price};
+  return ShopOffer{item, std::nullopt, name, findItemEntry(name)->price};
 }
 
 ShopOffer skillOffer(SkillType skill) {

@@ -124,7 +124,7 @@ void EventView::showEvent(const GameState& state) {
   m_choices->clear();
   for (std::size_t i = 0; i < event.choices.size(); ++i) {
     auto* card = new ListTile(choiceTitle(event.choices[i]), choiceSubtitle(event.choices[i]));
-    // The described texts stay; the exact outcome comes under them.
+    // The choice's own texts stay; the exact outcome comes under them.
     auto* exact =
         makeTextLabel(eventOutcomeText(eventChoiceOutcome(state, preset(), static_cast<int>(i))),
                       13, false, theme::bright(theme::Accent::cyan));

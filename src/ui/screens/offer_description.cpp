@@ -87,7 +87,7 @@ QWidget* buildOfferDescription(const ShopOffer& offer) {
   column->setSpacing(0);
   if (offer.skillType) {
     describeSkill(column, skillOf(*offer.skillType));
-  } else if (const auto item = findItemSpec(offer.name)) {
+  } else if (const auto item = findItemEntry(offer.name)) {
     describeItem(column, *item);
   } else {
     addLine(column,

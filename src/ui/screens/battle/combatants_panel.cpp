@@ -55,7 +55,7 @@ int chipHeight() {
 // What an armed item does, as the item table says it.
 QString armedItemDescription(ItemType item) {
   const std::string_view name = itemName(item);
-  const std::optional<ItemSpecX> entry = findItemSpec(name);
+  const std::optional<ItemSpecX> entry = findItemEntry(name);
   if (!entry) {
     return ruleText("item", name);
   }

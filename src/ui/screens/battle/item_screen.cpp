@@ -98,7 +98,7 @@ QWidget* ItemScreen::itemButtons() {
 
 QWidget* ItemScreen::details(ItemType item) {
   const std::string_view name = itemName(item);
-  const std::optional<ItemSpecX> itemSpec = findItemSpec(name);
+  const std::optional<ItemSpecX> entry = findItemEntry(name);
   auto* box = new QWidget;
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
@@ -121,16 +121,15 @@ QWidget* ItemScreen::details(ItemType item) {
     column->addWidget(use);
   }
   column->addSpacing(4);
-  if (itemSpec) {
+  if (entry) {
+    column->addWidget(makeTextLabel(tr("カテゴリ：%1").arg(ruleText("item", entry->category)), 14));
     column->addWidget(
-        makeTextLabel(tr("カテゴリ：%1").arg(ruleText("item", itemSpec->category)), 14));
-    column->addWidget(
-        makeTextLabel(tr("使用タイミング：%1").arg(ruleText("item", itemSpec->timing)), 14));
-    column->addWidget(makeTextLabel(tr("効果：%1").arg(ruleText("item", itemSpec->effect)), 14,
-                                    false, theme::bright(theme::Accent::green)));
-    if (itemSpec->drawback != "-") {
-      column->addWidget(makeTextLabel(tr("副作用：%1").arg(ruleText("item", itemSpec->drawback)),
-                                      14, false, theme::bright(theme::Accent::red)));
+        makeTextLabel(tr("使用タイミング：%1").arg(ruleText("item", entry->timing)), 14));
+    column->addWidget(makeTextLabel(tr("効果：%1").arg(ruleText("item", entry->effect)), 14, false,
+                                    theme::bright(theme::Accent::green)));
+    if (entry->drawback != "-") {
+      column->addWidget(makeTextLabel(tr("副作用：%1").arg(ruleText("item", entry->drawback)), 14,
+                                      false, theme::bright(theme::Accent::red)));
     }
   }
   column->addWidget(makeTextLabel(tr("所持数：%1").arg(m_state.inventory.valueOr(item, 0)), 14));
