@@ -1788,8 +1788,8 @@
         <translation>Show the hints again</translation>
     </message>
     <message>
-        <source>💡 ヒントを表示しない</source>
-        <translation>💡 Hide the hints</translation>
+        <source>ヒントを表示しない</source>
+        <translation>Hide the hints</translation>
     </message>
     <message>
         <source>画面効果を減らす</source>

@@ -135,7 +135,7 @@ void SettingsDialog::build() {
   column->addWidget(makeTextLabel(tr("表示倍率は次に起動したときから反映されます。"), 13, false,
                                   theme::greyTextColor()));
   column->addSpacing(4);
-  column->addWidget(row(tr("💡 ヒントを表示しない"), {m_hintsOff}));
+  column->addWidget(row(tr("ヒントを表示しない"), {m_hintsOff}));
   column->addWidget(m_hintsAgain);
   column->addSpacing(4);
   // Named in both languages, and each language in its own: a player who
