@@ -159,8 +159,10 @@ RC_GTEST_PROP(RunProperties, ARunSavedAfterAnyActionResumesExactly, ()) {
     if (!groups.empty()) {
       const Action move = pickMove(groups, step.pick);
       const std::optional<Refusal> refusal = refusalOf(game.state(), move);
+      // Starting skills taken as the first action become the save's own.
+      const bool startsTheRecord = game.history().empty();
       playedWithheld = playedWithheld || (refusal && refusal->line && !refusal->offered) ||
-                       (!refusal && !amongOffered(move, offer));
+                       (!refusal && startsTheRecord && !amongOffered(move, offer));
       afterTheSave.push_back(move);
       game.dispatch(move);
     }
