@@ -7,13 +7,11 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
 #include <array>
-#include <memory>
 
 #include "sim/report.hpp"
 
@@ -157,34 +155,8 @@ void drawFloorsReached(QPainter& painter, const Plot& plot,
   }
 }
 
-// Qt's offscreen platform complains about a missing runtime directory,
-// which a picture written to a file does not need.
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith("QStandardPaths:")) {
-    return;
-  }
-  qt_message_output(type, context, message);
-}
-
-// QPainter needs a GUI application for its fonts; the tool has none unless
-// it draws, so one is made here, offscreen.
-void ensureGuiApplication() {
-  if (QGuiApplication::instance() != nullptr) {
-    return;
-  }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  static int argc = 1;
-  static char name[] = "saikoro-sim-chart";
-  static char* argv[] = {name, nullptr};
-  qInstallMessageHandler(quietHandler);
-  static const auto app = std::make_unique<QGuiApplication>(argc, argv);
-}
-
 // A picture of the chart's size with its title and the settings under it.
 QImage titledImage(std::string_view title, const std::string& settings) {
-  ensureGuiApplication();
   QImage image(kWidth, kHeight, QImage::Format_ARGB32);
   image.fill(kBackground);
   QPainter painter(&image);

@@ -8,6 +8,8 @@
 
 namespace saikoro::sim {
 
+// Both need a QGuiApplication (QPainter's fonts), which the program makes.
+
 // Draws the report as a PNG picture: the win rate of each preset with its
 // 95% interval, and for each preset the share of runs that reached every
 // floor.

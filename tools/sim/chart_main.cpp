@@ -4,6 +4,7 @@
 // only this program loads Qt.
 #include <fmt/format.h>
 
+#include <QGuiApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -28,9 +29,23 @@ std::string chartOf(const Outcome& outcome) {
   return chartPng(heading, summariesOf(outcome.variants.front()));
 }
 
+// Qt's offscreen platform complains about a missing runtime directory,
+// which a picture written to standard output does not need.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith("QStandardPaths:")) {
+    return;
+  }
+  qt_message_output(type, context, message);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  qInstallMessageHandler(quietHandler);
+  const QGuiApplication app(argc, argv);
   try {
     const std::string report{std::istreambuf_iterator<char>(std::cin),
                              std::istreambuf_iterator<char>()};
