@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -65,9 +66,10 @@ constexpr bool plainNames(std::string_view list) {
 }  // namespace enum_names
 
 // Declares `enum class Name { values... }` and its EnumNames from the one
-// list, so the names cover every value, in order.
+// list, so the names cover every value, in order. A value takes one byte:
+// the state holds many of them and is copied at every step.
 #define SAIKORO_ENUM(Name, ...)                                                                 \
-  enum class Name { __VA_ARGS__ };                                                              \
+  enum class Name : std::uint8_t { __VA_ARGS__ };                                               \
   static_assert(::saikoro::enum_names::plainNames(#__VA_ARGS__),                                \
                 "the values of " #Name " take their numbers from their places");                \
   template <>                                                                                   \

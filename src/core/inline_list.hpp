@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
 #include <type_traits>
@@ -18,6 +19,8 @@ namespace saikoro {
 template <class T, std::size_t N>
 class InlineList {
   static_assert(std::is_trivially_copyable_v<T>);
+  // The count takes one byte, so a short list of small values stays small.
+  static_assert(N <= 255);
 
  public:
   using value_type = T;
@@ -91,7 +94,7 @@ class InlineList {
   }
 
   std::array<T, N> m_items{};
-  std::size_t m_size = 0;
+  std::uint8_t m_size = 0;
 };
 
 }  // namespace saikoro
