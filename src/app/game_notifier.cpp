@@ -64,16 +64,17 @@ void GameNotifier::publishHeard(GameState&& next, const std::optional<Action>& c
   }
 }
 
-void GameNotifier::dispatch(const Action& action) {
+bool GameNotifier::dispatch(const Action& action) {
   if (const auto refusal = refusalOf(m_state, action)) {
     if (refusal->line) {
       m_history.push_back(action);
       publish(refused(m_state, *refusal), action);
     }
-    return;
+    return false;
   }
   m_history.push_back(action);
   publishHeard(m_engine->carryOut(m_state, action), action);
+  return true;
 }
 
 void GameNotifier::replaceStateForSetup(GameState state) {

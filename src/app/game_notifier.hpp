@@ -48,8 +48,9 @@ class GameNotifier {
 
   // The one entry for player actions. Publishes the next state and plays
   // what it causes, publishes the refusal's line (heard as nothing), or does
-  // nothing when the rules refuse silently.
-  void dispatch(const Action& action);
+  // nothing when the rules refuse silently. True when the rules took the
+  // action, false when they refused it.
+  bool dispatch(const Action& action);
 
   // Publishes `state` without running a rule, with its music and verdict
   // sound. Only for tools and tests that set up a situation (the scenario

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "core/offers.hpp"
 #include "core/run_tally.hpp"
 
 namespace saikoro {
@@ -16,7 +17,7 @@ bool holdsAnItem(const Inventory& inventory) {
 
 bool justBusted(const GameState& previous, const GameState& next,
                 const std::optional<Action>& cause, const Balance& balance) {
-  return cause && std::holds_alternative<Roll>(*cause) &&
+  return cause && std::holds_alternative<Roll>(*cause) && !refusalOf(previous, *cause) &&
          busted(stepStart(previous, *cause, balance), next.battle);
 }
 

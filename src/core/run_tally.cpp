@@ -23,10 +23,10 @@ bool counted(const Action& action) {
          std::holds_alternative<Buy>(action) || std::holds_alternative<UseItem>(action);
 }
 
-// What the STOP dealt: nothing when the enemy kept its hit points (the
-// evading boss dodged, or the recoil felled the player first).
-int stopDamage(const StepStart& start, const GameState& next) {
-  return next.enemy.hp < start.enemyHp ? start.stopDealt.value_or(0) : 0;
+// What a STOP the rules took dealt: nothing when the enemy kept its hit
+// points (the evading boss dodged, or the recoil felled the player first).
+int stopDamage(const StepStart& start, const GameState& next, bool taken) {
+  return taken && next.enemy.hp < start.enemyHp ? start.stopDealt.value_or(0) : 0;
 }
 
 }  // namespace
@@ -34,35 +34,31 @@ int stopDamage(const StepStart& start, const GameState& next) {
 bool busted(const StepStart& start, const BattleFlags& after) {
   const bool caught = (after.safetyNetConsumed && !start.safetyNetConsumed) ||
                       (after.limitBreakConsumed && !start.limitBreakConsumed);
-  return start.rollCarriedOut && after.lastRoll == 1 && !caught;
+  return after.lastRoll == 1 && !caught;
 }
 
 StepStart stepStart(const GameState& previous, const Action& action, const Balance& balance) {
-  const bool carriedOut = counted(action) && !refusalOf(previous, action);
-  const bool stop = carriedOut && std::holds_alternative<Stop>(action);
+  const bool stop = std::holds_alternative<Stop>(action);
   return StepStart{
       .view = previous.view,
-      .rollCarriedOut = carriedOut && std::holds_alternative<Roll>(action),
       .safetyNetConsumed = previous.battle.safetyNetConsumed,
       .limitBreakConsumed = previous.battle.limitBreakConsumed,
-      .bought = carriedOut && std::holds_alternative<Buy>(action),
-      .itemUsed = carriedOut && std::holds_alternative<UseItem>(action),
       .stopDealt = stop ? std::optional(stopHit(previous, balance).dealt) : std::nullopt,
       .enemyHp = previous.enemy.hp,
       .hp = previous.player.hp};
 }
 
 RunTally tallyStep(RunTally tally, const StepStart& start, const GameState& next,
-                   const Action& action) {
-  if (start.rollCarriedOut) {
+                   const Action& action, bool taken) {
+  if (taken && std::holds_alternative<Roll>(action)) {
     ++tally.rolls;
     if (busted(start, next.battle)) {
       ++tally.busts;
     }
   }
-  tally.purchases += start.bought ? 1 : 0;
-  tally.itemsUsed += start.itemUsed ? 1 : 0;
-  tally.bestStop = std::max(tally.bestStop, stopDamage(start, next));
+  tally.purchases += taken && std::holds_alternative<Buy>(action) ? 1 : 0;
+  tally.itemsUsed += taken && std::holds_alternative<UseItem>(action) ? 1 : 0;
+  tally.bestStop = std::max(tally.bestStop, stopDamage(start, next, taken));
   if (tally.bossHpLost) {
     *tally.bossHpLost += std::max(0, start.hp - next.player.hp);
   }
@@ -78,7 +74,8 @@ RunTally tallyStep(RunTally tally, const StepStart& start, const GameState& next
 
 RunTally tallyStep(RunTally tally, const GameState& previous, const GameState& next,
                    const Action& action, const Balance& balance) {
-  return tallyStep(tally, stepStart(previous, action, balance), next, action);
+  const bool taken = counted(action) && !refusalOf(previous, action);
+  return tallyStep(tally, stepStart(previous, action, balance), next, action, taken);
 }
 
 }  // namespace saikoro

@@ -29,28 +29,28 @@ struct RunTally {
 // instead of a copy of the whole state.
 struct StepStart {
   ViewState view = ViewState::battle;
-  bool rollCarriedOut = false;  // the action is a ROLL the rules accept
   bool safetyNetConsumed = false;
   bool limitBreakConsumed = false;
-  bool bought = false;           // the action is a purchase the rules accept
-  bool itemUsed = false;         // the action is an item use the rules accept
-  std::optional<int> stopDealt;  // the action is a STOP the rules accept: what it deals
+  std::optional<int> stopDealt;  // the action is a STOP: what it deals if taken
   int enemyHp = 0;
   int hp = 0;
 };
 
 StepStart stepStart(const GameState& previous, const Action& action, const Balance& balance);
 
-// The step was a ROLL that busted: a 1 that no safety net or limit break
-// caught, so the turn ended.
+// A ROLL the rules took from the step's start busted: a 1 that no safety
+// net or limit break caught, so the turn ended.
 bool busted(const StepStart& start, const BattleFlags& after);
 
 // `tally` after one step of the run: `action` took the run from `previous`
-// (or the step's start, taken from it) to `next`. The starting skills' step
-// counts the run's first battle, which is already under way when the run
-// begins. A STOP's damage is reckoned by `balance`, the run's own.
+// (or the step's start, taken from it) to `next`; `taken` tells whether the
+// rules took it (a refused ROLL rolls nothing), as the controller answers
+// it. The starting skills' step counts the run's first battle, which is
+// already under way when the run begins. A STOP's damage is reckoned by
+// the step start's `balance`, the run's own.
 RunTally tallyStep(RunTally tally, const StepStart& start, const GameState& next,
-                   const Action& action);
+                   const Action& action, bool taken);
+// The same, asking the rules whether they took an action the tally counts.
 RunTally tallyStep(RunTally tally, const GameState& previous, const GameState& next,
                    const Action& action, const Balance& balance);
 

@@ -2,12 +2,12 @@
 
 namespace saikoro::sim {
 
-void NotifierControls::startWith(SkillType skill) {
-  m_game.dispatch(SetInitialSkills{{skill}});
+bool NotifierControls::startWith(SkillType skill) {
+  return m_game.dispatch(SetInitialSkills{{skill}});
 }
 
-void NotifierControls::perform(const Action& action) {
-  m_game.dispatch(action);
+bool NotifierControls::perform(const Action& action) {
+  return m_game.dispatch(action);
 }
 
 }  // namespace saikoro::sim

@@ -16,8 +16,9 @@ class Controls {
   virtual const GameState& state() const = 0;
   virtual const GameEngine& engine() const = 0;
   // The skill selection screen's start: the run gets its starting skill.
-  virtual void startWith(SkillType skill) = 0;
-  virtual void perform(const Action& action) = 0;
+  // Both answer whether the rules took the action.
+  virtual bool startWith(SkillType skill) = 0;
+  virtual bool perform(const Action& action) = 0;
 };
 
 // The real controller.
@@ -27,8 +28,8 @@ class NotifierControls final : public Controls {
 
   const GameState& state() const override { return m_game.state(); }
   const GameEngine& engine() const override { return m_game.engine(); }
-  void startWith(SkillType skill) override;
-  void perform(const Action& action) override;
+  bool startWith(SkillType skill) override;
+  bool perform(const Action& action) override;
 
  private:
   GameNotifier& m_game;

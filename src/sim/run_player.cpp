@@ -20,8 +20,8 @@ RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, Skil
   RunTally tally;
   const SetInitialSkills starting{{startingSkill}};
   const StepStart first = stepStart(controls.state(), starting, controls.engine().balance());
-  controls.startWith(startingSkill);
-  tally = tallyStep(tally, first, controls.state(), starting);
+  const bool started = controls.startWith(startingSkill);
+  tally = tallyStep(tally, first, controls.state(), starting, started);
 
   while (controls.state().view != ViewState::runEnd) {
     if (record.actions >= maxActions) {
@@ -30,9 +30,9 @@ RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, Skil
     }
     const Action action = policy.decide(controls.state(), controls.engine(), playerRng);
     const StepStart start = stepStart(controls.state(), action, controls.engine().balance());
-    controls.perform(action);
+    const bool taken = controls.perform(action);
     ++record.actions;
-    tally = tallyStep(tally, start, controls.state(), action);
+    tally = tallyStep(tally, start, controls.state(), action, taken);
   }
 
   const GameState& end = controls.state();

@@ -152,15 +152,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Refused, silently or with the refusal's line, an action is heard as
-// nothing: no sound of its own, no music.
+// nothing: no sound of its own, no music. The controller answers the
+// refusal too, so that a player who counts his rolls need not ask the
+// rules again.
 TEST_F(GameNotifierTest, ARefusedActionIsHeardAsNothing) {
   setUp({.view = ViewState::shop, .gold = 0});
-  game->dispatch(Roll{});
-  game->dispatch(Stop{});
+  EXPECT_FALSE(game->dispatch(Roll{}));
+  EXPECT_FALSE(game->dispatch(Stop{}));
   EXPECT_TRUE(recorder.events.empty());
-  game->dispatch(RerollShop{});
+  EXPECT_FALSE(game->dispatch(RerollShop{}));
   EXPECT_THAT(recorder.events, ElementsAre("publish"));
   EXPECT_THAT(lastLine(), ::testing::StartsWith("⛔ リロール"));
+  EXPECT_TRUE(game->dispatch(LeaveShop{}));
 }
 
 TEST_F(GameNotifierTest, AcceptDeathWithoutAPendingDeathDoesNothing) {

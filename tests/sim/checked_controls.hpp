@@ -22,14 +22,14 @@ class CheckedControls final : public Controls {
 
   const GameState& state() const override { return m_inner.state(); }
   const GameEngine& engine() const override { return m_inner.engine(); }
-  void startWith(SkillType skill) override { m_inner.startWith(skill); }
-  void perform(const Action& action) override {
+  bool startWith(SkillType skill) override { return m_inner.startWith(skill); }
+  bool perform(const Action& action) override {
     EXPECT_EQ(withheldReason(state(), action), std::nullopt)
         << toString(action) << " is not offered in view " << saikoro::toString(state().view)
         << " on floor " << state().floor;
     ++actions;
     ++kinds[action.index()];
-    m_inner.perform(action);
+    return m_inner.perform(action);
   }
 
   int actions = 0;
