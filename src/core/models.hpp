@@ -232,6 +232,10 @@ struct GameState {
 struct GameStateChanges {
   SAIKORO_GAME_STATE_FIELDS(SAIKORO_CHANGE, SAIKORO_CHANGE, SAIKORO_NO_CHANGE)
   SAIKORO_GAME_STATE_FIELDS(SAIKORO_NO_CHANGE, SAIKORO_CLEAR_FLAG, SAIKORO_NO_CHANGE)
+
+  // Made part of the copy that takes the changes, as copyWith is below: an
+  // out-of-line destructor kept the changes in memory for its call.
+  [[gnu::always_inline]] inline ~GameStateChanges() = default;
 };
 
 // copyWith is defined here, where the compiler sees at each call which
@@ -263,6 +267,21 @@ template <class Changes>
   SAIKORO_GAME_STATE_FIELDS(SAIKORO_NO_CHANGE, SAIKORO_CLEAR, SAIKORO_NO_CHANGE)
 }
 
+// The given value, or the old one: a field is written once, never copied
+// and then overwritten.
+template <class T, class Given>
+[[gnu::always_inline]] inline T pickedValue(const T& old, Given&& given) {
+  return given ? T(*std::forward<Given>(given)) : old;
+}
+
+// A copy of `old` with the changes, made member by member.
+template <class Changes>
+[[gnu::always_inline]] inline GameState changedCopy(const GameState& old, Changes&& changes) {
+  GameState next{SAIKORO_GAME_STATE_FIELDS(SAIKORO_PICK, SAIKORO_PICK_CLEARABLE, SAIKORO_KEEP)};
+  next.maxFloor = GameState::kMaxFloor;
+  return next;
+}
+
 }  // namespace copy_rules
 
 [[gnu::always_inline]] inline BattleFlags BattleFlags::copyWith(
@@ -279,9 +298,7 @@ inline BattleFlags BattleFlags::copyWith(const BattleFlagsChanges& changes) cons
 }
 
 [[gnu::always_inline]] inline GameState GameState::copyWith(GameStateChanges&& changes) const& {
-  GameState next = *this;
-  copy_rules::applyChanges(next, std::move(changes));
-  return next;
+  return copy_rules::changedCopy(*this, std::move(changes));
 }
 
 [[gnu::always_inline]] inline GameState GameState::copyWith(GameStateChanges&& changes) && {
@@ -291,9 +308,7 @@ inline BattleFlags BattleFlags::copyWith(const BattleFlagsChanges& changes) cons
 }
 
 inline GameState GameState::copyWith(const GameStateChanges& changes) const {
-  GameState next = *this;
-  copy_rules::applyChanges(next, changes);
-  return next;
+  return copy_rules::changedCopy(*this, changes);
 }
 
 // Only the log changes (and maxFloor is kept, as by every copy), so the

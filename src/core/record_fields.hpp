@@ -27,6 +27,13 @@
   if (changes.clearer) {                         \
     next.name.reset();                           \
   }
+// The fresh copy's member: the given value, or the old one; empty when told
+// to clear; a kept field keeps the old one.
+#define SAIKORO_PICK(Type, name, ...) \
+  .name = pickedValue(old.name, std::forward<Changes>(changes).name),
+#define SAIKORO_PICK_CLEARABLE(Type, name, init, clearer) \
+  .name = changes.clearer ? Type{} : pickedValue(old.name, std::forward<Changes>(changes).name),
+#define SAIKORO_KEEP(Type, name, ...) .name = old.name,
 // The visit's step: the field's name and value.
 #define SAIKORO_VISIT(Type, name, ...) visit(std::string_view(#name), record.name);
 
