@@ -11,7 +11,7 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-PLACEHOLDER = re.compile(r"%\d+|\{\d*\}")
+PLACEHOLDER = re.compile(r"%\d+|\{\d*\}|\{[A-Za-z_][A-Za-z0-9_]*\}")
 
 
 def pseudo(source: str) -> str:

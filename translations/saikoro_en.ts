@@ -429,6 +429,65 @@
     </message>
 </context>
 <context>
+    <name>event</name>
+    <message>
+        <source>集中+1（上限未満なら）</source>
+        <translation>Focus: damage dealt +20%</translation>
+    </message>
+    <message>
+        <source>歪み付与（任意の1面を1に）</source>
+        <translation>Warp: two extra 1s</translation>
+    </message>
+    <message>
+        <source>何も起きない</source>
+        <translation>Nothing happens</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>{gold}G獲得</source>
+        <translation>+{gold}G</translation>
+    </message>
+    <message>
+        <source>反動+10%（段階加算）</source>
+        <translation>Recoil: HP -1 on ROLL, -2 on STOP</translation>
+    </message>
+    <message>
+        <source>先読みを獲得（未取得時のみ）</source>
+        <translation>Foresight: see the next roll (if not active yet)</translation>
+    </message>
+    <message>
+        <source>{item}獲得</source>
+        <translation>+1 {item}</translation>
+    </message>
+    <message>
+        <source>即時HP-{hpCost}</source>
+        <translation>HP -{hpCost} at once</translation>
+    </message>
+    <message>
+        <source>最大HP-{maxHpCost}（ラン内）</source>
+        <translation>Max HP -{maxHpCost} (this run)</translation>
+    </message>
+    <message>
+        <source>脆弱+25%</source>
+        <translation>Vulnerable: damage taken +25%</translation>
+    </message>
+    <message>
+        <source>HP+{heal}</source>
+        <translation>HP +{heal}</translation>
+    </message>
+    <message>
+        <source>加護を獲得</source>
+        <translation>Blessing: the next enemy attack is blocked</translation>
+    </message>
+    <message>
+        <source>不整合付与（発動回数+1）</source>
+        <translation>Inconsistency: three extra 1s</translation>
+    </message>
+</context>
+<context>
     <name>log</name>
     <message>
         <source>🧾 RUN開始：プリセット「{}」</source>

@@ -56,10 +56,7 @@ struct Balance {
   std::array<EnemyTemplate, saikoro::bosses.size()> bosses = saikoro::bosses;
   std::array<int, saikoro::itemSpecs.size()> itemPrices = itemSpecPrices();  // by ItemType
   std::array<ShopRow, saikoro::shopRows.size()> shopRows = saikoro::shopRows;
-  // Event choices carry their amounts in their texts ("20G獲得"), which the
-  // event rules read; a changed amount is a changed text, kept in `texts`.
   std::array<EventSpec, saikoro::events.size()> events = saikoro::events;
-  std::shared_ptr<const std::vector<std::string>> texts;
   BossAbilities bossAbilities;
   BattleRewards rewards;
   ChallengeSteps challengeSteps = kChallengeSteps;

@@ -6,6 +6,7 @@
 
 #include "balance.hpp"
 #include "boss_ability_numbers.hpp"
+#include "event_texts.hpp"
 #include "game_data.hpp"
 #include "queries.hpp"
 #include "rule_math.hpp"
@@ -147,13 +148,13 @@ void addEventLines(std::vector<std::string>& lines, const EventSpec& event,
                    const TextLanguage& language) {
   lines.push_back(std::string(language.text("event", event.description)));
   for (const EventChoice& choice : event.choices) {
-    const std::string benefit(language.text("event", choice.benefit));
+    const EventChoiceTexts texts = eventChoiceTexts(choice, language);
     lines.push_back(choice.cost == "-"
                         ? said(language, SAIKORO_TEXT("compendium", "{0} {1}：{2}"), choice.key,
-                               language.text("event", choice.label), benefit)
+                               language.text("event", choice.label), texts.benefit)
                         : said(language, SAIKORO_TEXT("compendium", "{0} {1}：{2}／{3}"),
-                               choice.key, language.text("event", choice.label), benefit,
-                               language.text("event", choice.cost)));
+                               choice.key, language.text("event", choice.label), texts.benefit,
+                               texts.cost));
   }
 }
 
@@ -225,7 +226,7 @@ std::vector<std::string> compendiumLines(const CompendiumEntry& entry, const Bal
       break;
     }
     case CompendiumKind::event:
-      addEventLines(lines, events[entry.index], language);
+      addEventLines(lines, balance.events[entry.index], language);
       break;
     case CompendiumKind::effect:
       addEffectLines(lines, static_cast<EventEffectType>(entry.index), language);

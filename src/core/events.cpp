@@ -1,57 +1,15 @@
-#include <array>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "balance.hpp"
 #include "engine.hpp"
-#include "event_amounts.hpp"
 #include "rule_math.hpp"
-#include "text_numbers.hpp"
 
-// An event choice has no effect code of its own: what it does is read from
-// its benefit and cost texts by the text rules below.
+// An event choice has no effect code of its own: its row's effects say what
+// it does, and the rules below carry them out in their order.
 namespace saikoro {
 namespace {
-
-constexpr int kDefaultTurns = 3;
-
-// The timed effects a cost text can name, in the order they are looked for.
-constexpr std::array<std::pair<std::string_view, EventEffectType>, 5> costKeywords{{
-    {"歪み", EventEffectType::warp},
-    {"反動", EventEffectType::recoil},
-    {"先読み", EventEffectType::foresight},
-    {"脆弱", EventEffectType::vulnerable},
-    {"不整合", EventEffectType::inconsistency},
-}};
-
-bool contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
-
-// A turn count written in ASCII parentheses, "(2)"; full-width ones do not count.
-int turnsFromText(std::string_view text, int fallback) {
-  return numberAfter(text, "(", ")").value_or(fallback);
-}
-
-std::string_view trimmed(std::string_view text) {
-  constexpr std::string_view space = " \t\n\r\f\v";
-  const std::size_t first = text.find_first_not_of(space);
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
-
-// The text before the first "獲得" that has something before it.
-std::optional<std::string_view> nameBeforeGain(std::string_view benefit) {
-  constexpr std::string_view gain = "獲得";
-  const std::size_t at = benefit.find(gain, 1);
-  if (at == std::string_view::npos) {
-    return std::nullopt;
-  }
-  return trimmed(benefit.substr(0, at));
-}
 
 // The effects a choice adds, in the order its rules find them.
 class NewEffects {
@@ -83,18 +41,15 @@ struct EventOutcome {
   NewEffects added;
 };
 
-void gainGold(EventOutcome& outcome, std::string_view benefit) {
-  const std::optional<int> amount = amountIn(benefit, EventAmount::gold);
-  if (!amount) {
+void gainGold(EventOutcome& outcome, int amount) {
+  if (amount == 0) {
     return;
   }
-  outcome.gold = saturatingAdd(outcome.gold, *amount);
-  outcome.log.append<LogMessage::eventGold>(*amount, outcome.gold);
+  outcome.gold = saturatingAdd(outcome.gold, amount);
+  outcome.log.append<LogMessage::eventGold>(amount, outcome.gold);
 }
 
-void gainItem(EventOutcome& outcome, std::string_view benefit) {
-  const std::optional<std::string_view> name = nameBeforeGain(benefit);
-  const std::optional<ItemType> item = name ? itemTypeFromName(*name) : std::nullopt;
+void gainItem(EventOutcome& outcome, std::optional<ItemType> item) {
   if (!item) {
     return;
   }
@@ -102,32 +57,29 @@ void gainItem(EventOutcome& outcome, std::string_view benefit) {
   outcome.log.append<LogMessage::eventItem>(*item);
 }
 
-void healHp(EventOutcome& outcome, std::string_view benefit) {
-  const std::optional<int> amount = amountIn(benefit, EventAmount::heal);
-  if (!amount) {
+void healHp(EventOutcome& outcome, int amount) {
+  if (amount == 0) {
     return;
   }
-  const PlayerState after = withHpChange(outcome.player, *amount);
-  outcome.log.append<LogMessage::eventHeal>(*amount, outcome.player.hp, after.hp);
+  const PlayerState after = withHpChange(outcome.player, amount);
+  outcome.log.append<LogMessage::eventHeal>(amount, outcome.player.hp, after.hp);
   outcome.player = after;
 }
 
-void payHp(EventOutcome& outcome, std::string_view cost) {
-  const std::optional<int> amount = amountIn(cost, EventAmount::hpCost);
-  if (!amount) {
+void payHp(EventOutcome& outcome, int amount) {
+  if (amount == 0) {
     return;
   }
-  outcome.player = withHpChange(outcome.player, -*amount);
-  outcome.log.append<LogMessage::eventHpCost>(*amount, outcome.player.hp, outcome.player.maxHp);
+  outcome.player = withHpChange(outcome.player, -amount);
+  outcome.log.append<LogMessage::eventHpCost>(amount, outcome.player.hp, outcome.player.maxHp);
 }
 
-void payMaxHp(EventOutcome& outcome, std::string_view cost) {
-  const std::optional<int> amount = amountIn(cost, EventAmount::maxHpCost);
-  if (!amount) {
+void payMaxHp(EventOutcome& outcome, int amount) {
+  if (amount == 0) {
     return;
   }
-  outcome.player = withMaxHpChange(outcome.player, -*amount, 0);
-  outcome.log.append<LogMessage::eventMaxHpCost>(*amount, outcome.player.maxHp);
+  outcome.player = withMaxHpChange(outcome.player, -amount, 0);
+  outcome.log.append<LogMessage::eventMaxHpCost>(amount, outcome.player.maxHp);
 }
 
 void addEffect(EventOutcome& outcome, EventEffectType effect, int turns) {
@@ -135,39 +87,39 @@ void addEffect(EventOutcome& outcome, EventEffectType effect, int turns) {
   outcome.log.append<LogMessage::eventEffect>(effect, turns);
 }
 
-void addCostEffects(EventOutcome& outcome, std::string_view cost) {
-  for (const auto& [keyword, effect] : costKeywords) {
-    if (contains(cost, keyword)) {
-      addEffect(outcome, effect, turnsFromText(cost, kDefaultTurns));
-    }
+void addTimedEffect(EventOutcome& outcome, const std::optional<TimedEffect>& timed) {
+  if (timed) {
+    addEffect(outcome, timed->effect, timed->turns);
   }
 }
 
-// A benefit naming foresight grants it, unless it is already in effect.
-void addForesight(EventOutcome& outcome, const GameState& state, std::string_view benefit) {
-  const std::string_view keyword = effectName(EventEffectType::foresight);
-  if (!contains(benefit, keyword) || hasEffect(state, EventEffectType::foresight)) {
+// Foresight is granted only when it is not already in effect.
+void addForesight(EventOutcome& outcome, const GameState& state, int turns) {
+  if (turns == 0 || hasEffect(state, EventEffectType::foresight)) {
     return;
   }
-  addEffect(outcome, EventEffectType::foresight, turnsFromText(benefit, kDefaultTurns));
+  addEffect(outcome, EventEffectType::foresight, turns);
 }
 
-void addFocus(EventOutcome& outcome, std::string_view benefit, std::string_view cost) {
-  constexpr std::string_view keyword = "集中";
-  if (!contains(benefit, keyword) && !contains(cost, keyword)) {
+void addFocus(EventOutcome& outcome, int turns) {
+  if (turns == 0) {
     return;
   }
-  const int turns = turnsFromText(contains(benefit, keyword) ? benefit : cost, kDefaultTurns);
   outcome.added.add(EventEffectType::focus, turns);
   outcome.log.append<LogMessage::eventFocus>(turns);
 }
 
-void addBlessing(EventOutcome& outcome, std::string_view benefit) {
-  if (!contains(benefit, "加護")) {
+void addBlessing(EventOutcome& outcome, bool blessing) {
+  if (!blessing) {
     return;
   }
   outcome.added.add(EventEffectType::blessing, 1);
   outcome.log.append<LogMessage::eventBlessing>();
+}
+
+// Whether the choice takes anything: hit points, or an effect laid on.
+bool costs(const EventEffects& effects) {
+  return effects.hpCost != 0 || effects.maxHpCost != 0 || effects.effect.has_value();
 }
 
 }  // namespace
@@ -186,6 +138,7 @@ GameState GameEngine::takeEventChoice(const GameState& state, int index) const {
   const int eventIndex = state.eventState->eventIndex;
   const EventSpec& event = balance().events[static_cast<std::size_t>(eventIndex)];
   const EventChoice& choice = event.choices[static_cast<std::size_t>(index)];
+  const EventEffects& effects = choice.effects;
   const EventChoiceRef chosen{eventChoiceNumber(eventIndex, index)};
   EventOutcome outcome{.gold = state.gold,
                        .inventory = state.inventory,
@@ -194,16 +147,16 @@ GameState GameEngine::takeEventChoice(const GameState& state, int index) const {
                                   .appended<LogMessage::eventBenefit>(chosen),
                        .added = {}};
 
-  gainGold(outcome, choice.benefit);
-  gainItem(outcome, choice.benefit);
-  healHp(outcome, choice.benefit);
-  payHp(outcome, choice.cost);
-  payMaxHp(outcome, choice.cost);
+  gainGold(outcome, effects.gold);
+  gainItem(outcome, effects.item);
+  healHp(outcome, effects.heal);
+  payHp(outcome, effects.hpCost);
+  payMaxHp(outcome, effects.maxHpCost);
 
-  addCostEffects(outcome, choice.cost);
-  addForesight(outcome, state, choice.benefit);
-  addFocus(outcome, choice.benefit, choice.cost);
-  addBlessing(outcome, choice.benefit);
+  addTimedEffect(outcome, effects.effect);
+  addForesight(outcome, state, effects.foresightTurns);
+  addFocus(outcome, effects.focusTurns);
+  addBlessing(outcome, effects.blessing);
 
   GameState next = state.copyWith({.gold = outcome.gold,
                                    .player = outcome.player,
@@ -214,7 +167,7 @@ GameState GameEngine::takeEventChoice(const GameState& state, int index) const {
     next = foreseeIfDue(std::move(next).copyWith(
         {.battle = next.battle.copyWith({.effects = outcome.added.addedTo(next.battle.effects)})}));
   }
-  if (!choice.cost.empty() && choice.cost != "-") {
+  if (costs(effects)) {
     next = std::move(next).withLine<LogMessage::eventCost>(chosen);
   }
   return startBattle(next);

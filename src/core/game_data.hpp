@@ -6,10 +6,11 @@
 #include <tuple>
 
 #include "enums.hpp"
+#include "text_language.hpp"
 
 // The game's constant tables. Several are keyed by display text (the shop
-// finds an item by its Japanese name, events are read from their texts), so
-// every text here is part of the rules and must stay exactly as it is.
+// finds an item by its Japanese name), so every text here is part of the
+// rules and must stay exactly as it is.
 namespace saikoro {
 
 struct DicePreset {
@@ -54,11 +55,39 @@ struct Skill {
   bool isPassive;
 };
 
+// An effect an event choice adds, for so many turns.
+struct TimedEffect {
+  EventEffectType effect;
+  int turns;
+
+  bool operator==(const TimedEffect&) const = default;
+};
+
+// What an event choice does; the event rules apply the fields in this
+// order, each one that is set (an amount of 0 is none).
+struct EventEffects {
+  int gold = 0;
+  std::optional<ItemType> item = std::nullopt;  // one more of it
+  int heal = 0;
+  int hpCost = 0;
+  int maxHpCost = 0;                                 // for the rest of the run
+  std::optional<TimedEffect> effect = std::nullopt;  // laid on as part of the cost
+  int foresightTurns = 0;                            // granted only when foresight is not running
+  int focusTurns = 0;
+  bool blessing = false;  // one enemy attack warded off
+
+  bool operator==(const EventEffects&) const = default;
+};
+
 struct EventChoice {
   std::string_view key;
   std::string_view label;
+  // What the choice is said to give and to cost ("-": nothing). Each text
+  // may name the amounts of `effects` as {gold}, {item} (the item's name),
+  // {heal}, {hpCost} and {maxHpCost}; eventChoiceTexts writes them in.
   std::string_view benefit;
-  std::string_view cost;  // "-" means none
+  std::string_view cost;
+  EventEffects effects;
 };
 
 struct EventSpec {
@@ -162,37 +191,89 @@ inline constexpr std::array<EventSpec, 5> events{{
     {"ひび割れた祭壇",
      "薄暗い空間に、古い祭壇が鎮座している。サイコロの目のような模様が、鈍く光っている。",
      {{
-         {"A", "力を引き出す", "集中+1（上限未満なら）", "歪み付与（任意の1面を1に）"},
-         {"B", "慎重に祈る", "何も起きない", "-"},
-         {"C", "破壊する", "20G獲得", "反動+10%（段階加算）"},
+         {"A",
+          "力を引き出す",
+          SAIKORO_TEXT("event", "集中+1（上限未満なら）"),
+          SAIKORO_TEXT("event", "歪み付与（任意の1面を1に）"),
+          {.effect = TimedEffect{EventEffectType::warp, 3}, .focusTurns = 3}},
+         {"B", "慎重に祈る", SAIKORO_TEXT("event", "何も起きない"), SAIKORO_TEXT("event", "-"), {}},
+         {"C",
+          "破壊する",
+          SAIKORO_TEXT("event", "{gold}G獲得"),
+          SAIKORO_TEXT("event", "反動+10%（段階加算）"),
+          {.gold = 20, .effect = TimedEffect{EventEffectType::recoil, 3}}},
      }}},
     {"歪んだ占い師",
      "ローブをまとった人物が、あなたのサイコロをじっと見つめる。「未来は…代償次第だ」",
      {{
-         {"A", "未来を覗く", "先読みを獲得（未取得時のみ）", "-"},
-         {"B", "安全な助言を求める", "5G獲得", "-"},
-         {"C", "無視して立ち去る", "何も起きない", "-"},
+         {"A",
+          "未来を覗く",
+          SAIKORO_TEXT("event", "先読みを獲得（未取得時のみ）"),
+          SAIKORO_TEXT("event", "-"),
+          {.foresightTurns = 3}},
+         {"B",
+          "安全な助言を求める",
+          SAIKORO_TEXT("event", "{gold}G獲得"),
+          SAIKORO_TEXT("event", "-"),
+          {.gold = 5}},
+         {"C",
+          "無視して立ち去る",
+          SAIKORO_TEXT("event", "何も起きない"),
+          SAIKORO_TEXT("event", "-"),
+          {}},
      }}},
     {"血の契約書",
      "机の上に置かれた一枚の契約書。赤い文字で、条件が書かれている。",
      {{
-         {"A", "署名する", "全賭けスイッチ獲得", "即時HP-10"},
-         {"B", "条件を緩める", "限界突破獲得", "最大HP-5（ラン内）"},
-         {"C", "破り捨てる", "何も起きない", "-"},
+         {"A",
+          "署名する",
+          SAIKORO_TEXT("event", "{item}獲得"),
+          SAIKORO_TEXT("event", "即時HP-{hpCost}"),
+          {.item = ItemType::allInSwitch, .hpCost = 10}},
+         {"B",
+          "条件を緩める",
+          SAIKORO_TEXT("event", "{item}獲得"),
+          SAIKORO_TEXT("event", "最大HP-{maxHpCost}（ラン内）"),
+          {.item = ItemType::limitBreak, .maxHpCost = 5}},
+         {"C", "破り捨てる", SAIKORO_TEXT("event", "何も起きない"), SAIKORO_TEXT("event", "-"), {}},
      }}},
     {"放棄された工房",
      "壊れた装置と、使えそうな部品が散らばっている。",
      {{
-         {"A", "装甲を組み直す", "増設装甲獲得", "-"},
-         {"B", "使える部品だけ持ち去る", "10G獲得", "-"},
-         {"C", "無理に動かす", "15G獲得", "脆弱+25%"},
+         {"A",
+          "装甲を組み直す",
+          SAIKORO_TEXT("event", "{item}獲得"),
+          SAIKORO_TEXT("event", "-"),
+          {.item = ItemType::armorPlating}},
+         {"B",
+          "使える部品だけ持ち去る",
+          SAIKORO_TEXT("event", "{gold}G獲得"),
+          SAIKORO_TEXT("event", "-"),
+          {.gold = 10}},
+         {"C",
+          "無理に動かす",
+          SAIKORO_TEXT("event", "{gold}G獲得"),
+          SAIKORO_TEXT("event", "脆弱+25%"),
+          {.gold = 15, .effect = TimedEffect{EventEffectType::vulnerable, 3}}},
      }}},
     {"静かな泉",
      "澄んだ水が静かに湧き出ている。触れれば、何かが変わそうだ。",
      {{
-         {"A", "水を飲む", "HP+10", "-"},
-         {"B", "サイコロを浸す", "加護を獲得", "-"},
-         {"C", "水を汲んで売る", "10G獲得", "不整合付与（発動回数+1）"},
+         {"A",
+          "水を飲む",
+          SAIKORO_TEXT("event", "HP+{heal}"),
+          SAIKORO_TEXT("event", "-"),
+          {.heal = 10}},
+         {"B",
+          "サイコロを浸す",
+          SAIKORO_TEXT("event", "加護を獲得"),
+          SAIKORO_TEXT("event", "-"),
+          {.blessing = true}},
+         {"C",
+          "水を汲んで売る",
+          SAIKORO_TEXT("event", "{gold}G獲得"),
+          SAIKORO_TEXT("event", "不整合付与（発動回数+1）"),
+          {.gold = 10, .effect = TimedEffect{EventEffectType::inconsistency, 3}}},
      }}},
 }};
 

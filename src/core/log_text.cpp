@@ -3,6 +3,9 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
+#include <utility>
+
+#include "event_texts.hpp"
 #include "game_data.hpp"
 
 namespace saikoro {
@@ -26,6 +29,8 @@ std::string_view entryText(LogArgument kind, std::int32_t value, const TextLangu
   switch (kind) {
     case LogArgument::none:
     case LogArgument::number:
+    case LogArgument::choiceBenefit:
+    case LogArgument::choiceCost:
       break;
     case LogArgument::item:
       return language.text("item", itemName(enumValue<ItemType>(value)));
@@ -53,12 +58,15 @@ std::string_view entryText(LogArgument kind, std::int32_t value, const TextLangu
       return choiceOf(value).key;
     case LogArgument::choiceLabel:
       return language.text("event", choiceOf(value).label);
-    case LogArgument::choiceBenefit:
-      return language.text("event", choiceOf(value).benefit);
-    case LogArgument::choiceCost:
-      return language.text("event", choiceOf(value).cost);
   }
   return {};
+}
+
+// A choice's benefit or cost with its amounts written in, as the event
+// screen shows it.
+std::string choiceText(LogArgument kind, std::int32_t value, const TextLanguage& language) {
+  EventChoiceTexts texts = eventChoiceTexts(choiceOf(value), language);
+  return kind == LogArgument::choiceBenefit ? std::move(texts.benefit) : std::move(texts.cost);
 }
 
 std::string formatted(std::string_view format, const LogEntry& entry,
@@ -69,6 +77,9 @@ std::string formatted(std::string_view format, const LogEntry& entry,
     const std::int32_t value = entry.arguments[i];
     if (row.arguments[i] == LogArgument::number) {
       arguments.push_back(value);
+    } else if (row.arguments[i] == LogArgument::choiceBenefit ||
+               row.arguments[i] == LogArgument::choiceCost) {
+      arguments.push_back(choiceText(row.arguments[i], value, language));
     } else {
       arguments.push_back(entryText(row.arguments[i], value, language));
     }

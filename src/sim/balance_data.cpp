@@ -13,7 +13,6 @@
 #include "app/scenario/fd_streambuf.hpp"
 #include "app/scenario/json_read.hpp"
 #include "core/challenge.hpp"
-#include "core/event_amounts.hpp"
 
 // The data file's schema: every table, every field and its range. Chances
 // and shares are whole percentages and shop weights whole hundredths, so
@@ -30,18 +29,18 @@ constexpr int kMaxWeight = 10000;  // hundredths
 constexpr int kMaxChallengeAmount = 1000;
 constexpr std::array<std::string_view, 3> kChoiceKeys{"A", "B", "C"};
 
+// The amounts of an event choice that a balance file may change.
 struct AmountField {
   std::string_view name;
-  EventAmount amount;
+  int EventEffects::*amount;
   int max;
 };
 constexpr std::array<AmountField, 4> kAmountFields{{
-    {"gold", EventAmount::gold, kMaxGold},
-    {"heal", EventAmount::heal, kMaxHp},
-    {"hpCost", EventAmount::hpCost, kMaxHp},
-    {"maxHpCost", EventAmount::maxHpCost, kMaxHp},
+    {"gold", &EventEffects::gold, kMaxGold},
+    {"heal", &EventEffects::heal, kMaxHp},
+    {"hpCost", &EventEffects::hpCost, kMaxHp},
+    {"maxHpCost", &EventEffects::maxHpCost, kMaxHp},
 }};
-
 std::string_view kindName(JsonValue::Kind kind) {
   switch (kind) {
     case JsonValue::Kind::null:
@@ -94,7 +93,6 @@ class Reader {
                });
     checkShop();
     checkEvasion();
-    finishTexts();
     return std::move(m_data);
   }
 
@@ -373,13 +371,13 @@ class Reader {
                });
   }
 
-  // The amounts of one choice: only those its texts carry can change.
+  // The amounts of one choice: only those it carries can change.
   void amounts(const std::string& path, std::size_t event, std::size_t choice,
                const JsonValue& fields) {
-    ChoiceTexts& texts = textsOf(event, choice);
+    EventEffects& effects = m_data.balance.events[event].choices[choice].effects;
     std::vector<std::string_view> carried;
     for (const AmountField& field : kAmountFields) {
-      if (amountDigits(isCostAmount(field.amount) ? texts.cost : texts.benefit, field.amount)) {
+      if (effects.*field.amount != 0) {
         carried.push_back(field.name);
       }
     }
@@ -391,47 +389,8 @@ class Reader {
                  const AmountField& field =
                      *std::find_if(kAmountFields.begin(), kAmountFields.end(),
                                    [&](const AmountField& f) { return f.name == name; });
-                 std::string& text = isCostAmount(field.amount) ? texts.cost : texts.benefit;
-                 const DigitSpan digits = *amountDigits(text, field.amount);
-                 text.replace(digits.first, digits.count,
-                              std::to_string(whole(at, v, 0, field.max)));
+                 effects.*field.amount = whole(at, v, 0, field.max);
                });
-  }
-
-  struct ChoiceTexts {
-    std::size_t event;
-    std::size_t choice;
-    std::string benefit;
-    std::string cost;
-  };
-
-  ChoiceTexts& textsOf(std::size_t event, std::size_t choice) {
-    for (ChoiceTexts& texts : m_changedTexts) {
-      if (texts.event == event && texts.choice == choice) {
-        return texts;
-      }
-    }
-    const EventChoice& c = m_data.balance.events[event].choices[choice];
-    return m_changedTexts.emplace_back(
-        ChoiceTexts{event, choice, std::string(c.benefit), std::string(c.cost)});
-  }
-
-  // The changed texts move into storage that the balance keeps, and its
-  // event choices point at them.
-  void finishTexts() {
-    auto storage = std::make_shared<std::vector<std::string>>();
-    storage->reserve(2 * m_changedTexts.size());
-    for (ChoiceTexts& texts : m_changedTexts) {
-      storage->push_back(std::move(texts.benefit));
-      storage->push_back(std::move(texts.cost));
-    }
-    for (std::size_t i = 0; i < m_changedTexts.size(); ++i) {
-      EventChoice& choice =
-          m_data.balance.events[m_changedTexts[i].event].choices[m_changedTexts[i].choice];
-      choice.benefit = (*storage)[2 * i];
-      choice.cost = (*storage)[2 * i + 1];
-    }
-    m_data.balance.texts = std::move(storage);
   }
 
   // The shop must still be able to draw an item: some category with
@@ -467,7 +426,6 @@ class Reader {
 
   std::string_view m_source;
   BalanceData m_data;
-  std::vector<ChoiceTexts> m_changedTexts;
 };
 
 }  // namespace

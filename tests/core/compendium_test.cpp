@@ -70,14 +70,19 @@ TEST(Compendium, LinesTellTheNumbersOfTheBalance) {
               Contains("ロールする面に1が2個加わる"));
   EXPECT_THAT(compendiumLines(entryOf("skill.littleExtra"), builtInBalance(), sourceLanguage()),
               Contains("アクティブ・使うと2戦闘待つ"));
+  EXPECT_THAT(compendiumLines(entryOf("event.2"), builtInBalance(), sourceLanguage()),
+              Contains("A 署名する：全賭けスイッチ獲得／即時HP-10"));
 
   Balance changed = builtInBalance();
   changed.midBosses[0].hp = 44;
   changed.itemPrices[static_cast<std::size_t>(ItemType::doubler)] = 21;
+  changed.events[1].choices[1].effects.gold = 8;
   EXPECT_THAT(compendiumLines(entryOf("enemy.m1"), changed, sourceLanguage()),
               Contains("HP 44・攻撃 9"));
   EXPECT_THAT(compendiumLines(entryOf("item.doubler"), changed, sourceLanguage()),
               Contains("使用：振る前（1ターン1個）・価格 21G"));
+  EXPECT_THAT(compendiumLines(entryOf("event.1"), changed, sourceLanguage()),
+              Contains("B 安全な助言を求める：8G獲得"));
 }
 
 // An entry leads to the entries its lines name, never to itself.

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <utility>
+
+#include "core/event_texts.hpp"
 #include "progress_helpers.hpp"
 
 namespace saikoro {
@@ -259,6 +264,55 @@ TEST_F(EventsTest, AResolvedEventIgnoresFurtherChoices) {
   const GameState resolvedButStillShown =
       chosen.copyWith({.view = ViewState::event, .eventState = EventState{3, true}});
   EXPECT_EQ(engine().chooseEvent(resolvedButStillShown, 0), resolvedButStillShown);
+}
+
+// Every choice's texts as the event screen and the log show them.
+TEST(EventChoiceTexts, AreTheGamesOwnWordsWithEachChoicesAmounts) {
+  using Texts = std::pair<std::string, std::string>;
+  const std::array<std::array<Texts, 3>, 5> shown{{
+      {{{"集中+1（上限未満なら）", "歪み付与（任意の1面を1に）"},
+        {"何も起きない", "-"},
+        {"20G獲得", "反動+10%（段階加算）"}}},
+      {{{"先読みを獲得（未取得時のみ）", "-"}, {"5G獲得", "-"}, {"何も起きない", "-"}}},
+      {{{"全賭けスイッチ獲得", "即時HP-10"},
+        {"限界突破獲得", "最大HP-5（ラン内）"},
+        {"何も起きない", "-"}}},
+      {{{"増設装甲獲得", "-"}, {"10G獲得", "-"}, {"15G獲得", "脆弱+25%"}}},
+      {{{"HP+10", "-"}, {"加護を獲得", "-"}, {"10G獲得", "不整合付与（発動回数+1）"}}},
+  }};
+  for (std::size_t e = 0; e < events.size(); ++e) {
+    for (std::size_t c = 0; c < events[e].choices.size(); ++c) {
+      const EventChoiceTexts texts = eventChoiceTexts(events[e].choices[c]);
+      EXPECT_EQ(texts.benefit, shown[e][c].first) << e << events[e].choices[c].key;
+      EXPECT_EQ(texts.cost, shown[e][c].second) << e << events[e].choices[c].key;
+    }
+  }
+}
+
+// A language that knows the contract's texts and the item it gives.
+class ContractLanguage : public TextLanguage {
+ public:
+  std::string_view text(std::string_view context, std::string_view source) const override {
+    if (context == "item" && source == "全賭けスイッチ") {
+      return "All-In Switch";
+    }
+    if (context == "event" && source == "{item}獲得") {
+      return "Got the {item}";
+    }
+    if (context == "event" && source == "即時HP-{hpCost}") {
+      return "HP -{hpCost} at once";
+    }
+    return source;
+  }
+};
+
+TEST(EventChoiceTexts, FollowTheChoicesAmountsInTheLanguageAsked) {
+  EventChoice signing = events[2].choices[0];
+  signing.effects.hpCost = 12;
+  EXPECT_EQ(eventChoiceTexts(signing).cost, "即時HP-12");
+  const EventChoiceTexts english = eventChoiceTexts(signing, ContractLanguage());
+  EXPECT_EQ(english.benefit, "Got the All-In Switch");
+  EXPECT_EQ(english.cost, "HP -12 at once");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks a translated catalogue against the sources: every text the sources
 mark (as lupdate finds them now) has a finished translation; each
-translation keeps its source's placeholders (%1, {}, {0} …) and emoji, and
+translation keeps its source's placeholders (%1, {}, {0}, {gold} …) and emoji, and
 holds no Japanese.
 
 Usage: check_catalogue.py CATALOGUE.ts FOUND.ts
@@ -12,7 +12,7 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-PLACEHOLDER = re.compile(r"%\d+|\{\d*\}")
+PLACEHOLDER = re.compile(r"%\d+|\{\d*\}|\{[A-Za-z_][A-Za-z0-9_]*\}")
 JAPANESE = re.compile("[\u3040-\u30ff\u3400-\u4dbf\u4e00-\u9fff\uff01-\uff60\u3000-\u303f]")
 # Pictographs and the symbols the game's texts use as emoji.
 EMOJI = re.compile("[\U0001F000-\U0001FAFF\u2600-\u27BF\u2B00-\u2BFF]")

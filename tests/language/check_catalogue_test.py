@@ -16,12 +16,14 @@ class CatalogueCheck(unittest.TestCase):
     def test_a_sound_translation_passes(self):
         self.assertEqual(check("💥 バースト率 %1%（%2）", "💥 Bust chance %1% (%2)"), [])
         self.assertEqual(check("{0}→{1}：{}", "{1} from {0}: {}"), [])
+        self.assertEqual(check("{item}獲得", "Got the {item}"), [])
 
     def test_each_fault_is_named(self):
         cases = [
             ("所持金：%1G", "Gold: G", "placeholders"),
             ("HP {}/{}", "HP {}", "placeholders"),
             ("{0}と{1}", "{0} and {0}", "placeholders"),
+            ("{gold}G獲得", "+{heal} gold", "placeholders"),
             ("🎲 シードで遊ぶ", "Play a seed", "loses 🎲"),
             ("閉じる", "閉じる", "still Japanese"),
             ("閉じる", "Close（x）", "still Japanese"),

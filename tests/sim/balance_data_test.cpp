@@ -10,7 +10,7 @@
 
 #include "app/scenario/json_read.hpp"
 #include "core/balance.hpp"
-#include "core/event_amounts.hpp"
+#include "core/event_texts.hpp"
 #include "sim/policy.hpp"
 #include "sim/simulation.hpp"
 
@@ -160,9 +160,10 @@ TEST(BalanceDataTest, ChangesWhatItNamesAndStatesItInItsOrder) {
   EXPECT_EQ(b.presets[3].faces, (std::array<int, 6>{1, 1, 8, 8, 8, 8}));
   EXPECT_EQ(b.bossAbilities.boss1Threshold, 2);
   EXPECT_DOUBLE_EQ(b.bossAbilities.boss2MaxEvasion, 0.3);
-  EXPECT_EQ(b.events[0].choices[2].benefit, "35G獲得");
-  EXPECT_EQ(b.events[0].choices[2].cost, "反動+10%（段階加算）");
-  EXPECT_EQ(b.events[2].choices[0].cost, "即時HP-4");
+  EXPECT_EQ(eventChoiceTexts(b.events[0].choices[2]).benefit, "35G獲得");
+  EXPECT_EQ(eventChoiceTexts(b.events[0].choices[2]).cost, "反動+10%（段階加算）");
+  EXPECT_EQ(b.events[2].choices[0].effects.hpCost, 4);
+  EXPECT_EQ(eventChoiceTexts(b.events[2].choices[0]).cost, "即時HP-4");
   EXPECT_DOUBLE_EQ(b.rewards.evolutionChance, 0.5);
   EXPECT_EQ(b.rewards.bossGold, 40);
   EXPECT_EQ(b.rewards.enemyGold, 12);
@@ -184,7 +185,7 @@ TEST(BalanceDataTest, ChangesWhatItNamesAndStatesItInItsOrder) {
                           "challengeLevels.3.amount=7", "challengeLevels.1.amount=2"));
   // The game's own tables stay as they are.
   EXPECT_EQ(bosses[2].hp, 60);
-  EXPECT_EQ(events[0].choices[2].benefit, "20G獲得");
+  EXPECT_EQ(events[0].choices[2].effects.gold, 20);
 }
 
 // The game's values, written in the file's units, give the game's balance.
@@ -205,15 +206,15 @@ TEST(BalanceDataTest, TheBuiltInValuesInPercentAndHundredthsAreTheGamesOwn) {
   }
 }
 
-TEST(BalanceDataTest, ChangedEventTextsOutliveTheDataTheyWereReadFrom) {
-  Balance kept;
-  {
-    const BalanceData data = dataOf(R"({"events": {"4": {"A": {"heal": 25}, "C": {"gold": 7}}}})");
-    kept = data.balance;
-  }
-  EXPECT_EQ(amountIn(kept.events[4].choices[0].benefit, EventAmount::heal), 25);
-  EXPECT_EQ(amountIn(kept.events[4].choices[2].benefit, EventAmount::gold), 7);
-  EXPECT_EQ(kept.events[4].choices[2].cost, "不整合付与（発動回数+1）");
+TEST(BalanceDataTest, AChangedEventAmountIsWhatTheChoiceGivesAndSays) {
+  const BalanceData data = dataOf(R"({"events": {"4": {"A": {"heal": 25}, "C": {"gold": 7}}}})");
+  const EventSpec& spring = data.balance.events[4];
+  EXPECT_EQ(spring.choices[0].effects.heal, 25);
+  EXPECT_EQ(spring.choices[2].effects.gold, 7);
+  EXPECT_EQ(spring.choices[2].effects.effect, (TimedEffect{EventEffectType::inconsistency, 3}));
+  EXPECT_EQ(eventChoiceTexts(spring.choices[0]).benefit, "HP+25");
+  EXPECT_EQ(eventChoiceTexts(spring.choices[2]).benefit, "7G獲得");
+  EXPECT_EQ(eventChoiceTexts(spring.choices[2]).cost, "不整合付与（発動回数+1）");
 }
 
 TEST(BalanceDataTest, EnemiesOfOneHitPointLetTheTestPresetWinEveryRun) {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/event_texts.hpp"
 #include "core/game_data.hpp"
 #include "core/reward_choices.hpp"
 #include "game_window_fixture.hpp"
@@ -90,10 +91,7 @@ QStringList untranslatedRuleTexts() {
   for (const EventSpec& event : events) {
     texts.insert(texts.end(), {{"event", event.title}, {"event", event.description}});
     for (const EventChoice& choice : event.choices) {
-      texts.insert(texts.end(), {{"event", choice.key},
-                                 {"event", choice.label},
-                                 {"event", choice.benefit},
-                                 {"event", choice.cost}});
+      texts.insert(texts.end(), {{"event", choice.key}, {"event", choice.label}});
     }
   }
   texts.push_back({"reward", skipRewardChoice.label});
@@ -101,6 +99,18 @@ QStringList untranslatedRuleTexts() {
   for (const auto& [context, source] : texts) {
     if (!source.empty() && shownLanguage().text(context, source) == source) {
       untranslated << fromUtf8(source);
+    }
+  }
+  // A choice's benefit and cost are shown with their amounts written in.
+  for (const EventSpec& event : events) {
+    for (const EventChoice& choice : event.choices) {
+      const EventChoiceTexts shown = eventChoiceTexts(choice);
+      if (shownLanguage().text("event", choice.benefit) == choice.benefit) {
+        untranslated << fromUtf8(shown.benefit);
+      }
+      if (shownLanguage().text("event", choice.cost) == choice.cost) {
+        untranslated << fromUtf8(shown.cost);
+      }
     }
   }
   std::sort(untranslated.begin(), untranslated.end(),

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/event_outcome.hpp"
+#include "core/event_texts.hpp"
 #include "core/game_data.hpp"
 #include "core/models.hpp"
 #include "language/qt_text_language.hpp"
@@ -28,8 +29,8 @@ QString choiceTitle(const EventChoice& choice) {
 
 // A cost of "-" is shown as it stands.
 QString choiceSubtitle(const EventChoice& choice) {
-  return EventView::tr("効果: %1  / 代償: %2")
-      .arg(ruleText("event", choice.benefit), ruleText("event", choice.cost));
+  const EventChoiceTexts texts = eventChoiceTexts(choice, shownLanguage());
+  return EventView::tr("効果: %1  / 代償: %2").arg(fromUtf8(texts.benefit), fromUtf8(texts.cost));
 }
 
 }  // namespace
