@@ -1270,6 +1270,85 @@
     </message>
 </context>
 <context>
+    <name>saikoro::HowToPlayDialog</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>🎲 サイコロ</source>
+        <translation>🎲 The die</translation>
+    </message>
+    <message>
+        <source>プリセットごとに面の違うサイコロで戦うよ。「%1」の面は %2。勝利の報酬でサイコロを強くできる（最大%3面まで進化）。</source>
+        <translation>Each preset fights with a die of its own faces. &quot;%1&quot; has %2. Rewards for a win make the die stronger (it can evolve up to %3 faces).</translation>
+    </message>
+    <message>
+        <source>🎯 ROLL と STOP</source>
+        <translation>🎯 ROLL and STOP</translation>
+    </message>
+    <message>
+        <source>ROLLで出た目がBANKに貯まる。STOPでBANKをまとめて敵へのダメージに。敵のHPを0にすれば勝ち！ BANKの下に、いまSTOPしたときのダメージが出ているよ。</source>
+        <translation>ROLL adds the face to your BANK. STOP hits the enemy with the whole BANK. Bring its HP to 0 and you win! Under the BANK you can see what a STOP would deal right now.</translation>
+    </message>
+    <message>
+        <source>💥 バースト</source>
+        <translation>💥 Busts</translation>
+    </message>
+    <message>
+        <source>1が出るとバースト：BANKは0に戻り、敵のターンになる。「%1」のサイコロで始めたときは「%2」。BANKの下でいつでも確かめられる。</source>
+        <translation>Roll a 1 and you bust: the BANK drops to 0 and the enemy takes its turn. A fresh &quot;%1&quot; die shows &quot;%2&quot;. Check it under the BANK at any time.</translation>
+    </message>
+    <message>
+        <source>👾 敵のターン</source>
+        <translation>👾 The enemy&apos;s turn</translation>
+    </message>
+    <message>
+        <source>バーストのあとと、STOPで倒しきれなかったとき、敵が攻撃してくる。最初の敵「%1」はHP %2・攻撃 %3。次の攻撃のダメージは敵の下に出る。HPが0になるとラン終了（再振りトークンがあれば復活できる）。</source>
+        <translation>After a bust, or a STOP that leaves it standing, the enemy strikes back. The first enemy, &quot;%1&quot;, has HP %2 · attack %3. Its next attack shows under it. At 0 HP the run is over (a Reroll Token can bring you back).</translation>
+    </message>
+    <message>
+        <source>🎒 アイテムとスキル</source>
+        <translation>🎒 Items and skills</translation>
+    </message>
+    <message>
+        <source>アイテムは%1種類。ショップで買って、戦闘中にターンごとにひとつ使える。スキルは%2種類あり、同時に%3つまで装備できる（「🔧 スキル管理」）。</source>
+        <translation>There are %1 items: buy them in the shop and use one per turn in battle. There are %2 skills; up to %3 can be equipped at once (&quot;🔧 Skills&quot;).</translation>
+    </message>
+    <message>
+        <source>✨ 効果</source>
+        <translation>✨ Effects</translation>
+    </message>
+    <message>
+        <source>イベントの選択などで、数ターン続く効果が付く：%1。戦闘中は効果のチップをタップすると説明が見られる。「📚 図鑑」にはその数字も。</source>
+        <translation>Event choices and more can give effects that last a few turns: %1. In battle, tap an effect chip to read what it does; the &quot;📚 Compendium&quot; has its numbers too.</translation>
+    </message>
+    <message>
+        <source>👑 フロアとボス</source>
+        <translation>👑 Floors and the boss</translation>
+    </message>
+    <message>
+        <source>全%1フロア。途中に中ボス、ショップ、イベントがある。最後のフロアでは%2体のボスのどれかが待っている。ボスの前に回復かショップを選べる。</source>
+        <translation>%1 floors in all, with mid-bosses, shops and events on the way. On the last floor one of %2 bosses awaits. Before the boss, choose a rest or the shop.</translation>
+    </message>
+    <message>
+        <source>📖 遊び方</source>
+        <translation>📖 How to play</translation>
+    </message>
+    <message>
+        <source>◀ 前へ</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <source>次へ ▶</source>
+        <translation>Next ▶</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
     <name>saikoro::ItemPanel</name>
     <message>
         <source>アイテム</source>
@@ -1442,6 +1521,10 @@
     <message>
         <source>📚 図鑑</source>
         <translation>📚 Compendium</translation>
+    </message>
+    <message>
+        <source>📖 遊び方</source>
+        <translation>📖 How to play</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@
 #include "game_window_fixture.hpp"
 #include "language/game_language.hpp"
 #include "language/qt_text_language.hpp"
+#include "ui/screens/how_to_play_dialog.hpp"
 #include "ui/widgets/emoji_button.hpp"
 
 namespace saikoro {
@@ -219,6 +220,24 @@ class PseudoLanguageTest : public QObject {
     app().settle();
   }
 
+  // Opens "📖 遊び方" and checks each of its pages, then closes it.
+  void checkHowToPlay() {
+    app().press(QStringLiteral("howToPlayRow"));
+    auto* dialog = app().window->findChild<HowToPlayDialog*>();
+    QVERIFY(dialog != nullptr);
+    const auto pages = static_cast<int>(HowToPlayDialog::pages().size());
+    for (int page = 0; page < pages; ++page) {
+      QCOMPARE(dialog->page(), page);
+      expectSound(QStringLiteral("howToPlayDialog page %1").arg(page + 1));
+      if (page + 1 < pages) {
+        GameWindowFixture::tap(
+            dialog->findChild<QAbstractButton*>(QStringLiteral("howToPlayNext")));
+      }
+    }
+    dialog->reject();
+    app().settle();
+  }
+
   void show(const GameStateChanges& changes, const QString& view) {
     app().publish(changes);
     QVERIFY2(app().shown(view) != nullptr, qPrintable(view));
@@ -243,6 +262,7 @@ class PseudoLanguageTest : public QObject {
     app().press(QStringLiteral("compendiumRow"));
     expectSound(QStringLiteral("compendiumScreen"));
     app().stack().close();
+    checkHowToPlay();
     app().press(QStringLiteral("presetRow0"));
     expectSound(QStringLiteral("skillSelectionScreen"));
     app().stack().close();

@@ -35,6 +35,7 @@
 #include "ui/screens/battle/item_screen.hpp"
 #include "ui/screens/battle/skill_dialog.hpp"
 #include "ui/screens/battle_view.hpp"
+#include "ui/screens/how_to_play_dialog.hpp"
 #include "ui/screens/seed_dialog.hpp"
 #include "ui/screens/settings_dialog.hpp"
 #include "ui/settings/game_settings.hpp"
@@ -328,6 +329,22 @@ bool takeSeedDialog(Photographer& camera) {
   return ok;
 }
 
+// "📖 遊び方" over the preset screen, at its page on busts.
+bool takeHowToPlay(Photographer& camera) {
+  camera.tap("howToPlayRow");
+  auto* dialog = camera.find<HowToPlayDialog>();
+  if (dialog == nullptr) {
+    std::fprintf(stderr, "no dialog to play by\n");
+    return false;
+  }
+  for (int page = 0; page < 2; ++page) {
+    dialog->findChild<QAbstractButton*>(QStringLiteral("howToPlayNext"))->click();
+  }
+  const bool ok = camera.take("dialog_how_to_play");
+  dialog->reject();
+  return ok;
+}
+
 // A made-up history of 24 runs ending now, kept in a scratch folder (never
 // the player's): the records, the achievements and the compendium read it, and the tour's
 // run ends in it. Null when it cannot be opened.
@@ -446,6 +463,7 @@ int run(const QString& outDir, GameLanguage language, std::optional<QSize> size)
   bool ok = camera.take("preset");
   ok = takeSettings(camera) && ok;
   ok = takeSeedDialog(camera) && ok;
+  ok = takeHowToPlay(camera) && ok;
   const QTemporaryDir historyFolder;
   const std::unique_ptr<RunHistory> history(madeUpHistory(historyFolder, *window, services));
   services.history = history.get();

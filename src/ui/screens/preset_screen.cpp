@@ -20,6 +20,7 @@
 #include "ui/screens/achievements_screen.hpp"
 #include "ui/screens/compendium_screen.hpp"
 #include "ui/screens/confirm_dialog.hpp"
+#include "ui/screens/how_to_play_dialog.hpp"
 #include "ui/screens/records_screen.hpp"
 #include "ui/screens/run_screen.hpp"
 #include "ui/screens/seed_dialog.hpp"
@@ -75,6 +76,7 @@ PresetScreen::PresetScreen(GameServices& services, QWidget* parent)
       m_records(new ListTile(QString(), QString())),
       m_achievements(new ListTile(QString(), QString())),
       m_compendium(new ListTile(QString(), QString())),
+      m_howToPlay(new ListTile(QString(), QString())),
       m_watch(m_container, [this] { redraw(); }) {
   setObjectName(QStringLiteral("presetScreen"));
   addSettingsControl();
@@ -106,11 +108,15 @@ PresetScreen::PresetScreen(GameServices& services, QWidget* parent)
   column->addWidget(m_records);
   column->addWidget(m_achievements);
   m_compendium->setObjectName(QStringLiteral("compendiumRow"));
-  // A title alone: the presets above keep the room of the default window.
-  m_compendium->subtitleLabel()->hide();
-  m_compendium->setTrailingIcon(icons::chevronRight(), QStringLiteral("chevron"));
   connect(m_compendium, &ListTile::clicked, this, &PresetScreen::openCompendium);
-  column->addWidget(m_compendium);
+  m_howToPlay->setObjectName(QStringLiteral("howToPlayRow"));
+  connect(m_howToPlay, &ListTile::clicked, this, &PresetScreen::openHowToPlay);
+  for (ListTile* row : {m_compendium, m_howToPlay}) {
+    // A title alone: the presets above keep the room of the default window.
+    row->subtitleLabel()->hide();
+    row->setTrailingIcon(icons::chevronRight(), QStringLiteral("chevron"));
+    column->addWidget(row);
+  }
   setBody(column);
   retranslate();
 }
@@ -124,7 +130,7 @@ void PresetScreen::retranslate() {
   m_achievements->titleLabel()->setEmojiText(tr("🏆 実績"));
   m_achievements->subtitleLabel()->setEmojiText(tr("勝利の先の目標と、その進み具合"));
   m_compendium->titleLabel()->setEmojiText(tr("📚 図鑑"));
-
+  m_howToPlay->titleLabel()->setEmojiText(tr("📖 遊び方"));
   for (std::size_t i = 0; i < dicePresets.size(); ++i) {
     ListTile* row = m_rows[static_cast<qsizetype>(i)];
     row->titleLabel()->setEmojiText(ruleText("preset", dicePresets[i].name));
@@ -216,6 +222,10 @@ void PresetScreen::openCompendium() {
   const RunHistory* history = m_services.history;
   stack().open(new CompendiumScreen(history != nullptr ? history->compendium() : CompendiumRecord{},
                                     history != nullptr && history->isOn()));
+}
+
+void PresetScreen::openHowToPlay() {
+  (new HowToPlayDialog(this))->open();
 }
 
 void PresetScreen::showEvent(QShowEvent* event) {

@@ -23,7 +23,8 @@ struct GameServices;
 // steps through the challenge levels for the next run, each with the change
 // it adds; a level not yet opened on the preset tapped is refused with what
 // opens it (winning the level below on that preset). "📊 戦績" opens the
-// records of past runs, "🏆 実績" the achievements, "📚 図鑑" the compendium.
+// records of past runs, "🏆 実績" the achievements, "📚 図鑑" the compendium,
+// "📖 遊び方" the rules in short pages.
 class PresetScreen : public Screen {
   Q_OBJECT
 
@@ -46,6 +47,7 @@ class PresetScreen : public Screen {
   void openRecords();
   void openAchievements();
   void openCompendium();
+  void openHowToPlay();
   void redraw();
 
   void showEvent(QShowEvent* event) override;
@@ -61,6 +63,7 @@ class PresetScreen : public Screen {
   ListTile* m_records;
   ListTile* m_achievements;
   ListTile* m_compendium;
+  ListTile* m_howToPlay;
   QList<ListTile*> m_rows;
   ContainerWatch m_watch;
 };
