@@ -83,8 +83,9 @@ class AppFlowTest : public QObject {
   }
 
   // The five presets, the challenge level, the seed row, the records row,
-  // the achievements row and the compendium's fit the default 520 x 900
-  // window, yet the list once showed a scrollbar beside rows that fitted.
+  // the achievements row and the row of the compendium and "📖 遊び方" fit
+  // the default 520 x 900 window, yet the list once showed a scrollbar
+  // beside rows that fitted.
   void presetListScrollsOnlyWhenItsRowsDoNotFit_data() {
     QTest::addColumn<QSize>("windowSize");
     QTest::addColumn<bool>("scrolls");

@@ -132,6 +132,8 @@ class KeyboardShortcutsTest : public QObject {
     app().pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(ringed(), QStringLiteral("presetRow0"));
     app().pressKey(Qt::Key_Up);  // round to the last
+    QCOMPARE(ringed(), QStringLiteral("howToPlayRow"));
+    app().pressKey(Qt::Key_Left);
     QCOMPARE(ringed(), QStringLiteral("compendiumRow"));
     app().pressKey(Qt::Key_Left);
     QCOMPARE(ringed(), QStringLiteral("achievementsRow"));

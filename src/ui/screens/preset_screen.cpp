@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <cstdint>
 
@@ -111,12 +112,18 @@ PresetScreen::PresetScreen(GameServices& services, QWidget* parent)
   connect(m_compendium, &ListTile::clicked, this, &PresetScreen::openCompendium);
   m_howToPlay->setObjectName(QStringLiteral("howToPlayRow"));
   connect(m_howToPlay, &ListTile::clicked, this, &PresetScreen::openHowToPlay);
+  // Side by side, each a title alone: the presets above keep the room of
+  // the default window.
+  auto* lookUp = new QWidget;
+  auto* lookUpRow = new QHBoxLayout(lookUp);
+  lookUpRow->setContentsMargins(0, 0, 0, 0);
+  lookUpRow->setSpacing(12);
   for (ListTile* row : {m_compendium, m_howToPlay}) {
-    // A title alone: the presets above keep the room of the default window.
     row->subtitleLabel()->hide();
     row->setTrailingIcon(icons::chevronRight(), QStringLiteral("chevron"));
-    column->addWidget(row);
+    lookUpRow->addWidget(row, 1);
   }
+  column->addWidget(lookUp);
   setBody(column);
   retranslate();
 }
