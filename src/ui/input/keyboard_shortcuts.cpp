@@ -14,7 +14,9 @@
 
 #include "ui/action_control.hpp"
 #include "ui/input/focus_ring.hpp"
+#include "ui/input/key_table.hpp"
 #include "ui/screens/battle_view.hpp"
+#include "ui/screens/run_screen.hpp"
 #include "ui/screens/run_view.hpp"
 #include "ui/screens/shop_offer_card.hpp"
 #include "ui/settings/game_settings.hpp"
@@ -25,92 +27,17 @@ namespace saikoro {
 
 namespace {
 
-// The keys that press one control, by the control's objectName: the first
-// of the names that is shown and enabled on the layer is pressed.
-struct Binding {
-  int key;
-  QString keyName;
-  QStringList controls;
-};
-
-// The numbered choices of a screen: presets, starting skills, rewards,
-// event choices, the boss preparation's two options and the run end's two
-// ways on, counted from 1 as they stand on the screen.
-QStringList numberedChoice(int number) {
-  QStringList names;
-  for (const char* family : {"presetRow%1", "skillCard%1", "rewardChoice%1", "eventChoice%1"}) {
-    names << QString::fromLatin1(family).arg(number - 1);
-  }
-  if (number == 1) {
-    names << QStringLiteral("bossHealCard") << QStringLiteral("retryButton");
-  } else if (number == 2) {
-    names << QStringLiteral("bossShopCard") << QStringLiteral("presetSelectionButton");
-  }
-  return names;
-}
-
-const std::vector<Binding>& bindings() {
-  static const std::vector<Binding> table = [] {
-    std::vector<Binding> keys = {
-        {Qt::Key_I, QStringLiteral("I"), {QStringLiteral("itemButton")}},
-        {Qt::Key_S, QStringLiteral("S"), {QStringLiteral("skillRow")}},
-        {Qt::Key_D, QStringLiteral("D"), {QStringLiteral("diceInfoButton")}},
-        {Qt::Key_E, QStringLiteral("E"), {QStringLiteral("littleExtraButton")}},
-        {Qt::Key_G, QStringLiteral("G"), {QStringLiteral("giveUpButton")}},
-        {Qt::Key_R, QStringLiteral("R"), {QStringLiteral("rerollButton")}},
-        {Qt::Key_L, QStringLiteral("L"), {QStringLiteral("leaveShopButton")}},
-        {Qt::Key_C, QStringLiteral("C"), {QStringLiteral("continueRow")}},
-        {Qt::Key_O, QStringLiteral("O"), {QStringLiteral("settingsButton")}},
-        {Qt::Key_H, QStringLiteral("H"), {QStringLiteral("recordsRow")}},
-        {Qt::Key_A, QStringLiteral("A"), {QStringLiteral("achievementsRow")}},
-        {Qt::Key_Escape,
-         QStringLiteral("Esc"),
-         {QStringLiteral("closeButton"), QStringLiteral("backButton")}},
-    };
-    for (int number = 1; number <= 5; ++number) {
-      keys.push_back({Qt::Key_0 + number, QString::number(number), numberedChoice(number)});
+// The layer a widget lies on: the dialog it is in, else its screen.
+KeyLayer layerOf(const QWidget* widget) {
+  for (; widget != nullptr; widget = widget->parentWidget()) {
+    if (qobject_cast<const QDialog*>(widget) != nullptr) {
+      return KeyLayer::dialog;
     }
-    return keys;
-  }();
-  return table;
-}
-
-// The keys that change a setting anywhere, and the settings dialog's
-// control that does the same.
-const std::vector<Binding>& settingsKeys() {
-  static const std::vector<Binding> table = {
-      {Qt::Key_M, QStringLiteral("M"), {QStringLiteral("muteButton")}},
-      {Qt::Key_F11, QStringLiteral("F11"), {QStringLiteral("fullscreenButton")}},
-  };
-  return table;
-}
-
-// A fight's two keys press the controls that carry ROLL and STOP.
-const Action kSpaceAction = Roll{};
-const Action kEnterAction = Stop{};
-// What Enter presses when nothing is ringed: the one way on of the screen.
-const QStringList kEnterDefaults = {QStringLiteral("startButton"),
-                                    QStringLiteral("nextFromRewardButton")};
-
-const Binding* bindingOf(int key) {
-  const auto& table = bindings();
-  const auto found =
-      std::find_if(table.begin(), table.end(), [key](const Binding& b) { return b.key == key; });
-  return found == table.end() ? nullptr : &*found;
-}
-
-// Esc is the key players press over and over to get out of a dialog: on the
-// run screen it never goes back, so a press too many never leaves the run.
-bool leavesARun(const QWidget& control) {
-  if (control.objectName() != QStringLiteral("backButton")) {
-    return false;
-  }
-  for (const QWidget* widget = &control; widget != nullptr; widget = widget->parentWidget()) {
-    if (widget->objectName() == QStringLiteral("runScreen")) {
-      return true;
+    if (qobject_cast<const RunScreen*>(widget) != nullptr) {
+      return KeyLayer::run;
     }
   }
-  return false;
+  return KeyLayer::screen;
 }
 
 bool isShownOn(const QWidget* layer, const QWidget& control) {
@@ -133,50 +60,41 @@ QList<QAbstractButton*> ringStops(QWidget* layer) {
   return stops;
 }
 
-// The shown offer cards of a shop, in list order; none off the shop.
+// The shown offer cards of a shop, in list order (top to bottom); none off
+// the shop.
 QList<ShopOfferCard*> offerCards(QWidget* layer) {
   QList<ShopOfferCard*> cards;
-  for (int i = 0;; ++i) {
-    auto* card = layer->findChild<ShopOfferCard*>(QStringLiteral("offerCard%1").arg(i));
-    if (card == nullptr || !card->isVisibleTo(layer)) {
-      return cards;
+  for (ShopOfferCard* card : layer->findChildren<ShopOfferCard*>()) {
+    if (card->isVisibleTo(layer)) {
+      cards << card;
     }
-    cards << card;
   }
+  std::stable_sort(cards.begin(), cards.end(), [layer](QWidget* a, QWidget* b) {
+    return a->mapTo(layer, QPoint()).y() < b->mapTo(layer, QPoint()).y();
+  });
+  return cards;
 }
 
 // The key that presses `control`, as its tooltip names it; empty when no
-// key does.
+// key does. A shop's offer cards are selected by the arrows and their
+// "購入" pressed by the key that buys the selected offer.
 QString keyNameFor(const QWidget& control) {
-  const QString name = control.objectName();
+  const KeyLayer layer = layerOf(&control);
+  if (qobject_cast<const ShopOfferCard*>(&control) != nullptr) {
+    return keyNameOf(Command{CommandName::offerBefore}, layer) +
+           keyNameOf(Command{CommandName::offerAfter}, layer);
+  }
   const std::optional<Action> action = boundAction(&control);
-  if (action == kSpaceAction) {
-    return QStringLiteral("Space");
+  if (action && std::holds_alternative<Buy>(*action)) {
+    return keyNameOf(Command{CommandName::buySelectedOffer}, layer);
   }
-  if (action == kEnterAction || kEnterDefaults.contains(name)) {
-    return QStringLiteral("Enter");
-  }
-  if (name.startsWith(QStringLiteral("offerCard"))) {
-    return QStringLiteral("↑↓");
-  }
-  if (name.startsWith(QStringLiteral("buyButton"))) {
-    return QStringLiteral("B");
-  }
-  if (leavesARun(control)) {
-    return {};
-  }
-  for (const auto* table : {&bindings(), &settingsKeys()}) {
-    for (const Binding& binding : *table) {
-      if (binding.controls.contains(name)) {
-        return binding.keyName;
-      }
-    }
-  }
-  return {};
+  const std::optional<ControlTarget> target = boundTarget(&control);
+  return target ? keyNameOf(*target, layer) : QString();
 }
 
-int normalisedKey(const QKeyEvent& event) {
-  return event.key() == Qt::Key_Enter ? Qt::Key_Return : event.key();
+QKeyCombination keysOf(const QKeyEvent& event) {
+  const int key = event.key() == Qt::Key_Enter ? Qt::Key_Return : event.key();
+  return QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key));
 }
 
 }  // namespace
@@ -234,76 +152,67 @@ bool KeyboardShortcuts::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool KeyboardShortcuts::handleKey(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-  const int key = normalisedKey(event);
   QWidget* layer = activeLayer();
-  if (layer == nullptr) {
+  const QKeyCombination keys = keysOf(event);
+  if (layer == nullptr || !isGameKey(keys)) {
     return false;
   }
-  if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && modifiers == Qt::NoModifier)) {
-    moveRing(layer, key == Qt::Key_Tab ? 1 : -1);
-    return true;
-  }
-  if (modifiers != Qt::NoModifier) {
-    return false;
-  }
-  if (handleSettingsKey(event)) {
-    return true;
-  }
-  switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-    case Qt::Key_Down:
-    case Qt::Key_Right: {
-      const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1 : -1;
-      if (!stepOfferSelection(layer, step)) {
-        moveRing(layer, step);
-      }
-      return true;
-    }
-    default:
-      break;
-  }
-  const Binding* binding = bindingOf(key);
-  if (binding == nullptr && key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_B) {
-    return false;
-  }
+  const std::vector<const KeyBinding*> bindings = bindingsOf(keys, layerOf(layer));
   // A held key acts once: its repeats would otherwise land on whatever the
   // first press opened.
-  if (event.isAutoRepeat()) {
+  if (event.isAutoRepeat() && (bindings.empty() || !bindings.front()->repeats)) {
     return true;
   }
-  if (key == Qt::Key_Space) {
-    if (!pressFightControl(layer, kSpaceAction)) {
-      pressRinged(layer);
+  for (const KeyBinding* binding : bindings) {
+    if (carryOut(layer, *binding)) {
+      break;
     }
-  } else if (key == Qt::Key_Return) {
-    if (!pressFightControl(layer, kEnterAction) && !pressRinged(layer)) {
-      pressFirstShown(layer, kEnterDefaults);
-    }
-  } else if (key == Qt::Key_B) {
-    buySelectedOffer(layer);
-  } else {
-    pressFirstShown(layer, binding->controls);
   }
   return true;
 }
 
-// True for a settings key (without modifiers); a held one acts once.
-bool KeyboardShortcuts::handleSettingsKey(const QKeyEvent& event) {
-  const int key = event.key();
-  if (key != Qt::Key_M && key != Qt::Key_F11) {
-    return false;
+// True when the binding did what it stands for; false to try the key's
+// next binding.
+bool KeyboardShortcuts::carryOut(QWidget* layer, const KeyBinding& binding) {
+  if (const auto* command = std::get_if<Command>(&binding.target)) {
+    if (const std::optional<bool> done = carryOutOwn(layer, command->name)) {
+      return *done;
+    }
   }
-  if (event.isAutoRepeat()) {
-    return true;
+  if (binding.fightKey) {
+    return pressFightControl(layer, std::get<Action>(binding.target));
   }
-  if (key == Qt::Key_M) {
-    m_settings.toggleMute();
-  } else {
-    m_settings.setFullscreen(!m_window.isFullScreen());
+  return pressShown(layer, binding.target);
+}
+
+// The commands the keyboard carries out itself; absent for a command that
+// a control carries.
+std::optional<bool> KeyboardShortcuts::carryOutOwn(QWidget* layer, CommandName command) {
+  switch (command) {
+    case CommandName::pressRinged:
+      return pressRinged(layer);
+    case CommandName::ringNext:
+      moveRing(layer, 1);
+      return true;
+    case CommandName::ringPrevious:
+      moveRing(layer, -1);
+      return true;
+    case CommandName::offerBefore:
+      return stepOfferSelection(layer, -1);
+    case CommandName::offerAfter:
+      return stepOfferSelection(layer, 1);
+    case CommandName::buySelectedOffer:
+      buySelectedOffer(layer);
+      return true;
+    case CommandName::mute:
+      m_settings.toggleMute();
+      return true;
+    case CommandName::fullscreen:
+      m_settings.setFullscreen(!m_window.isFullScreen());
+      return true;
+    default:
+      return std::nullopt;
   }
-  return true;
 }
 
 // The newest open dialog covers everything else; without one the top
@@ -372,15 +281,14 @@ bool KeyboardShortcuts::pressRinged(QWidget* layer) {
   return true;
 }
 
-void KeyboardShortcuts::pressFirstShown(QWidget* layer, const QStringList& names) {
-  for (const QString& name : names) {
-    for (QAbstractButton* control : layer->findChildren<QAbstractButton*>(name)) {
-      if (isShownOn(layer, *control) && !leavesARun(*control)) {
-        press(control);
-        return;
-      }
+bool KeyboardShortcuts::pressShown(QWidget* layer, const ControlTarget& target) {
+  for (QAbstractButton* control : layer->findChildren<QAbstractButton*>()) {
+    if (boundTarget(control) == target && isShownOn(layer, *control)) {
+      press(control);
+      return true;
     }
   }
+  return false;
 }
 
 // A view may answer a press by building its controls anew (a dialog's

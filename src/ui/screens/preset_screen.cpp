@@ -16,6 +16,7 @@
 #include "core/game_data.hpp"
 #include "core/models.hpp"
 #include "language/qt_text_language.hpp"
+#include "ui/action_control.hpp"
 #include "ui/game_services.hpp"
 #include "ui/history/run_history.hpp"
 #include "ui/screens/achievements_screen.hpp"
@@ -83,12 +84,14 @@ PresetScreen::PresetScreen(GameServices& services, QWidget* parent)
   addSettingsControl();
   auto* column = new ScrollingColumn;
   m_continue->setObjectName(QStringLiteral("continueRow"));
+  bindCommand(m_continue, Command{CommandName::continueRun});
   m_continue->setTrailingIcon(icons::chevronRight(), QStringLiteral("chevron"));
   connect(m_continue, &ListTile::clicked, this, &PresetScreen::resumeRun);
   column->addWidget(m_continue);
   for (int i = 0; i < static_cast<int>(dicePresets.size()); ++i) {
     auto* row = new ListTile(QString(), QString());
     row->setObjectName(QStringLiteral("presetRow%1").arg(i));
+    bindCommand(row, Command{CommandName::choosePreset, i});
     connect(row, &ListTile::clicked, this, [this, i] { choose(i); });
     column->addWidget(row);
     m_rows.append(row);
@@ -101,14 +104,17 @@ PresetScreen::PresetScreen(GameServices& services, QWidget* parent)
   connect(m_seed, &ListTile::clicked, this, &PresetScreen::askForSeed);
   column->addWidget(m_seed);
   m_records->setObjectName(QStringLiteral("recordsRow"));
+  bindCommand(m_records, Command{CommandName::records});
   m_records->setTrailingIcon(icons::chevronRight(), QStringLiteral("chevron"));
   connect(m_records, &ListTile::clicked, this, &PresetScreen::openRecords);
   m_achievements->setObjectName(QStringLiteral("achievementsRow"));
+  bindCommand(m_achievements, Command{CommandName::achievements});
   m_achievements->setTrailingIcon(icons::chevronRight(), QStringLiteral("chevron"));
   connect(m_achievements, &ListTile::clicked, this, &PresetScreen::openAchievements);
   column->addWidget(m_records);
   column->addWidget(m_achievements);
   m_compendium->setObjectName(QStringLiteral("compendiumRow"));
+  bindCommand(m_compendium, Command{CommandName::compendium});
   connect(m_compendium, &ListTile::clicked, this, &PresetScreen::openCompendium);
   m_howToPlay->setObjectName(QStringLiteral("howToPlayRow"));
   connect(m_howToPlay, &ListTile::clicked, this, &PresetScreen::openHowToPlay);

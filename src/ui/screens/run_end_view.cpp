@@ -13,6 +13,7 @@
 
 #include "core/models.hpp"
 #include "language/qt_text_language.hpp"
+#include "ui/action_control.hpp"
 #include "ui/saves/data_files.hpp"
 #include "ui/screens/run_screen.hpp"
 #include "ui/theme.hpp"
@@ -60,6 +61,7 @@ RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, std::optional<
 
   auto* retry = new EmojiButton(tr("同じプリセットで再挑戦"));
   retry->setObjectName(QStringLiteral("retryButton"));
+  bindCommand(retry, Command{CommandName::retry});
   retry->setTint(theme::base(theme::Accent::blue));
   retry->setPadding(20, 12);
   connect(retry, &QPushButton::clicked, &runScreen, &RunScreen::retrySamePreset);
@@ -68,6 +70,7 @@ RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, std::optional<
   presets->setOutline(theme::withOpacity(Qt::white, 0.55), 1);
   presets->setPadding(20, 12);
   presets->setObjectName(QStringLiteral("presetSelectionButton"));
+  bindCommand(presets, Command{CommandName::presetSelection});
   connect(presets, &QPushButton::clicked, &runScreen, &RunScreen::returnToPresetSelection);
 
   // The seed and the record: how a run is replayed or shared.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "language/game_language.hpp"
+#include "ui/action_control.hpp"
 #include "ui/settings/game_settings.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_button.hpp"
@@ -88,10 +89,12 @@ void SettingsDialog::changeEvent(QEvent* event) {
 
 void SettingsDialog::build() {
   m_mute = makeButton(QStringLiteral("muteButton"), [](Settings& s) { s.muted = !s.muted; });
+  bindCommand(m_mute, Command{CommandName::mute});
   m_reducedEffects = makeButton(QStringLiteral("reducedEffectsButton"),
                                 [](Settings& s) { s.reducedEffects = !s.reducedEffects; });
   m_fullscreen = makeButton(QStringLiteral("fullscreenButton"),
                             [](Settings& s) { s.fullscreen = !s.fullscreen; });
+  bindCommand(m_fullscreen, Command{CommandName::fullscreen});
   m_hintsOff =
       makeButton(QStringLiteral("hintsOffButton"), [](Settings& s) { s.hintsOff = !s.hintsOff; });
   m_hintsAgain =

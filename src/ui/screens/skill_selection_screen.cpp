@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ui/action_control.hpp"
 #include "ui/game_services.hpp"
 #include "ui/screens/run_screen.hpp"
 #include "ui/screens/skill_card.hpp"
@@ -46,6 +47,7 @@ SkillSelectionScreen::SkillSelectionScreen(GameServices& services, QWidget* pare
   m_status->setObjectName(QStringLiteral("skillStatus"));
   theme::setFontSize(m_status, 18, true);
   m_startButton->setObjectName(QStringLiteral("startButton"));
+  bindCommand(m_startButton, Command{CommandName::startRun});
   m_startButton->setLeadingIcon(icons::play(Qt::white), 22);
   m_startButton->setTint(theme::withOpacity(theme::base(theme::Accent::green), 0.7));
   m_startButton->setPadding(20, 12);
@@ -121,6 +123,7 @@ void SkillSelectionScreen::rebuildCards(const std::vector<SkillType>& offer) {
   for (std::size_t i = 0; i < offer.size(); ++i) {
     auto* card = new SkillCard(offer[i]);
     card->setObjectName(QStringLiteral("skillCard%1").arg(i));
+    bindCommand(card, Command{CommandName::chooseSkill, static_cast<int>(i)});
     connect(card, &SkillCard::clicked, this, [this, skill = offer[i]] { toggle(skill); });
     m_cards->addWidget(card);
     m_cardList.push_back(card);

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/action_control.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/icons.hpp"
 #include "ui/widgets/screen_stack.hpp"
@@ -37,6 +38,7 @@ QString Screen::settingsName() const {
 void Screen::addSettingsControl() {
   m_settings = TitleBar::makeIconButton(icons::gear(), settingsName());
   m_settings->setObjectName(QStringLiteral("settingsButton"));
+  bindCommand(m_settings, Command{CommandName::settings});
   connect(m_settings, &QToolButton::clicked, this, [this] { emit stack().settingsRequested(); });
   m_titleBar->addTrailingControl(m_settings);
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "ui/action_control.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/icons.hpp"
@@ -26,6 +27,7 @@ TitleBar::TitleBar(const QString& title, QWidget* parent)
       m_lead(title) {
   setFixedHeight(kHeight);
   m_back->setObjectName(QStringLiteral("backButton"));
+  bindCommand(m_back, Command{CommandName::back});
   m_back->hide();
   connect(m_back, &QToolButton::clicked, this, &TitleBar::backClicked);
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/action_control.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
 
@@ -86,6 +87,7 @@ BattleDialog::BattleDialog(const QString& title, Width width, QWidget* host)
   m_scroll->viewport()->setAutoFillBackground(false);
 
   m_close->setObjectName(QStringLiteral("closeButton"));
+  bindCommand(m_close, Command{CommandName::close});
   m_close->setFlat(true);
   m_close->setAutoDefault(false);
   theme::setTextColor(m_close, theme::bright(theme::Accent::cyan));

@@ -72,6 +72,7 @@ DicePanel::DicePanel(const AnimationPace& pace, QWidget* parent)
   bindAction(m_roll, Roll{});
   bindAction(m_stop, Stop{});
   m_info->setObjectName(QStringLiteral("diceInfoButton"));
+  bindCommand(m_info, Command{CommandName::diceFaces});
   m_info->setIcon(icons::info(theme::textColor()));
   m_info->setIconSize(QSize(24, 24));
   m_info->setToolTip(tr("出目確認"));

@@ -19,6 +19,7 @@ ItemPanel::ItemPanel(QWidget* parent)
       m_status(makeTextLabel(QString(), 12)),
       m_giveUp(new EmojiButton(tr("諦める（GAME OVER）"))) {
   m_items->setObjectName(QStringLiteral("itemButton"));
+  bindCommand(m_items, Command{CommandName::items});
   m_items->setLeadingIcon(icons::shoppingBag(theme::textColor()), 20);
   m_items->setPadding(16, 10);
   theme::setFontSize(m_items, 16);

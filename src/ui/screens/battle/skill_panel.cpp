@@ -48,6 +48,7 @@ SkillPanel::SkillPanel(QWidget* parent)
       m_passiveNote(
           makeTextLabel(tr("パッシブスキル（常時発動）"), 12, false, theme::greyTextColor())) {
   m_row->setObjectName(QStringLiteral("skillRow"));
+  bindCommand(m_row, Command{CommandName::skills});
   m_row->setFillColor(Qt::transparent);
   m_row->contentLayout()->setContentsMargins(4, 4, 4, 4);
   m_row->contentLayout()->setSpacing(8);
