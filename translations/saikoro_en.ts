@@ -332,14 +332,6 @@
 <context>
     <name>compendium</name>
     <message>
-        <source>STOPのダメージ×{0}。副作用は倍化中にバーストした時だけ：その敵の攻撃×{1}</source>
-        <translation>STOP damage ×{0}. The drawback hits only on a bust while armed: that enemy attack ×{1}</translation>
-    </message>
-    <message>
-        <source>HP 0で倒れた時に使うと、ロール前のHPで復活する</source>
-        <translation>Used when you drop to 0 HP, it revives you with your HP from before the roll</translation>
-    </message>
-    <message>
         <source>効果：{}</source>
         <translation>Effect: {}</translation>
     </message>
@@ -350,10 +342,6 @@
     <message>
         <source>使用：{0}・価格 {1}G</source>
         <translation>Use: {0} · Price {1}G</translation>
-    </message>
-    <message>
-        <source>戦闘の{0}回目までのロールでSTOPすると、この戦闘の被ダメ{1}</source>
-        <translation>STOP within the battle&apos;s first {0} rolls: damage taken {1} for the rest of it</translation>
     </message>
     <message>
         <source>パッシブ</source>
@@ -884,6 +872,53 @@
     <message>
         <source>説明なし</source>
         <translation>No description</translation>
+    </message>
+</context>
+<context>
+    <name>rule</name>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1が出た後かHP 0で倒れた時に使える：最後のROLLの前のHP（最低1）に戻る。出目は振り直さない</source>
+        <translation>Use it after rolling a 1 or on dropping to 0 HP: your HP goes back to what it was before the last ROLL (at least 1). Nothing is rerolled</translation>
+    </message>
+    <message>
+        <source>使った後に出た1をひとつ無視：BANKもターンも続く。1戦闘に1回まで</source>
+        <translation>Ignores the next 1 rolled after you use it: the BANK and the turn carry on. Once per battle</translation>
+    </message>
+    <message>
+        <source>STOPのダメージ×{0}。副作用は倍化中にバーストした時だけ：その敵の攻撃×{1}</source>
+        <translation>STOP damage ×{0}. The drawback hits only on a bust while armed: that enemy attack ×{1}</translation>
+    </message>
+    <message>
+        <source>最大HPが{}以上だとショップに並ばない</source>
+        <translation>No longer sold once your max HP is {} or more</translation>
+    </message>
+    <message>
+        <source>残りターンが一番長いデバフ（{}）を消す。デバフがない時は使えない</source>
+        <translation>Removes the debuff ({}) with the most turns left. Cannot be used without one</translation>
+    </message>
+    <message>
+        <source>出た1を、1以外の面のどれかに変える（1戦闘に1回）</source>
+        <translation>Turns a rolled 1 into one of the other faces (once per battle)</translation>
+    </message>
+    <message>
+        <source>戦闘の{0}回目までのロールでSTOPすると、この戦闘の被ダメ{1}</source>
+        <translation>STOP within the battle&apos;s first {0} rolls: damage taken {1} for the rest of it</translation>
+    </message>
+    <message>
+        <source>使った戦闘の残りのROLLすべてに効き、1が出てもバーストしない</source>
+        <translation>Works on every ROLL left in the battle you use it in: even a 1 does not bust</translation>
+    </message>
+    <message>
+        <source>HPが最大HPの{0}%以下の間：STOPのダメージ×{1}、敵の攻撃×{2}</source>
+        <translation>While your HP is at most {0}% of max: STOP damage ×{1}, enemy attack ×{2}</translation>
+    </message>
+    <message>
+        <source>表示された出目が、そのまま次のROLLの出目になる</source>
+        <translation>The face it shows is exactly what the next ROLL gives</translation>
     </message>
 </context>
 <context>

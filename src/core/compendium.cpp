@@ -8,8 +8,8 @@
 #include "boss_ability_numbers.hpp"
 #include "event_texts.hpp"
 #include "game_data.hpp"
+#include "offer_rule_lines.hpp"
 #include "queries.hpp"
-#include "rule_math.hpp"
 
 namespace saikoro {
 namespace {
@@ -19,11 +19,6 @@ constexpr std::string_view kContext = "compendium";
 template <typename... Args>
 std::string said(const TextLanguage& language, std::string_view source, const Args&... args) {
   return fmt::format(fmt::runtime(language.text(kContext, source)), args...);
-}
-
-std::string percentChange(double factor) {
-  const int change = roundHalfAwayFromZero((factor - 1) * 100);
-  return fmt::format("{}{}%", change >= 0 ? "+" : "", change);
 }
 
 std::vector<CompendiumEntry> makeEntries() {
@@ -56,20 +51,6 @@ std::vector<CompendiumEntry> makeEntries() {
   return all;
 }
 
-// Where the table's text says less than the rule does, the rule's numbers.
-void addItemRule(std::vector<std::string>& lines, ItemType item, const TextLanguage& language) {
-  if (item == ItemType::doubler) {
-    lines.push_back(said(
-        language,
-        SAIKORO_TEXT("compendium",
-                     "STOPのダメージ×{0}。副作用は倍化中にバーストした時だけ：その敵の攻撃×{1}"),
-        kDoublerDamage, kDoublerDamageTaken));
-  } else if (item == ItemType::rerollToken) {
-    lines.push_back(said(
-        language, SAIKORO_TEXT("compendium", "HP 0で倒れた時に使うと、ロール前のHPで復活する")));
-  }
-}
-
 void addItemLines(std::vector<std::string>& lines, ItemType item, const Balance& balance,
                   const TextLanguage& language) {
   const std::optional<ItemSpecX> entry = findItemEntry(itemName(item));
@@ -82,7 +63,9 @@ void addItemLines(std::vector<std::string>& lines, ItemType item, const Balance&
     lines.push_back(said(language, SAIKORO_TEXT("compendium", "副作用：{}"),
                          language.text("item", entry->drawback)));
   }
-  addItemRule(lines, item, language);
+  for (std::string& line : itemRuleLines(item, language)) {
+    lines.push_back(std::move(line));
+  }
   lines.push_back(said(language, SAIKORO_TEXT("compendium", "使用：{0}・価格 {1}G"),
                        language.text("item", entry->timing), balance.itemPrice(item)));
 }
@@ -90,11 +73,8 @@ void addItemLines(std::vector<std::string>& lines, ItemType item, const Balance&
 void addSkillLines(std::vector<std::string>& lines, SkillType type, const TextLanguage& language) {
   const Skill& skill = skillOf(type);
   lines.push_back(std::string(language.text("skill", skill.description)));
-  if (type == SkillType::safety) {
-    lines.push_back(said(
-        language,
-        SAIKORO_TEXT("compendium", "戦闘の{0}回目までのロールでSTOPすると、この戦闘の被ダメ{1}"),
-        kSafetyMaxRolls, percentChange(kSafetyDamageTaken)));
+  for (std::string& line : skillRuleLines(type, language)) {
+    lines.push_back(std::move(line));
   }
   lines.push_back(skill.isPassive
                       ? said(language, SAIKORO_TEXT("compendium", "パッシブ"))

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "queries.hpp"
+
 namespace saikoro {
 
 int loweredHp(int hp, int amount, int maxHp) {
@@ -12,7 +14,8 @@ int loweredHp(int hp, int amount, int maxHp) {
 
 bool lastStandInForce(const GameState& state) {
   return state.equippedSkills.contains(SkillType::lastStand) &&
-         std::int64_t{state.player.hp} * 100 <= std::int64_t{state.player.maxHp} * 30;
+         std::int64_t{state.player.hp} * 100 <=
+             std::int64_t{state.player.maxHp} * kLastStandHpPercent;
 }
 
 GameState playerDown(const GameState& state, const LogEntry& defeat) {

@@ -25,6 +25,10 @@ inline constexpr double kDoublerDamageTaken = 1.5;
 inline constexpr double kVulnerableDamageTaken = 1.25;
 inline constexpr double kLastStandDamageTaken = 1.2;
 inline constexpr double kSafetyDamageTaken = 0.8;
+// Last stand holds at hit points of at most this share of the maximum, in percent.
+inline constexpr int kLastStandHpPercent = 30;
+// The shop no longer offers the armor plating from this maximum on.
+inline constexpr int kArmorPlatingMaxHpLimit = 55;
 // Skills equipped at once.
 inline constexpr std::size_t kSkillSlots = 2;
 // Every evolution of the die costs this many maximum hit points.

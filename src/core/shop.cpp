@@ -3,6 +3,7 @@
 
 #include "balance.hpp"
 #include "engine.hpp"
+#include "queries.hpp"
 #include "rule_math.hpp"
 #include "skill_candidates.hpp"
 
@@ -15,7 +16,6 @@ constexpr int kMaxSkillOffers = 2;
 constexpr double kSkillOfferChance = 0.3;
 constexpr int kSkillPrice = 35;
 // Armour plating stops being offered once maximum hit points reach this.
-constexpr int kArmorPlatingMaxHpLimit = 55;
 
 bool alreadyOffered(const std::vector<ShopOffer>& offers, std::string_view name) {
   return std::any_of(offers.begin(), offers.end(),

@@ -93,6 +93,9 @@ TEST(Compendium, KeywordsLeadToTheEntriesNamed) {
               ElementsAre("item.limitBreak", "item.allInSwitch"));
   EXPECT_THAT(
       keysOf(compendiumKeywords(entryOf("item.purifier"), builtInBalance(), sourceLanguage())),
+      ElementsAre("effect.warp", "effect.recoil", "effect.vulnerable", "effect.inconsistency"));
+  EXPECT_THAT(
+      keysOf(compendiumKeywords(entryOf("item.healPack"), builtInBalance(), sourceLanguage())),
       IsEmpty());
   EXPECT_THAT(
       keysOf(compendiumKeywords(entryOf("effect.focus"), builtInBalance(), sourceLanguage())),

@@ -1,5 +1,6 @@
-// The shop view: offers, prices, the selected offer and its description,
-// buying, rerolling and leaving.
+// The shop view: offers, prices, the selected offer and its description
+// (with the rule's exact lines under its text), buying, rerolling and
+// leaving.
 
 #include <QPushButton>
 #include <QTest>
@@ -266,19 +267,28 @@ class ShopViewTest : public QObject {
         << QStringLiteral("効果：HP+10") << green;
     QTest::newRow("item with drawback")
         << itemOffer(ItemType::doubler)
-        << QStringList{"📋 倍化装置", "カテゴリ：OTK", "使用タイミング：振る前（1ターン1個）",
-                       "効果：次に止めた時、与えるダメージ×2", "副作用：次の敵ターン被ダメ+50%"}
+        << QStringList{"📋 倍化装置",
+                       "カテゴリ：OTK",
+                       "使用タイミング：振る前（1ターン1個）",
+                       "効果：次に止めた時、与えるダメージ×2",
+                       "副作用：次の敵ターン被ダメ+50%",
+                       "📐 STOPのダメージ×2。副作用は倍化中にバーストした時だけ：その敵の攻撃×1.5"}
         << QStringLiteral("副作用：次の敵ターン被ダメ+50%") << red;
     const QString note =
         QStringLiteral("※スキルは2つまで装備可能、所持スキルは管理画面で装備できます");
     QTest::newRow("active skill") << skillOffer(SkillType::littleExtra)
-                                  << QStringList{"✨ 少しの追加", "タイプ：アクティブ",
+                                  << QStringList{"✨ 少しの追加",
+                                                 "タイプ：アクティブ",
                                                  "クールダウン：2戦闘",
-                                                 "効果：各ロールに+1（CD: 2戦闘）", note}
+                                                 "効果：各ロールに+1（CD: 2戦闘）",
+                                                 "📐 使った戦闘の残りのROLLすべてに効き、1が出て"
+                                                 "もバーストしない",
+                                                 note}
                                   << QStringLiteral("効果：各ロールに+1（CD: 2戦闘）") << cyan;
     QTest::newRow("passive skill")
         << skillOffer(SkillType::safety)
-        << QStringList{"✨ ご安全に", "タイプ：パッシブ", "効果：3回以下で止めると被ダメ-20%", note}
+        << QStringList{"✨ ご安全に", "タイプ：パッシブ", "効果：3回以下で止めると被ダメ-20%",
+                       "📐 戦闘の3回目までのロールでSTOPすると、この戦闘の被ダメ-20%", note}
         << note << yellow;
     QTest::newRow("item missing from the table")
         << ShopOffer{ItemType::healPack, std::nullopt, "謎の薬", 8}

@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <string>
+#include <vector>
 
 #include "core/game_data.hpp"
 #include "core/models.hpp"
+#include "core/offer_rule_lines.hpp"
 #include "language/qt_text_language.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
@@ -25,7 +28,18 @@ void addLine(QVBoxLayout* column, const QString& text, int pixelSize, bool bold 
   column->addWidget(makeTextLabel(text, pixelSize, bold, color));
 }
 
-void describeItem(QVBoxLayout* column, const ItemSpecX& item) {
+// Under the table's text, what the rule does exactly where that text says
+// less, a line each.
+void addRuleLines(QVBoxLayout* column, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    column->addSpacing(4);
+    QLabel* shown = makeTextLabel(QStringLiteral("📐 ") + fromUtf8(line), 13);
+    shown->setObjectName(QStringLiteral("offerRuleLine"));
+    column->addWidget(shown);
+  }
+}
+
+void describeItem(QVBoxLayout* column, const ItemSpecX& item, ItemType type) {
   addLine(column, QStringLiteral("📋 ") + ruleText("item", item.name), 16, true);
   column->addSpacing(8);
   addLine(column,
@@ -49,6 +63,7 @@ void describeItem(QVBoxLayout* column, const ItemSpecX& item) {
                 .arg(ruleText("item", item.drawback)),
             14, false, theme::bright(Accent::red));
   }
+  addRuleLines(column, itemRuleLines(type, shownLanguage()));
 }
 
 void describeSkill(QVBoxLayout* column, const Skill& skill) {
@@ -71,6 +86,7 @@ void describeSkill(QVBoxLayout* column, const Skill& skill) {
           QCoreApplication::translate("OfferDescription", "効果：%1")
               .arg(ruleText("skill", skill.description)),
           14, false, theme::bright(Accent::cyan));
+  addRuleLines(column, skillRuleLines(skill.type, shownLanguage()));
   column->addSpacing(8);
   addLine(column,
           QCoreApplication::translate(
@@ -87,8 +103,8 @@ QWidget* buildOfferDescription(const ShopOffer& offer) {
   column->setSpacing(0);
   if (offer.skillType) {
     describeSkill(column, skillOf(*offer.skillType));
-  } else if (const auto item = findItemEntry(offer.name)) {
-    describeItem(column, *item);
+  } else if (const auto item = findItemEntry(offer.name); item && offer.itemType) {
+    describeItem(column, *item, *offer.itemType);
   } else {
     addLine(column,
             QCoreApplication::translate("OfferDescription", "%1 の詳細情報が見つかりません")
