@@ -39,6 +39,15 @@ const Weights& ShopWeights::itemsOf(std::string_view category) const {
   return none;
 }
 
+const BossAbility* Balance::bossAbilityOf(std::string_view enemyId) const {
+  for (const BossAbility& ability : bossAbilities) {
+    if (ability.enemyId == enemyId) {
+      return &ability;
+    }
+  }
+  return nullptr;
+}
+
 BalanceTables::BalanceTables(const Balance& balance)
     : balance(balance), shopWeights(shopWeightsOf(balance)) {}
 

@@ -17,21 +17,6 @@
 // numbers only through the engine that plays the run.
 namespace saikoro {
 
-struct BossAbilities {
-  double boss1FirstHit = 0.5;  // share of the defensive boss's first hit that lands
-  int boss1Threshold = 5;      // it shrugs off every hit up to this much damage
-  // The evading boss dodges a hit with this chance per point of damage,
-  // kept within the least and the most.
-  double boss2EvasionPerDamage = 0.02;
-  double boss2MinEvasion = 0.1;
-  double boss2MaxEvasion = 0.5;
-  // The meta boss may fix the faces on every this many rolls, with this chance.
-  int boss4TriggerEvery = 4;
-  double boss4TriggerChance = 0.5;
-
-  bool operator==(const BossAbilities&) const = default;
-};
-
 struct BattleRewards {
   int enemyGold = 12;
   int bossGold = 20;  // mid-bosses and bosses
@@ -57,11 +42,13 @@ struct Balance {
   std::array<int, saikoro::itemSpecs.size()> itemPrices = itemSpecPrices();  // by ItemType
   std::array<ShopRow, saikoro::shopRows.size()> shopRows = saikoro::shopRows;
   std::array<EventSpec, saikoro::events.size()> events = saikoro::events;
-  BossAbilities bossAbilities;
+  std::array<BossAbility, saikoro::bossAbilities.size()> bossAbilities = saikoro::bossAbilities;
   BattleRewards rewards;
   ChallengeSteps challengeSteps = kChallengeSteps;
 
   int itemPrice(ItemType item) const { return itemPrices[static_cast<std::size_t>(item)]; }
+  // The ability of the enemy of `enemyId`; none for an enemy without one.
+  const BossAbility* bossAbilityOf(std::string_view enemyId) const;
 };
 
 // Keys with their weights, in table order, for a weighted draw.

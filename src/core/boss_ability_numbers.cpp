@@ -24,28 +24,32 @@ std::string line(const TextLanguage& language, std::string_view source, const Ar
 
 std::vector<std::string> bossAbilityLines(std::string_view enemyId, const Balance& balance,
                                           const TextLanguage& language) {
-  const BossAbilities& abilities = balance.bossAbilities;
-  if (enemyId == "boss1") {
-    return {
-        line(language, SAIKORO_TEXT("boss", "初撃のダメージ-{}%"),
-             percent(1 - abilities.boss1FirstHit)),
-        line(language, SAIKORO_TEXT("boss", "{}以下のダメージは無効"), abilities.boss1Threshold)};
+  const BossAbility* ability = balance.bossAbilityOf(enemyId);
+  std::vector<std::string> lines;
+  if (ability == nullptr) {
+    return lines;
   }
-  if (enemyId == "boss2") {
-    return {line(language, SAIKORO_TEXT("boss", "回避率：ダメージ1につき{0}%（{1}〜{2}%）"),
-                 percent(abilities.boss2EvasionPerDamage), percent(abilities.boss2MinEvasion),
-                 percent(abilities.boss2MaxEvasion))};
+  if (const std::optional<DamageGuard>& guard = ability->guard) {
+    lines.push_back(line(language, SAIKORO_TEXT("boss", "初撃のダメージ-{}%"),
+                         percent(1 - guard->firstHitShare)));
+    lines.push_back(
+        line(language, SAIKORO_TEXT("boss", "{}以下のダメージは無効"), guard->threshold));
   }
-  if (enemyId == "boss3") {
-    return {line(language, SAIKORO_TEXT("boss", "出目は毎回 {0}→{1}→{2} の順に固定"),
-                 fixedOrderFace(0), fixedOrderFace(1), fixedOrderFace(2))};
+  if (const std::optional<Evasion>& evasion = ability->evasion) {
+    lines.push_back(line(language, SAIKORO_TEXT("boss", "回避率：ダメージ1につき{0}%（{1}〜{2}%）"),
+                         percent(evasion->chancePerDamage), percent(evasion->leastChance),
+                         percent(evasion->mostChance)));
   }
-  if (enemyId == "boss4") {
-    return {line(
+  if (ability->jamsEveryRoll) {
+    lines.push_back(line(language, SAIKORO_TEXT("boss", "出目は毎回 {0}→{1}→{2} の順に固定"),
+                         fixedOrderFace(0), fixedOrderFace(1), fixedOrderFace(2)));
+  }
+  if (const std::optional<JamTrigger>& trigger = ability->jamTrigger) {
+    lines.push_back(line(
         language, SAIKORO_TEXT("boss", "ロール{0}回ごとのSTOPで{1}%の確率：次のロールの出目が{2}"),
-        abilities.boss4TriggerEvery, percent(abilities.boss4TriggerChance), fixedOrderFace(0))};
+        trigger->every, percent(trigger->chance), fixedOrderFace(0)));
   }
-  return {};
+  return lines;
 }
 
 }  // namespace saikoro

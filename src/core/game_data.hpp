@@ -120,6 +120,54 @@ inline constexpr std::array<EnemyTemplate, 4> bosses{{
     {"boss4", "メタボス", 65, 12, true, false, "4の倍数到達時、次の1回だけ面が123123"},
 }};
 
+// What a boss's ability does, in its numbers. A boss has one of the parts:
+// a guard on the damage it takes, an evasion of STOPs, or faces forced into
+// a fixed order (on every roll, or on the roll after a trigger).
+struct DamageGuard {
+  double firstHitShare;  // the share of the first hit that lands
+  int threshold;         // a hit of this much damage or less deals nothing
+
+  bool operator==(const DamageGuard&) const = default;
+};
+
+// The chance to dodge a STOP: so much per point of damage, kept within the
+// least and the most.
+struct Evasion {
+  double chancePerDamage;
+  double leastChance;
+  double mostChance;
+
+  bool operator==(const Evasion&) const = default;
+};
+
+// On a STOP after every `every` rolls of the battle, with `chance`, the next
+// roll takes the next face of the fixed order.
+struct JamTrigger {
+  int every;
+  double chance;
+
+  bool operator==(const JamTrigger&) const = default;
+};
+
+struct BossAbility {
+  std::string_view enemyId;
+  std::optional<DamageGuard> guard = std::nullopt;
+  std::optional<Evasion> evasion = std::nullopt;
+  bool jamsEveryRoll = false;  // every roll takes the next face of the fixed order
+  std::optional<JamTrigger> jamTrigger = std::nullopt;
+
+  bool operator==(const BossAbility&) const = default;
+};
+
+// The bosses' abilities, by the enemy they belong to, in the bosses' order.
+inline constexpr std::array<BossAbility, 4> bossAbilities{{
+    {.enemyId = "boss1", .guard = DamageGuard{.firstHitShare = 0.5, .threshold = 5}},
+    {.enemyId = "boss2",
+     .evasion = Evasion{.chancePerDamage = 0.02, .leastChance = 0.1, .mostChance = 0.5}},
+    {.enemyId = "boss3", .jamsEveryRoll = true},
+    {.enemyId = "boss4", .jamTrigger = JamTrigger{.every = 4, .chance = 0.5}},
+}};
+
 // The mid-bosses of floors 3 and 5, in that order.
 inline constexpr std::array<EnemyTemplate, 2> midBosses{{
     {"m1", "中ボス", 40, 9, false, true, std::nullopt},

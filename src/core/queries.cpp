@@ -12,8 +12,7 @@
 namespace saikoro {
 namespace {
 
-// The order the disrupting boss (and the meta boss after its trigger)
-// forces on the faces.
+// The order a jamming boss forces on the faces.
 constexpr std::array<int, 3> kFixedOrder{1, 2, 3};
 constexpr int kMaxHpCeiling = 99999;
 
@@ -59,8 +58,12 @@ int fixedOrderFace(int index) {
   return kFixedOrder[static_cast<std::size_t>(index) % kFixedOrder.size()];
 }
 
-std::optional<int> fixedNextFace(const GameState& state) {
-  if (state.enemy.id == "boss3" || (state.enemy.id == "boss4" && state.battle.boss4NextFixed)) {
+std::optional<int> fixedNextFace(const GameState& state, const Balance& balance) {
+  const BossAbility* ability = balance.bossAbilityOf(state.enemy.id);
+  if (ability == nullptr) {
+    return std::nullopt;
+  }
+  if (ability->jamsEveryRoll || (ability->jamTrigger && state.battle.boss4NextFixed)) {
     return fixedOrderFace(state.battle.boss3RollIndex);
   }
   return std::nullopt;
@@ -81,14 +84,15 @@ StopHit stopHit(const GameState& state, const Balance& balance) {
     damage *= kLastStandDamage;
   }
   hit.dealt = roundHalfAwayFromZero(damage);
-  if (state.enemy.id == "boss1") {
-    const BossAbilities& abilities = balance.bossAbilities;
+  const BossAbility* ability = balance.bossAbilityOf(state.enemy.id);
+  if (ability != nullptr && ability->guard) {
+    const DamageGuard& guard = *ability->guard;
     if (!f.boss1FirstHitTaken) {
-      hit.dealt = roundHalfAwayFromZero(hit.dealt * abilities.boss1FirstHit);
-      hit.boss1HalvedTo = hit.dealt;
+      hit.dealt = roundHalfAwayFromZero(hit.dealt * guard.firstHitShare);
+      hit.firstHitGuardedTo = hit.dealt;
     }
-    if (hit.dealt <= abilities.boss1Threshold) {
-      hit.boss1Nullified = true;
+    if (hit.dealt <= guard.threshold) {
+      hit.guardTookAll = true;
       hit.dealt = 0;
     }
   }
@@ -100,12 +104,13 @@ bool stopDefeatsEnemy(const GameState& state, const Balance& balance) {
 }
 
 std::optional<double> stopEvasionChance(const GameState& state, const Balance& balance) {
-  if (state.enemy.id != "boss2") {
+  const BossAbility* ability = balance.bossAbilityOf(state.enemy.id);
+  if (ability == nullptr || !ability->evasion) {
     return std::nullopt;
   }
-  const BossAbilities& abilities = balance.bossAbilities;
-  return std::clamp(stopHit(state, balance).dealt * abilities.boss2EvasionPerDamage,
-                    abilities.boss2MinEvasion, abilities.boss2MaxEvasion);
+  const Evasion& evasion = *ability->evasion;
+  return std::clamp(stopHit(state, balance).dealt * evasion.chancePerDamage, evasion.leastChance,
+                    evasion.mostChance);
 }
 
 bool recoilDownsOnStop(const GameState& state) {
@@ -129,8 +134,8 @@ PlayerState bossPrepHealed(const PlayerState& player) {
   return withHpChange(player, bossPrepHealAmount(player));
 }
 
-double chanceOfOne(const GameState& state, const DicePreset& preset) {
-  if (const std::optional<int> fixed = fixedNextFace(state)) {
+double chanceOfOne(const GameState& state, const DicePreset& preset, const Balance& balance) {
+  if (const std::optional<int> fixed = fixedNextFace(state, balance)) {
     return *fixed == 1 ? 1.0 : 0.0;
   }
   // A face announced before (foresight, the calculator) is the one the
@@ -165,8 +170,8 @@ std::optional<std::string_view> oneCatcher(const GameState& state, const DicePre
   return std::nullopt;
 }
 
-double bustChance(const GameState& state, const DicePreset& preset) {
-  return oneCatcher(state, preset) ? 0.0 : chanceOfOne(state, preset);
+double bustChance(const GameState& state, const DicePreset& preset, const Balance& balance) {
+  return oneCatcher(state, preset) ? 0.0 : chanceOfOne(state, preset, balance);
 }
 
 int enemyAttackDamage(const GameState& state) {

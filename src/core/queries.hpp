@@ -69,18 +69,18 @@ class RollFaces {
   std::size_t m_addedOnes;
 };
 
-// The face the next roll is forced to by the disrupting boss (or the meta
-// boss after its trigger), or absent.
-std::optional<int> fixedNextFace(const GameState& state);
+// The face the next roll is forced to by a boss that jams every roll (or
+// one whose trigger went off), by its ability in `balance`, or absent.
+std::optional<int> fixedNextFace(const GameState& state, const Balance& balance);
 // The face at `index` of the forced order 1, 2, 3, 1, 2, …
 int fixedOrderFace(int index);
 
 // What a STOP now deals, step by step, by the boss abilities of `balance`.
 // The evading boss's dodge is a draw and is not part of it.
 struct StopHit {
-  bool lastStand = false;            // last stand raised the damage
-  std::optional<int> boss1HalvedTo;  // the defensive boss's first hit, halved
-  bool boss1Nullified = false;       // the hit was too small for that boss
+  bool lastStand = false;                // last stand raised the damage
+  std::optional<int> firstHitGuardedTo;  // a guarding boss's first hit, lessened
+  bool guardTookAll = false;             // the hit was too small for the guard
   int dealt = 0;
 };
 StopHit stopHit(const GameState& state, const Balance& balance);
@@ -116,7 +116,7 @@ PlayerState bossPrepHealed(const PlayerState& player);
 // The chance that the next ROLL shows a 1, before skills and items: certain
 // or impossible when the face is already known (a foreseen face, a forced
 // face), otherwise the share of 1s among the faces the roll draws from.
-double chanceOfOne(const GameState& state, const DicePreset& preset);
+double chanceOfOne(const GameState& state, const DicePreset& preset, const Balance& balance);
 
 // What would catch a 1 on the next ROLL: an armed safety net or limit
 // break, an unused life insurance (on a die with a face other than 1) or an
@@ -125,7 +125,7 @@ std::optional<std::string_view> oneCatcher(const GameState& state, const DicePre
 
 // The chance that the next ROLL busts: the chance of a 1, or 0 while
 // something would catch it.
-double bustChance(const GameState& state, const DicePreset& preset);
+double bustChance(const GameState& state, const DicePreset& preset, const Balance& balance);
 
 // The damage the enemy's attack deals now, rounded, before a blessing takes
 // it.

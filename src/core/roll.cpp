@@ -38,12 +38,14 @@ GameState GameEngine::roll(const GameState& s) const {
     face = rollFace(RollFaces(s, m_preset));
   }
 
-  // Boss rules replace the face; the draw or foresight face is spent anyway.
-  if (s.enemy.id == "boss3") {
+  // A jamming boss replaces the face; the draw or foresight face is spent
+  // anyway.
+  const BossAbility* ability = balance().bossAbilityOf(s.enemy.id);
+  if (ability != nullptr && ability->jamsEveryRoll) {
     face = fixedOrderFace(f.boss3RollIndex);
     f = f.copyWith({.boss3RollIndex = f.boss3RollIndex + 1});
     log.append<LogMessage::boss3FixedFace>(face);
-  } else if (s.enemy.id == "boss4" && f.boss4NextFixed) {
+  } else if (ability != nullptr && ability->jamTrigger && f.boss4NextFixed) {
     face = fixedOrderFace(f.boss3RollIndex);
     f = f.copyWith({.boss3RollIndex = f.boss3RollIndex + 1, .boss4NextFixed = false});
     log.append<LogMessage::boss4FixedFaceEnds>(face);

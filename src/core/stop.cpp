@@ -132,29 +132,29 @@ GameState GameEngine::stop(const GameState& s) const {
   if (hit.lastStand) {
     log.append<LogMessage::lastStand>();
   }
-  const BossAbilities& abilities = balance().bossAbilities;
-  if (hit.boss1HalvedTo) {
+  const BossAbility* ability = balance().bossAbilityOf(s.enemy.id);
+  if (hit.firstHitGuardedTo) {
     f = f.copyWith({.boss1FirstHitTaken = true});
     log.append<LogMessage::boss1FirstHit>(
-        roundHalfAwayFromZero((1 - abilities.boss1FirstHit) * 100), *hit.boss1HalvedTo);
+        roundHalfAwayFromZero((1 - ability->guard->firstHitShare) * 100), *hit.firstHitGuardedTo);
   }
-  if (hit.boss1Nullified) {
-    log.append<LogMessage::boss1Nullified>(abilities.boss1Threshold);
+  if (hit.guardTookAll) {
+    log.append<LogMessage::boss1Nullified>(ability->guard->threshold);
   }
   if (const std::optional<double> evasion = stopEvasionChance(s, balance())) {
     if (rng().nextDouble() < *evasion) {
       log.append<LogMessage::boss2Evaded>(roundHalfAwayFromZero(*evasion * 100));
       dealt = 0;
     }
-  } else if (s.enemy.id == "boss4" && f.rollCountThisBattle > 0 &&
-             f.rollCountThisBattle % abilities.boss4TriggerEvery == 0) {
-    if (rng().nextDouble() >= abilities.boss4TriggerChance) {
-      log.append<LogMessage::boss4NotTriggered>(f.rollCountThisBattle, abilities.boss4TriggerEvery);
+  } else if (ability != nullptr && ability->jamTrigger && f.rollCountThisBattle > 0 &&
+             f.rollCountThisBattle % ability->jamTrigger->every == 0) {
+    const JamTrigger& trigger = *ability->jamTrigger;
+    if (rng().nextDouble() >= trigger.chance) {
+      log.append<LogMessage::boss4NotTriggered>(f.rollCountThisBattle, trigger.every);
     } else {
       f = f.copyWith({.boss3RollIndex = 0, .boss4NextFixed = true});
-      log.append<LogMessage::boss4Triggered>(
-          f.rollCountThisBattle, abilities.boss4TriggerEvery,
-          roundHalfAwayFromZero(abilities.boss4TriggerChance * 100));
+      log.append<LogMessage::boss4Triggered>(f.rollCountThisBattle, trigger.every,
+                                             roundHalfAwayFromZero(trigger.chance * 100));
     }
   }
 

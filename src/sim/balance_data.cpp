@@ -222,39 +222,57 @@ class Reader {
         });
   }
 
+  // The bosses whose abilities have numbers, in the table's order.
+  static std::vector<std::string_view> bossesWithNumbers() {
+    std::vector<std::string_view> ids;
+    for (const BossAbility& ability : saikoro::bossAbilities) {
+      if (ability.guard || ability.evasion || ability.jamTrigger) {
+        ids.push_back(ability.enemyId);
+      }
+    }
+    return ids;
+  }
+
+  // A boss's numbers are those of the part of the ability its row has.
   void bossAbilities(const std::string& path, const JsonValue& table) {
-    BossAbilities& a = m_data.balance.bossAbilities;
+    auto& abilities = m_data.balance.bossAbilities;
     eachMember(
-        table, path, {"boss1", "boss2", "boss4"},
+        table, path, bossesWithNumbers(),
         [&](const std::string& at, std::string_view boss, const JsonValue& fields) {
-          if (boss == "boss1") {
+          BossAbility& ability =
+              *std::find_if(abilities.begin(), abilities.end(),
+                            [boss](const BossAbility& row) { return row.enemyId == boss; });
+          if (ability.guard) {
+            DamageGuard& guard = *ability.guard;
             eachMember(fields, at, {"firstHitPercent", "ignoresUpTo"},
                        [&](const std::string& p, std::string_view field, const JsonValue& v) {
                          if (field == "firstHitPercent") {
-                           a.boss1FirstHit = percent(p, v);
+                           guard.firstHitShare = percent(p, v);
                          } else {
-                           a.boss1Threshold = whole(p, v, 0, kMaxHp);
+                           guard.threshold = whole(p, v, 0, kMaxHp);
                          }
                        });
-          } else if (boss == "boss2") {
+          } else if (ability.evasion) {
+            Evasion& evasion = *ability.evasion;
             eachMember(fields, at,
                        {"evasionPercentPerDamage", "minEvasionPercent", "maxEvasionPercent"},
                        [&](const std::string& p, std::string_view field, const JsonValue& v) {
                          if (field == "evasionPercentPerDamage") {
-                           a.boss2EvasionPerDamage = percent(p, v);
+                           evasion.chancePerDamage = percent(p, v);
                          } else if (field == "minEvasionPercent") {
-                           a.boss2MinEvasion = percent(p, v);
+                           evasion.leastChance = percent(p, v);
                          } else {
-                           a.boss2MaxEvasion = percent(p, v);
+                           evasion.mostChance = percent(p, v);
                          }
                        });
           } else {
+            JamTrigger& trigger = *ability.jamTrigger;
             eachMember(fields, at, {"triggerEvery", "triggerPercent"},
                        [&](const std::string& p, std::string_view field, const JsonValue& v) {
                          if (field == "triggerEvery") {
-                           a.boss4TriggerEvery = whole(p, v, 1, 99);
+                           trigger.every = whole(p, v, 1, 99);
                          } else {
-                           a.boss4TriggerChance = percent(p, v);
+                           trigger.chance = percent(p, v);
                          }
                        });
           }
@@ -418,9 +436,11 @@ class Reader {
   }
 
   void checkEvasion() const {
-    const BossAbilities& a = m_data.balance.bossAbilities;
-    if (a.boss2MinEvasion > a.boss2MaxEvasion) {
-      fail("bosses.boss2", "minEvasionPercent is above maxEvasionPercent");
+    for (const BossAbility& ability : m_data.balance.bossAbilities) {
+      if (ability.evasion && ability.evasion->leastChance > ability.evasion->mostChance) {
+        fail(fmt::format("bosses.{}", ability.enemyId),
+             "minEvasionPercent is above maxEvasionPercent");
+      }
     }
   }
 

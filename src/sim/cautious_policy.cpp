@@ -11,7 +11,8 @@ std::string CautiousPolicy::name() const {
 }
 
 bool CautiousPolicy::stopNow(const GameState& state, const GameEngine& engine) const {
-  return stopDefeatsEnemy(state, engine.balance()) || bustChance(state, engine.preset()) > m_level;
+  return stopDefeatsEnemy(state, engine.balance()) ||
+         bustChance(state, engine.preset(), engine.balance()) > m_level;
 }
 
 }  // namespace saikoro::sim

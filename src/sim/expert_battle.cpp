@@ -79,7 +79,7 @@ Choice weigh(const GameState& s, const GameEngine& engine) {
   choice.stop = odds.worth(laterBankThatKills(s, enemyHp - dealt, balance), 0,
                            hitsLeftAfter(s, attack.afterStop.value_or(attack.afterBust)));
 
-  const double bust = bustChance(s, engine.preset());
+  const double bust = bustChance(s, engine.preset(), engine.balance());
   const double afterBust =
       odds.worth(laterBankThatKills(s, enemyHp, balance), s.battle.allInActive ? bank : 0,
                  hitsLeftAfter(s, attack.afterBust));
@@ -172,7 +172,7 @@ Action expertBattleAction(const GameState& s, const GameEngine& engine) {
   if (bank >= 1 && stopDefeatsEnemy(s, engine.balance())) {
     return Stop{};
   }
-  if (bank == 0 || bustChance(s, engine.preset()) == 0.0) {
+  if (bank == 0 || bustChance(s, engine.preset(), engine.balance()) == 0.0) {
     return Roll{};
   }
   const Choice choice = weigh(s, engine);

@@ -14,7 +14,8 @@ bool ThresholdPolicy::stopNow(const GameState& state, const GameEngine& engine) 
   if (stopDefeatsEnemy(state, engine.balance())) {
     return true;
   }
-  return state.battle.accumulatedDamage >= m_threshold && bustChance(state, engine.preset()) > 0.0;
+  return state.battle.accumulatedDamage >= m_threshold &&
+         bustChance(state, engine.preset(), engine.balance()) > 0.0;
 }
 
 }  // namespace saikoro::sim

@@ -24,7 +24,7 @@ class BalanceTest : public RuleTest {
 TEST_F(BalanceTest, AnEngineReadsTheBalanceItIsGivenAndAnotherTheGamesOwn) {
   Balance changed;
   changed.bosses[0].hp = 30;
-  changed.bossAbilities.boss1Threshold = 2;
+  changed.bossAbilities[0].guard->threshold = 2;
   const GameEngine changedEngine(std::make_unique<ScriptedRng>(), dicePresets[0], 0,
                                  std::make_shared<const BalanceTables>(changed));
   const Balance& given = changedEngine.balance();
@@ -40,6 +40,26 @@ TEST_F(BalanceTest, AnEngineReadsTheBalanceItIsGivenAndAnotherTheGamesOwn) {
   const Balance& own = engine().balance();
   EXPECT_EQ(enemyById("boss1", own)->hp, 55);
   EXPECT_EQ(stopHit(facingBoss1(freshRun(), own, 4), own).dealt, 0);
+}
+
+// What a boss does is its row's: the jamming boss given a guard instead
+// guards and lets the die roll freely.
+TEST_F(BalanceTest, ABossDoesWhatItsAbilitysRowSays) {
+  Balance changed;
+  changed.bossAbilities[2] = {.enemyId = "boss3", .guard = DamageGuard{1.0, 6}};
+  const GameEngine changedEngine(
+      std::make_unique<ScriptedRng>(std::initializer_list<ScriptedRng::Draw>{4}), dicePresets[0], 0,
+      std::make_shared<const BalanceTables>(changed));
+  const Balance& given = changedEngine.balance();
+  const GameState fresh = freshRun();
+  const GameState facing = fresh.copyWith({.enemy = *enemyById("boss3", given)});
+  const GameState banked =
+      facing.copyWith({.battle = facing.battle.copyWith({.accumulatedDamage = 6})});
+  EXPECT_EQ(stopHit(banked, given).dealt, 0);
+  EXPECT_EQ(stopHit(banked, engine().balance()).dealt, 6);
+  EXPECT_FALSE(fixedNextFace(facing, given));
+  EXPECT_EQ(fixedNextFace(facing, engine().balance()), 1);
+  EXPECT_EQ(changedEngine.onRoll(facing).battle.lastRoll, 5);
 }
 
 // The shop draws from the weights of the engine's balance, and charges its

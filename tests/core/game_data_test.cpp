@@ -41,6 +41,19 @@ TEST(GameDataConsistency, SkillTableIsKeyedInDeclarationOrder) {
   }
 }
 
+// Each boss has its ability's row, in the bosses' order, and each row does
+// one thing.
+TEST(GameDataConsistency, EveryBossHasOneAbilityInItsOrder) {
+  ASSERT_EQ(bossAbilities.size(), bosses.size());
+  for (std::size_t i = 0; i < bosses.size(); ++i) {
+    const BossAbility& ability = bossAbilities[i];
+    EXPECT_EQ(ability.enemyId, bosses[i].id);
+    const int parts = int{ability.guard.has_value()} + int{ability.evasion.has_value()} +
+                      int{ability.jamsEveryRoll} + int{ability.jamTrigger.has_value()};
+    EXPECT_EQ(parts, 1) << ability.enemyId;
+  }
+}
+
 TEST(Enumerations, NamesRoundTrip) {
   EXPECT_EQ(toString(ViewState::bossPrep), "bossPrep");
   EXPECT_EQ(enumFromString<EventEffectType>("inconsistency"), EventEffectType::inconsistency);

@@ -187,8 +187,8 @@ TEST(BossAbilityNumbers, EveryBossHasTheNumbersOfTheBalanceAndNoOtherEnemy) {
   }
 
   Balance changed = builtInBalance();
-  changed.bossAbilities.boss1Threshold = 7;
-  changed.bossAbilities.boss4TriggerEvery = 3;
+  changed.bossAbilities[0].guard->threshold = 7;
+  changed.bossAbilities[3].jamTrigger->every = 3;
   EXPECT_EQ(bossAbilityLines("boss1", changed, sourceLanguage()).at(1), "7以下のダメージは無効");
   EXPECT_EQ(bossAbilityLines("boss4", changed, sourceLanguage()).at(0),
             "ロール3回ごとのSTOPで50%の確率：次のロールの出目が1");

@@ -158,8 +158,8 @@ TEST(BalanceDataTest, ChangesWhatItNamesAndStatesItInItsOrder) {
   EXPECT_DOUBLE_EQ(b.shopRows[2].categoryWeight, 0.4);
   EXPECT_DOUBLE_EQ(b.shopRows[4].categoryWeight, 0.4);
   EXPECT_EQ(b.presets[3].faces, (std::array<int, 6>{1, 1, 8, 8, 8, 8}));
-  EXPECT_EQ(b.bossAbilities.boss1Threshold, 2);
-  EXPECT_DOUBLE_EQ(b.bossAbilities.boss2MaxEvasion, 0.3);
+  EXPECT_EQ(b.bossAbilities[0].guard->threshold, 2);
+  EXPECT_DOUBLE_EQ(b.bossAbilities[1].evasion->mostChance, 0.3);
   EXPECT_EQ(eventChoiceTexts(b.events[0].choices[2]).benefit, "35G獲得");
   EXPECT_EQ(eventChoiceTexts(b.events[0].choices[2]).cost, "反動+10%（段階加算）");
   EXPECT_EQ(b.events[2].choices[0].effects.hpCost, 4);

@@ -33,8 +33,8 @@ TEST_P(ChanceTest, ReadsTheNextRollsRisk) {
   const ChanceCase& c = GetParam();
   const GameEngine engine = lookingEngine(c.preset);
   const GameState s = c.setup(freshRun(c.preset));
-  EXPECT_DOUBLE_EQ(chanceOfOne(s, engine.preset()), c.chanceOfOne);
-  EXPECT_DOUBLE_EQ(bustChance(s, engine.preset()), c.bustChance);
+  EXPECT_DOUBLE_EQ(chanceOfOne(s, engine.preset(), engine.balance()), c.chanceOfOne);
+  EXPECT_DOUBLE_EQ(bustChance(s, engine.preset(), engine.balance()), c.bustChance);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -35,7 +35,7 @@ QPushButton* actionButton(const QString& text, const QString& name) {
 }  // namespace
 
 QString bustChanceText(const GameState& state, const DicePreset& preset) {
-  const long percent = std::lround(bustChance(state, preset) * 100);
+  const long percent = std::lround(bustChance(state, preset, builtInBalance()) * 100);
   if (const auto catcher = oneCatcher(state, preset)) {
     return DicePanel::tr("💥 バースト率 %1%（%2）").arg(percent).arg(fromUtf8(*catcher));
   }
