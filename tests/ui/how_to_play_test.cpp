@@ -148,6 +148,31 @@ class HowToPlayTest : public QObject {
     QVERIFY(app().window->top()->isAncestorOf(QApplication::focusWidget()));
   }
 
+  // F1 opens the pages, → and ← turn them (and stop at the ends), Esc
+  // closes them; the buttons' tooltips name the keys.
+  void theKeysOpenTurnAndClose() {
+    app().pressKey(Qt::Key_Escape);
+    QVERIFY(dialog() == nullptr);
+    app().pressKey(Qt::Key_F1);
+    QVERIFY(dialog() != nullptr);
+    QVERIFY(part<QPushButton>(QStringLiteral("howToPlayNext"))
+                ->toolTip()
+                .contains(QStringLiteral("→")));
+    QVERIFY(part<QPushButton>(QStringLiteral("howToPlayPrevious"))
+                ->toolTip()
+                .contains(QStringLiteral("←")));
+    const int last = static_cast<int>(HowToPlayDialog::pages().size()) - 1;
+    for (int press = 0; press <= last; ++press) {
+      app().pressKey(Qt::Key_Right);
+    }
+    QCOMPARE(dialog()->page(), last);
+    app().pressKey(Qt::Key_Left);
+    QCOMPARE(dialog()->page(), last - 1);
+    app().pressKey(Qt::Key_Escape);
+    QVERIFY(dialog() == nullptr);
+    QCOMPARE(app().screens(), QStringList{"presetScreen"});
+  }
+
   void closingReturnsToThePresets() {
     tapInDialog(QStringLiteral("closeButton"));
     QVERIFY(dialog() == nullptr);

@@ -101,6 +101,11 @@ class KeyTableTest : public QObject {
     if (place == "presets, a run kept") {
       QVERIFY(app().startRun(0, 0));
       app().press(QStringLiteral("backButton"));
+    } else if (place == "how to play") {
+      app().press(QStringLiteral("howToPlayRow"));
+    } else if (place == "how to play, a page on") {
+      app().press(QStringLiteral("howToPlayRow"));
+      app().pressKey(Qt::Key_Right);
     } else if (place == "skill selection") {
       app().press(QStringLiteral("presetRow0"));
     } else if (place == "skill selection, a skill chosen") {
@@ -160,6 +165,11 @@ class KeyTableTest : public QObject {
     row("presets", Qt::Key_H, command(CommandName::records));
     row("presets", Qt::Key_A, command(CommandName::achievements));
     row("presets", Qt::Key_O, command(CommandName::settings));
+    row("presets", Qt::Key_Z, command(CommandName::compendium));
+    row("presets", Qt::Key_F1, command(CommandName::howToPlay));
+    row("how to play", Qt::Key_Right, command(CommandName::pageAfter));
+    row("how to play, a page on", Qt::Key_Left, command(CommandName::pageBefore));
+    row("how to play", Qt::Key_Escape, command(CommandName::close));
     row("presets, a run kept", Qt::Key_C, command(CommandName::continueRun));
     row("skill selection", Qt::Key_1, command(CommandName::chooseSkill, 0));
     row("skill selection", Qt::Key_2, command(CommandName::chooseSkill, 1));

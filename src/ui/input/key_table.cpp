@@ -17,8 +17,13 @@ KeyBinding command(Qt::Key key, const QString& name, const std::vector<KeyLayer>
 }
 
 // Tab and the arrows move the ring, and held they go on moving it; in a
-// shop the arrows step through the offers instead.
+// shop the arrows step through the offers instead, and in a dialog of pages
+// ← and → turn them.
 void addRingKeys(std::vector<KeyBinding>& keys) {
+  keys.push_back({QKeyCombination(Qt::Key_Left), QStringLiteral("←"), kDialogs,
+                  Command{CommandName::pageBefore}, false, true});
+  keys.push_back({QKeyCombination(Qt::Key_Right), QStringLiteral("→"), kDialogs,
+                  Command{CommandName::pageAfter}, false, true});
   keys.push_back({QKeyCombination(Qt::Key_Tab), QStringLiteral("Tab"), kAnywhere,
                   Command{CommandName::ringNext}, false, true});
   keys.push_back({QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab), QStringLiteral("Shift+Tab"),
@@ -98,6 +103,8 @@ std::vector<KeyBinding> makeTable() {
   keys.push_back(command(Qt::Key_C, QStringLiteral("C"), kScreens, CommandName::continueRun));
   keys.push_back(command(Qt::Key_H, QStringLiteral("H"), kScreens, CommandName::records));
   keys.push_back(command(Qt::Key_A, QStringLiteral("A"), kScreens, CommandName::achievements));
+  keys.push_back(command(Qt::Key_Z, QStringLiteral("Z"), kScreens, CommandName::compendium));
+  keys.push_back(command(Qt::Key_F1, QStringLiteral("F1"), kScreens, CommandName::howToPlay));
 
   // Esc is the key players press over and over to get out of a dialog: on
   // the run screen it never goes back, so a press too many never leaves the

@@ -14,6 +14,7 @@
 #include "core/initial_state.hpp"
 #include "core/queries.hpp"
 #include "language/qt_text_language.hpp"
+#include "ui/action_control.hpp"
 #include "ui/assets.hpp"
 #include "ui/screens/battle/dice_panel.hpp"
 #include "ui/theme.hpp"
@@ -131,6 +132,8 @@ void HowToPlayDialog::build() {
     button->setPadding(14, 8);
     button->setOutline(theme::bright(theme::Accent::cyan), 1);
   }
+  bindCommand(m_previous, Command{CommandName::pageBefore});
+  bindCommand(m_next, Command{CommandName::pageAfter});
   connect(m_previous, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
   connect(m_next, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
 

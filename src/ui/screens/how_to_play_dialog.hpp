@@ -16,7 +16,7 @@ class EmojiLabel;
 // "📖 遊び方": the rules in a few short pages (the die, ROLL and STOP, a
 // bust, the enemy's turn, items and skills, the timed effects, the floors
 // and the boss), each with one of the game's own pictures, stepped through
-// with "前へ" and "次へ" (← and →). Every number in them is read from the
+// with "前へ" and "次へ" (← and → on the keyboard). Every number in them is read from the
 // rules' tables and questions, as the battle shows them.
 class HowToPlayDialog : public BattleDialog {
   Q_OBJECT

@@ -117,6 +117,7 @@ PresetScreen::PresetScreen(GameServices& services, QWidget* parent)
   bindCommand(m_compendium, Command{CommandName::compendium});
   connect(m_compendium, &ListTile::clicked, this, &PresetScreen::openCompendium);
   m_howToPlay->setObjectName(QStringLiteral("howToPlayRow"));
+  bindCommand(m_howToPlay, Command{CommandName::howToPlay});
   connect(m_howToPlay, &ListTile::clicked, this, &PresetScreen::openHowToPlay);
   // Side by side, each a title alone: the presets above keep the room of
   // the default window.

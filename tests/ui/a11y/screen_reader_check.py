@@ -229,6 +229,10 @@ def main():
     press_and_wait(app, "a", lambda: title(app) != presets)
     check_named(app, "achievements screen")
     press_and_wait(app, "Escape", lambda: title(app) == presets)
+    press_and_wait(app, "z", lambda: title(app) != presets)
+    check_named(app, "compendium screen")
+    press_and_wait(app, "Escape", lambda: title(app) == presets)
+    check_dialog(app, "F1", "how to play", "preset screen")
     # The test preset: every face a 6, so the run is won by keys alone.
     press_and_wait(app, "5", lambda: title(app) != presets)
     press("1")
