@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
   // the game's own texts are in the language of the settings.
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   settings.applyLanguage();
-  saikoro::theme::applyTo(*app);
+  saikoro::theme::applyTo(*app, settings.look());
   saikoro::installAccessibleControls();
   const saikoro::DialogFocus dialogFocus;
 

@@ -1972,6 +1972,10 @@
         <source>画面効果を減らす</source>
         <translation>Reduce screen effects</translation>
     </message>
+    <message>
+        <source>ハイコントラスト</source>
+        <translation>High contrast</translation>
+    </message>
 </context>
 <context>
     <name>saikoro::ShopOfferCard</name>

@@ -1,41 +1,34 @@
 #include "ui/theme.hpp"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QPalette>
 #include <QStyleFactory>
 #include <QWidget>
-#include <algorithm>
-#include <cmath>
+#include <utility>
+
+#include "ui/theme_looks.hpp"
 
 namespace saikoro::theme {
 
 namespace {
 
-struct AccentShades {
-  QColor base;
-  QColor bright;
-};
+// The look belongs to the application, as its palette does: one for every
+// window and widget at once.
+Look g_look = Look::standard;
 
-AccentShades shades(Accent accent) {
-  switch (accent) {
-    case Accent::cyan:
-      return {QColor(0x00, 0xBC, 0xD4), QColor(0x18, 0xFF, 0xFF)};
-    case Accent::purple:
-      // The text shades are light enough for 4.5:1 on a card.
-      return {QColor(0x9C, 0x27, 0xB0), QColor(0xE4, 0x5C, 0xFC)};
-    case Accent::green:
-      return {QColor(0x4C, 0xAF, 0x50), QColor(0x69, 0xF0, 0xAE)};
-    case Accent::red:
-      return {QColor(0xF4, 0x43, 0x36), QColor(0xFF, 0x5F, 0x5F)};
-    case Accent::orange:
-      return {QColor(0xFF, 0x98, 0x00), QColor(0xFF, 0xAB, 0x40)};
-    case Accent::blue:
-      return {QColor(0x21, 0x96, 0xF3), QColor(0x5C, 0x9A, 0xFF)};
-    case Accent::yellow:
-      return {QColor(0xFF, 0xEB, 0x3B), QColor(0xFF, 0xFF, 0x00)};
-  }
-  return {};
+const LookColours& colours() {
+  return coloursOf(g_look);
+}
+
+Colour named(QColor LookColours::*field) {
+  return Colour([field] { return colours().*field; });
+}
+
+Colour accentShade(QColor LookColours::Shades::*shade, Accent accent) {
+  return Colour(
+      [shade, accent] { return colours().accents.at(static_cast<std::size_t>(accent)).*shade; });
 }
 
 // The text font first: with the emoji font first, digits and spaces would
@@ -44,47 +37,82 @@ const QStringList kFontFamilies{QStringLiteral("Noto Sans CJK JP"),
                                 QStringLiteral("Noto Color Emoji")};
 constexpr int kDefaultFontPixelSize = 14;
 
-QPalette darkPalette() {
+QPalette paletteOf(Look look) {
+  const LookColours& c = coloursOf(look);
   QPalette p;
-  p.setColor(QPalette::Window, windowColor());
-  p.setColor(QPalette::WindowText, textColor());
-  p.setColor(QPalette::Base, QColor(0x1D, 0x1B, 0x20));
-  p.setColor(QPalette::AlternateBase, cardColor());
-  p.setColor(QPalette::ToolTipBase, toolTipColor());
-  p.setColor(QPalette::ToolTipText, textColor());
-  p.setColor(QPalette::PlaceholderText, dimTextColor());
-  p.setColor(QPalette::Text, textColor());
-  p.setColor(QPalette::Button, buttonColor());
-  p.setColor(QPalette::ButtonText, textColor());
-  p.setColor(QPalette::BrightText, bright(Accent::red));
-  p.setColor(QPalette::Highlight, base(Accent::cyan));
-  p.setColor(QPalette::HighlightedText, Qt::black);
-  p.setColor(QPalette::Link, bright(Accent::cyan));
-  p.setColor(QPalette::Light, QColor(0x4A, 0x47, 0x50));
-  p.setColor(QPalette::Midlight, QColor(0x3A, 0x37, 0x40));
-  p.setColor(QPalette::Mid, QColor(0x2A, 0x28, 0x2E));
-  p.setColor(QPalette::Dark, QColor(0x10, 0x0F, 0x12));
+  p.setColor(QPalette::Window, c.window);
+  p.setColor(QPalette::WindowText, c.text);
+  p.setColor(QPalette::Base, c.inputBase);
+  p.setColor(QPalette::AlternateBase, c.card);
+  p.setColor(QPalette::ToolTipBase, c.toolTip);
+  p.setColor(QPalette::ToolTipText, c.text);
+  p.setColor(QPalette::PlaceholderText, c.dimText);
+  p.setColor(QPalette::Text, c.text);
+  p.setColor(QPalette::Button, c.button);
+  p.setColor(QPalette::ButtonText, c.text);
+  p.setColor(QPalette::BrightText, c.accents.at(static_cast<std::size_t>(Accent::red)).bright);
+  p.setColor(QPalette::Highlight, c.chosenFill);
+  p.setColor(QPalette::HighlightedText, c.chosenText);
+  p.setColor(QPalette::Link, c.accents.at(static_cast<std::size_t>(Accent::cyan)).bright);
+  p.setColor(QPalette::Light, c.light);
+  p.setColor(QPalette::Midlight, c.midlight);
+  p.setColor(QPalette::Mid, c.mid);
+  p.setColor(QPalette::Dark, c.dark);
   p.setColor(QPalette::Shadow, Qt::black);
-  const QColor disabledText(0x6E, 0x6A, 0x74);
-  p.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
-  p.setColor(QPalette::Disabled, QPalette::Text, disabledText);
-  p.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
-  p.setColor(QPalette::Disabled, QPalette::Button, QColor(0x2A, 0x28, 0x2E));
+  p.setColor(QPalette::Disabled, QPalette::WindowText, c.disabledText);
+  p.setColor(QPalette::Disabled, QPalette::Text, c.disabledText);
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, c.disabledText);
+  p.setColor(QPalette::Disabled, QPalette::Button, c.disabledButton);
   return p;
 }
 
+void paintText(QWidget* widget, const QColor& color) {
+  QPalette p = widget->palette();
+  p.setColor(QPalette::WindowText, color);
+  p.setColor(QPalette::Text, color);
+  p.setColor(QPalette::ButtonText, color);
+  widget->setPalette(p);
+}
+
+// Keeps a widget's text colour, to give it again in a new look.
+class TextColourKeeper : public QObject {
+ public:
+  static constexpr const char* kName = "textColourKeeper";
+
+  TextColourKeeper(QWidget* widget, Colour colour) : QObject(widget), m_colour(std::move(colour)) {
+    setObjectName(QLatin1String(kName));
+  }
+
+  static TextColourKeeper* of(const QWidget* widget) {
+    return dynamic_cast<TextColourKeeper*>(
+        widget->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly));
+  }
+
+  void keep(Colour colour) { m_colour = std::move(colour); }
+  void paint(QWidget* widget) const { paintText(widget, m_colour.now()); }
+
+ private:
+  Colour m_colour;
+};
+
 }  // namespace
 
-QColor base(Accent accent) {
-  return shades(accent).base;
+Colour base(Accent accent) {
+  return accentShade(&LookColours::Shades::base, accent);
 }
-QColor bright(Accent accent) {
-  return shades(accent).bright;
+Colour bright(Accent accent) {
+  return accentShade(&LookColours::Shades::bright, accent);
+}
+Colour filled(Accent accent) {
+  return accentShade(&LookColours::Shades::filled, accent);
 }
 
-QColor withOpacity(QColor color, double opacity) {
-  color.setAlphaF(static_cast<float>(opacity));
-  return color;
+Colour withOpacity(Colour colour, double opacity) {
+  return Colour([colour = std::move(colour), opacity] {
+    QColor shown = colour.now();
+    shown.setAlphaF(static_cast<float>(opacity));
+    return shown;
+  });
 }
 
 QColor layered(const QColor& top, const QColor& bottom) {
@@ -99,91 +127,151 @@ QColor layered(const QColor& top, const QColor& bottom) {
                           mix(top.blueF(), bottom.blueF()), alpha);
 }
 
-QColor windowColor() {
-  return QColor(0x14, 0x12, 0x18);
+Colour noFill() {
+  return Colour([] { return QColor(Qt::transparent); });
 }
-QColor titleBarColor() {
-  return QColor(0x21, 0x1F, 0x26);
-}
-QColor cardColor() {
-  return QColor(0x2B, 0x29, 0x30);
-}
-QColor textColor() {
-  return QColor(0xE6, 0xE0, 0xE9);
-}
-QColor dimTextColor() {
-  return QColor(0xCA, 0xC4, 0xD0);
-}
-QColor greyTextColor() {
-  return QColor(0x9E, 0x9E, 0x9E);
+Colour layered(Colour top, Colour bottom) {
+  return Colour([top = std::move(top), bottom = std::move(bottom)] {
+    return layered(top.now(), bottom.now());
+  });
 }
 
-QColor panelFill() {
-  return withOpacity(Qt::black, 0.55);
+Colour windowColor() {
+  return named(&LookColours::window);
 }
-QColor buttonColor() {
-  return QColor(0x3A, 0x37, 0x40);
+Colour titleBarColor() {
+  return named(&LookColours::titleBar);
 }
-QColor toolTipColor() {
-  return QColor(0x49, 0x45, 0x4F);
+Colour cardColor() {
+  return named(&LookColours::card);
 }
-
-std::vector<TextOnSurface> textsOnSurfaces(const QColor& picture) {
-  const QColor panel = layered(panelFill(), picture);
-  const QColor note = withOpacity(Qt::white, 0.7);
-  const QColor chance = withOpacity(Qt::white, 0.8);
-  std::vector<TextOnSurface> pairs = {
-      {"text on the window", textColor(), windowColor(), false},
-      {"dim text on the window", dimTextColor(), windowColor(), false},
-      {"grey text on the window", greyTextColor(), windowColor(), false},
-      {"text on the title bar", textColor(), titleBarColor(), false},
-      {"text on a card", textColor(), cardColor(), false},
-      {"dim text on a card", dimTextColor(), cardColor(), false},
-      {"grey text on a card", greyTextColor(), cardColor(), false},
-      {"text on a button", textColor(), buttonColor(), false},
-      {"cyan detail on a button", bright(Accent::cyan), buttonColor(), false},
-      {"text in a tooltip", textColor(), toolTipColor(), false},
-      {"text on a panel", textColor(), panel, false},
-      {"grey text on a panel", greyTextColor(), panel, false},
-      {"a note on a panel", note, panel, false},
-      {"the bust chance on a panel", chance, panel, false},
-      {"a note on the window", note, windowColor(), false},
-  };
-  // The accents colour texts on the window, on cards and on the panels.
-  for (const Accent accent : {Accent::cyan, Accent::purple, Accent::green, Accent::red,
-                              Accent::orange, Accent::blue, Accent::yellow}) {
-    for (const QColor& surface : {windowColor(), cardColor(), panel}) {
-      pairs.push_back({"an accent", bright(accent), surface, false});
-    }
-  }
-  return pairs;
+Colour panelFill() {
+  return named(&LookColours::panelFill);
 }
-
-namespace {
-
-double relativeLuminance(const QColor& color) {
-  auto linear = [](double channel) {
-    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
-         0.0722 * linear(color.blueF());
+Colour buttonColor() {
+  return named(&LookColours::button);
+}
+Colour disabledButtonColor() {
+  return named(&LookColours::disabledButton);
+}
+Colour toolTipColor() {
+  return named(&LookColours::toolTip);
+}
+Colour dialogVeil() {
+  return named(&LookColours::dialogVeil);
+}
+Colour pictureVeil() {
+  return named(&LookColours::pictureVeil);
+}
+Colour noticeFill() {
+  return named(&LookColours::noticeFill);
+}
+Colour dieFill() {
+  return named(&LookColours::dieFill);
+}
+Colour hoverVeil() {
+  return named(&LookColours::hoverVeil);
+}
+Colour pressVeil() {
+  return named(&LookColours::pressVeil);
+}
+Colour cardHoverVeil() {
+  return named(&LookColours::cardHoverVeil);
+}
+Colour cardPressVeil() {
+  return named(&LookColours::cardPressVeil);
 }
 
-}  // namespace
-
-double contrastRatio(const QColor& a, const QColor& b) {
-  const double la = relativeLuminance(a);
-  const double lb = relativeLuminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+Colour textColor() {
+  return named(&LookColours::text);
+}
+Colour dimTextColor() {
+  return named(&LookColours::dimText);
+}
+Colour greyTextColor() {
+  return named(&LookColours::greyText);
+}
+Colour noteTextColor() {
+  return named(&LookColours::noteText);
+}
+Colour softTextColor() {
+  return named(&LookColours::softText);
+}
+Colour disabledTextColor() {
+  return named(&LookColours::disabledText);
+}
+Colour chosenTextColor() {
+  return named(&LookColours::chosenText);
+}
+Colour chosenFill() {
+  return named(&LookColours::chosenFill);
+}
+Colour iconColor() {
+  return named(&LookColours::icon);
+}
+Colour shadowColor() {
+  return named(&LookColours::shadow);
 }
 
-void applyTo(QApplication& app) {
+Colour outlineColor() {
+  return named(&LookColours::outline);
+}
+Colour faintOutlineColor() {
+  return named(&LookColours::faintOutline);
+}
+Colour strongOutlineColor() {
+  return named(&LookColours::strongOutline);
+}
+Colour dieOutlineColor() {
+  return named(&LookColours::dieOutline);
+}
+Colour dividerColor() {
+  return named(&LookColours::divider);
+}
+Colour popupBorderColor() {
+  return named(&LookColours::popupBorder);
+}
+Colour focusRingColor() {
+  return named(&LookColours::focusRing);
+}
+double focusRingWidth() {
+  return colours().focusRingWidth;
+}
+double buttonBorderWidth() {
+  return colours().buttonBorderWidth;
+}
+
+Look look() {
+  return g_look;
+}
+
+void applyTo(QApplication& app, Look look) {
+  g_look = look;
   app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  app.setPalette(darkPalette());
+  app.setPalette(paletteOf(look));
   QFont font = app.font();
   font.setFamilies(kFontFamilies);
   font.setPixelSize(kDefaultFontPixelSize);
   app.setFont(font);
+}
+
+void showLook(Look look) {
+  if (look == g_look) {
+    return;
+  }
+  g_look = look;
+  if (qApp == nullptr) {
+    return;
+  }
+  QApplication::setPalette(paletteOf(look));
+  // The widgets keep their colours by name: given again and painted again,
+  // they show the new look.
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (const TextColourKeeper* keeper = TextColourKeeper::of(widget)) {
+      keeper->paint(widget);
+    }
+    widget->update();
+  }
 }
 
 void setFontSize(QWidget* widget, int pixelSize, bool bold) {
@@ -193,12 +281,13 @@ void setFontSize(QWidget* widget, int pixelSize, bool bold) {
   widget->setFont(font);
 }
 
-void setTextColor(QWidget* widget, const QColor& color) {
-  QPalette p = widget->palette();
-  p.setColor(QPalette::WindowText, color);
-  p.setColor(QPalette::Text, color);
-  p.setColor(QPalette::ButtonText, color);
-  widget->setPalette(p);
+void setTextColor(QWidget* widget, const Colour& colour) {
+  paintText(widget, colour.now());
+  if (TextColourKeeper* keeper = TextColourKeeper::of(widget)) {
+    keeper->keep(colour);
+  } else {
+    new TextColourKeeper(widget, colour);
+  }
 }
 
 }  // namespace saikoro::theme

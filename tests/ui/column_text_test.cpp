@@ -68,8 +68,8 @@ class ColumnTextTest : public QObject {
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
     QFETCH(bool, grey);
-    const std::optional<QColor> color =
-        grey ? std::optional<QColor>(theme::greyTextColor()) : std::nullopt;
+    const std::optional<theme::Colour> color =
+        grey ? std::optional(theme::greyTextColor()) : std::nullopt;
     for (const int width : {60, 200, 464}) {
       std::unique_ptr<ColumnText> line(makeColumnText(text, pixelSize, bold, color));
       std::unique_ptr<EmojiLabel> label(makeTextLabel(text, pixelSize, bold, color));

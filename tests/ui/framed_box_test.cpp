@@ -1,5 +1,5 @@
 // The rounded, bordered box of the panels: its frame is drawn once per size
-// and kept, and must follow every change of size.
+// and kept, and must follow every change of size and of the theme's look.
 
 #include "ui/widgets/framed_box.hpp"
 
@@ -12,7 +12,9 @@ class FramedBoxTest : public QObject {
   Q_OBJECT
 
   static const Frame& frame() {
-    static const Frame opaque{.fill = Qt::black, .border = Qt::white, .borderWidth = 2};
+    static const Frame opaque{.fill = theme::Colour([] { return QColor(Qt::black); }),
+                              .border = theme::Colour([] { return QColor(Qt::white); }),
+                              .borderWidth = 2};
     return opaque;
   }
 
@@ -38,6 +40,21 @@ class FramedBoxTest : public QObject {
       QVERIFY2(framesItsWholeSize(box),
                qPrintable(QStringLiteral("at %1 x %2").arg(size.width()).arg(size.height())));
     }
+  }
+
+  void theFrameFollowsTheLook() {
+    FramedBox box(
+        new QWidget,
+        Frame{.fill = theme::cardColor(), .border = theme::outlineColor(), .borderWidth = 2});
+    box.resize(120, 80);
+    const auto centre = [&box] { return box.grab().toImage().pixelColor(60, 40); };
+    QCOMPARE(centre(), theme::cardColor().now());
+    theme::showLook(theme::Look::highContrast);
+    const QColor shown = centre();
+    const QColor edge = box.grab().toImage().pixelColor(60, 0);
+    theme::showLook(theme::Look::standard);
+    QCOMPARE(shown, QColor(Qt::black));
+    QCOMPARE(edge, QColor(Qt::white));
   }
 };
 

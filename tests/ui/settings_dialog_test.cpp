@@ -15,6 +15,8 @@
 #include "ui/game_services.hpp"
 #include "ui/settings/animation_pace.hpp"
 #include "ui/settings/settings_file.hpp"
+#include "ui/theme.hpp"
+#include "ui/widgets/card.hpp"
 #include "ui/widgets/emoji_button.hpp"
 
 namespace saikoro {
@@ -85,7 +87,10 @@ class SettingsDialogTest : public QObject {
 
  private slots:
   void init() { m_app = std::make_unique<GameWindowFixture>(); }
-  void cleanup() { m_app.reset(); }
+  void cleanup() {
+    m_app.reset();
+    theme::showLook(theme::Look::standard);
+  }
 
   void theGearAndItsKeyOpenTheDialogOnThePresetAndRunScreens() {
     app().press(QStringLiteral("settingsButton"));
@@ -200,6 +205,31 @@ class SettingsDialogTest : public QObject {
     QCOMPARE(buttonText(QStringLiteral("fullscreenButton")), QStringLiteral("オン"));
   }
 
+  // The whole window turns high-contrast at once, the screen beneath the
+  // dialog too, and back; the choice is stored.
+  void theHighContrastButtonChangesTheLookAtOnce() {
+    auto* row = app().onTop<Card>(QStringLiteral("presetRow0"));
+    const QColor darkRow = row->fillColor();
+    app().press(QStringLiteral("settingsButton"));
+    QCOMPARE(buttonText(QStringLiteral("highContrastButton")), QStringLiteral("オフ"));
+    tapInDialog(QStringLiteral("highContrastButton"));
+    QCOMPARE(theme::look(), theme::Look::highContrast);
+    QVERIFY(readSettingsFile(app().settingsFolder.filePath(QStringLiteral("settings.conf")))
+                .settings.highContrast);
+    QCOMPARE(row->fillColor(), QColor(Qt::black));
+    auto* button = dialog()->findChild<EmojiButton*>(QStringLiteral("highContrastButton"));
+    QCOMPARE(button->plainText(), QStringLiteral("オン"));
+    // Dark text on the chosen fill, as in either look.
+    QCOMPARE(button->palette().color(QPalette::ButtonText), theme::chosenTextColor().now());
+    QCOMPARE(*button->tint(), theme::chosenFill().now());
+
+    tapInDialog(QStringLiteral("highContrastButton"));
+    QCOMPARE(theme::look(), theme::Look::standard);
+    QCOMPARE(row->fillColor(), darkRow);
+    QVERIFY(!readSettingsFile(app().settingsFolder.filePath(QStringLiteral("settings.conf")))
+                 .settings.highContrast);
+  }
+
   void theSpeedButtonsSetTheAnimationSpeed() {
     app().press(QStringLiteral("settingsButton"));
     tapInDialog(QStringLiteral("speed_fast"));
@@ -226,6 +256,7 @@ class SettingsDialogTest : public QObject {
     tapInDialog(QStringLiteral("speed_fast"));
     tapInDialog(QStringLiteral("fullscreenButton"));
     tapInDialog(QStringLiteral("reducedEffectsButton"));
+    tapInDialog(QStringLiteral("highContrastButton"));
     // Fewer effects from the next loss on, without a relaunch.
     QVERIFY(app().settings.pace().reducedEffects);
     QCOMPARE(buttonText(QStringLiteral("reducedEffectsButton")), QStringLiteral("オン"));
@@ -238,6 +269,7 @@ class SettingsDialogTest : public QObject {
     QVERIFY(!relaunched.restore());
     QVERIFY(relaunched.current() == chosen);
     QVERIFY(relaunched.pace().reducedEffects);
+    QCOMPARE(relaunched.look(), theme::Look::highContrast);
     StateContainer container;
     GameServices services{.container = container};
     const auto window = createGameWindow(services, relaunched);

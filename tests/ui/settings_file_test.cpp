@@ -36,6 +36,7 @@ const Settings kChanged{.musicVolume = 30,
                         .muted = true,
                         .speed = AnimationSpeed::instant,
                         .reducedEffects = true,
+                        .highContrast = true,
                         .fullscreen = true,
                         .interfaceScale = 150,
                         .language = GameLanguage::english,
@@ -59,7 +60,7 @@ QString describe(const Settings& s) {
                                   : QStringLiteral("none");
   return QStringLiteral(
              "music %1, effects %2, muted %3, speed %4, reduced effects %5, fullscreen %6, "
-             "scale %7, language %8, window %9, hints seen %10, hints off %11")
+             "scale %7, language %8, window %9, hints seen %10, hints off %11, high contrast %12")
       .arg(s.musicVolume)
       .arg(s.effectsVolume)
       .arg(s.muted)
@@ -70,7 +71,8 @@ QString describe(const Settings& s) {
       .arg(s.language ? fromUtf8(toString(*s.language)) : QStringLiteral("the system's"))
       .arg(window)
       .arg(hintNames(s.seenHints))
-      .arg(s.hintsOff);
+      .arg(s.hintsOff)
+      .arg(s.highContrast);
 }
 
 }  // namespace
@@ -110,15 +112,11 @@ class SettingsFileTest : public QObject {
     const Settings defaults;
     QTest::newRow("missing: the defaults") << QVariantMap() << defaults;
     QTest::newRow("texts, as the file gives them back")
-        << QVariantMap{{keys::musicVolume, "30"},
-                       {keys::effectsVolume, "0"},
-                       {keys::muted, "true"},
-                       {keys::animationSpeed, "instant"},
-                       {keys::reducedEffects, "true"},
-                       {keys::fullscreen, "true"},
-                       {keys::interfaceScale, "150"},
-                       {keys::language, "en"},
-                       {keys::seenHints, "shop battle"},
+        << QVariantMap{{keys::musicVolume, "30"},      {keys::effectsVolume, "0"},
+                       {keys::muted, "true"},          {keys::animationSpeed, "instant"},
+                       {keys::reducedEffects, "true"}, {keys::highContrast, "true"},
+                       {keys::fullscreen, "true"},     {keys::interfaceScale, "150"},
+                       {keys::language, "en"},         {keys::seenHints, "shop battle"},
                        {keys::hintsOff, "true"}}
         << kChanged;
     QTest::newRow("typed values")
@@ -137,6 +135,7 @@ class SettingsFileTest : public QObject {
                                                 {keys::muted, "yes"},
                                                 {keys::animationSpeed, "turbo"},
                                                 {keys::reducedEffects, "on"},
+                                                {keys::highContrast, 2},
                                                 {keys::fullscreen, 1},
                                                 {keys::interfaceScale, QStringList{"150", "200"}},
                                                 {keys::language, "fr"}}

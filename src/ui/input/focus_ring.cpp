@@ -10,7 +10,6 @@ namespace saikoro {
 namespace {
 
 constexpr int kGap = 3;
-constexpr qreal kPenWidth = 2;
 constexpr qreal kCornerRadius = 10;
 
 }  // namespace
@@ -97,9 +96,10 @@ void FocusRing::place() {
 void FocusRing::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(theme::bright(theme::Accent::cyan), kPenWidth));
+  const qreal width = theme::focusRingWidth();
+  p.setPen(QPen(theme::focusRingColor().now(), width));
   p.setBrush(Qt::NoBrush);
-  const qreal inset = kPenWidth / 2;
+  const qreal inset = width / 2;
   p.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), kCornerRadius,
                     kCornerRadius);
 }

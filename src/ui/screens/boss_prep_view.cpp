@@ -23,7 +23,7 @@ constexpr int kGap = 10;
 ListTile* optionCard(const QString& title, const QString& subtitle, const QString& objectName) {
   auto* card = new ListTile(title, subtitle);
   card->setObjectName(objectName);
-  card->setFillColor(theme::withOpacity(Qt::black, 0.55));
+  card->setFillColor(theme::panelFill());
   return card;
 }
 

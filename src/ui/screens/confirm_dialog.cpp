@@ -17,7 +17,7 @@ ConfirmDialog::ConfirmDialog(const QString& title, const QString& message,
 
   auto* confirm = new EmojiButton(confirmText);
   confirm->setObjectName(QStringLiteral("confirmButton"));
-  confirm->setTint(theme::base(theme::Accent::red));
+  confirm->setTint(theme::filled(theme::Accent::red));
   confirm->setPadding(20, 12);
   m_confirm = confirm;
   connect(confirm, &QPushButton::clicked, this,

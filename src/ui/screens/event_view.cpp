@@ -80,8 +80,7 @@ EventView::EventView(const RunWatch& run, QWidget* parent)
   m_status->setObjectName(QStringLiteral("eventStatus"));
   m_choices->setObjectName(QStringLiteral("eventChoices"));
   m_choices->setMargin(0);
-  auto* note =
-      makeTextLabel(tr("※選択すると即戦闘へ移行"), 14, false, theme::withOpacity(Qt::white, 0.7));
+  auto* note = makeTextLabel(tr("※選択すると即戦闘へ移行"), 14, false, theme::noteTextColor());
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -134,7 +133,7 @@ void EventView::showEvent(const GameState& state) {
     exact->setAttribute(Qt::WA_TransparentForMouseEvents);  // a tap on it takes the choice
     card->subtitleLabel()->parentWidget()->layout()->addWidget(exact);
     card->setObjectName(QStringLiteral("eventChoice%1").arg(i));
-    card->setFillColor(theme::withOpacity(Qt::black, 0.55));
+    card->setFillColor(theme::panelFill());
     const PickEvent pick{static_cast<int>(i)};
     bindAction(card, pick);
     connect(card, &ListTile::clicked, this, [this, pick] { dispatch(pick); });

@@ -24,7 +24,7 @@ using theme::Accent;
 
 // Adds one text line of the description.
 void addLine(QVBoxLayout* column, const QString& text, int pixelSize, bool bold = false,
-             const std::optional<QColor>& color = std::nullopt) {
+             const std::optional<theme::Colour>& color = std::nullopt) {
   column->addWidget(makeTextLabel(text, pixelSize, bold, color));
 }
 

@@ -62,12 +62,12 @@ RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, std::optional<
   auto* retry = new EmojiButton(tr("同じプリセットで再挑戦"));
   retry->setObjectName(QStringLiteral("retryButton"));
   bindCommand(retry, Command{CommandName::retry});
-  retry->setTint(theme::base(theme::Accent::blue));
+  retry->setTint(theme::filled(theme::Accent::blue));
   retry->setPadding(20, 12);
   connect(retry, &QPushButton::clicked, &runScreen, &RunScreen::retrySamePreset);
   // The quieter of the two: a thin light outline, no fill.
   auto* presets = new EmojiButton(tr("プリセット選択へ戻る"));
-  presets->setOutline(theme::withOpacity(Qt::white, 0.55), 1);
+  presets->setOutline(theme::strongOutlineColor(), 1);
   presets->setPadding(20, 12);
   presets->setObjectName(QStringLiteral("presetSelectionButton"));
   bindCommand(presets, Command{CommandName::presetSelection});
@@ -79,7 +79,7 @@ RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, std::optional<
   seed->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* saveRecord = new EmojiButton(tr("📝 記録を保存"));
   saveRecord->setObjectName(QStringLiteral("saveRecordButton"));
-  saveRecord->setOutline(theme::withOpacity(Qt::white, 0.55), 1);
+  saveRecord->setOutline(theme::strongOutlineColor(), 1);
   saveRecord->setPadding(12, 6);
   saveRecord->setEnabled(m_record.has_value());
   connect(saveRecord, &QPushButton::clicked, this, &RunEndView::saveRecord);

@@ -27,7 +27,7 @@ SeedDialog::SeedDialog(const QString& daily, QWidget* host)
 
   auto* confirm = new EmojiButton(tr("このシードで遊ぶ"));
   confirm->setObjectName(QStringLiteral("seedConfirmButton"));
-  confirm->setTint(theme::base(theme::Accent::blue));
+  confirm->setTint(theme::filled(theme::Accent::blue));
   confirm->setPadding(20, 12);
   confirm->setWordWrap(true);
   m_confirm = confirm;
@@ -36,7 +36,7 @@ SeedDialog::SeedDialog(const QString& daily, QWidget* host)
 
   auto* dailyButton = new EmojiButton(daily);
   dailyButton->setObjectName(QStringLiteral("dailyButton"));
-  dailyButton->setTint(theme::base(theme::Accent::purple));
+  dailyButton->setTint(theme::filled(theme::Accent::purple));
   dailyButton->setPadding(20, 12);
   // The daily run's date and seed make a long label: in a narrow window it
   // wraps rather than pushing the dialog past the window's edge.

@@ -47,10 +47,12 @@ QString onOff(bool on) {
   return on ? SettingsDialog::tr("オン") : SettingsDialog::tr("オフ");
 }
 
-// A chosen button is filled, the others are outlined.
+// A chosen button is filled, its text dark on the fill; the others are
+// outlined.
 void showChosen(EmojiButton* button, bool chosen) {
-  button->setTint(chosen ? std::optional(theme::base(theme::Accent::cyan)) : std::nullopt);
+  button->setTint(chosen ? std::optional(theme::chosenFill()) : std::nullopt);
   button->setOutline(theme::bright(theme::Accent::cyan), chosen ? 0 : 1);
+  theme::setTextColor(button, chosen ? theme::chosenTextColor() : theme::textColor());
 }
 
 QWidget* row(const QString& name, const QList<QWidget*>& controls) {
@@ -92,6 +94,8 @@ void SettingsDialog::build() {
   bindCommand(m_mute, Command{CommandName::mute});
   m_reducedEffects = makeButton(QStringLiteral("reducedEffectsButton"),
                                 [](Settings& s) { s.reducedEffects = !s.reducedEffects; });
+  m_highContrast = makeButton(QStringLiteral("highContrastButton"),
+                              [](Settings& s) { s.highContrast = !s.highContrast; });
   m_fullscreen = makeButton(QStringLiteral("fullscreenButton"),
                             [](Settings& s) { s.fullscreen = !s.fullscreen; });
   bindCommand(m_fullscreen, Command{CommandName::fullscreen});
@@ -132,6 +136,7 @@ void SettingsDialog::build() {
   }
   column->addLayout(speeds);
   column->addWidget(row(tr("画面効果を減らす"), {m_reducedEffects}));
+  column->addWidget(row(tr("ハイコントラスト"), {m_highContrast}));
   column->addSpacing(4);
   column->addWidget(row(tr("🖥️ フルスクリーン（F11）"), {m_fullscreen}));
   column->addWidget(makePercentRow(m_scale, tr("🔍 表示倍率"), QStringLiteral("interfaceScale")));
@@ -202,6 +207,8 @@ void SettingsDialog::redraw(const Settings& settings) {
   showChosen(m_mute, settings.muted);
   m_reducedEffects->setEmojiText(onOff(settings.reducedEffects));
   showChosen(m_reducedEffects, settings.reducedEffects);
+  m_highContrast->setEmojiText(onOff(settings.highContrast));
+  showChosen(m_highContrast, settings.highContrast);
   m_fullscreen->setEmojiText(onOff(settings.fullscreen));
   showChosen(m_fullscreen, settings.fullscreen);
   m_hintsOff->setEmojiText(onOff(settings.hintsOff));

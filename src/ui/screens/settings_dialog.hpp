@@ -14,10 +14,10 @@ class GameSettings;
 
 // The settings, in the game's dialog look: the music and effect volumes
 // (in steps of 10%), mute (also M anywhere), the animation speed, fewer
-// screen effects, fullscreen (also F11) and the interface scale (in steps of 25%, shown
-// from the next launch) and the language, which every screen shows at once.
-// Every press changes the game's settings at once, and they are stored;
-// the dialog shows what they are, also when a key changed them.
+// screen effects, the high-contrast look (shown at once), fullscreen (also F11) and the interface
+// scale (in steps of 25%, shown from the next launch) and the language, which every screen shows at
+// once. Every press changes the game's settings at once, and they are stored; the dialog shows what
+// they are, also when a key changed them.
 class SettingsDialog : public BattleDialog {
   Q_OBJECT
 
@@ -53,6 +53,7 @@ class SettingsDialog : public BattleDialog {
   PercentRow m_scale;
   EmojiButton* m_mute = nullptr;
   EmojiButton* m_reducedEffects = nullptr;
+  EmojiButton* m_highContrast = nullptr;
   EmojiButton* m_fullscreen = nullptr;
   EmojiButton* m_hintsOff = nullptr;
   EmojiButton* m_hintsAgain = nullptr;

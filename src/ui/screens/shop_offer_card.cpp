@@ -35,7 +35,7 @@ ShopOfferCard::ShopOfferCard(const ShopOffer& offer, QWidget* parent)
       m_buy(new QPushButton(tr("購入"))) {
   auto* icon = new QLabel;
   const QIcon picture = isSkillOffer(offer) ? icons::sparkle(theme::bright(theme::Accent::cyan))
-                                            : icons::shoppingBag(Qt::white);
+                                            : icons::shoppingBag(theme::iconColor());
   icon->setPixmap(picture.pixmap(QSize(kIconSize, kIconSize), devicePixelRatioF()));
   icon->setFixedSize(kIconSize, kIconSize);
   icon->setObjectName(QStringLiteral("offerIcon"));
@@ -53,7 +53,7 @@ ShopOfferCard::ShopOfferCard(const ShopOffer& offer, QWidget* parent)
 // shows through the selected card no more than through the others.
 void ShopOfferCard::setSelected(bool selected) {
   m_selected = selected;
-  const QColor dark = theme::withOpacity(Qt::black, 0.55);
+  const theme::Colour dark = theme::panelFill();
   setFillColor(selected
                    ? theme::layered(theme::withOpacity(theme::base(theme::Accent::blue), 0.3), dark)
                    : dark);

@@ -49,9 +49,8 @@ SkillCard::SkillCard(SkillType skill, QWidget* parent)
 
 void SkillCard::setChosen(bool chosen) {
   m_chosen = chosen;
-  const QColor cyan = theme::bright(theme::Accent::cyan);
-  const QIcon mark = chosen ? icons::filledCheckCircle(cyan)
-                            : icons::circleOutline(theme::withOpacity(Qt::white, 0.54));
+  const QIcon mark = chosen ? icons::filledCheckCircle(theme::bright(theme::Accent::cyan))
+                            : icons::circleOutline(theme::withOpacity(theme::iconColor(), 0.54));
   m_mark->setPixmap(mark.pixmap(QSize(kMarkSize, kMarkSize), devicePixelRatioF()));
   theme::setFontSize(m_name, 18, chosen);
   setFillColor(chosen ? theme::withOpacity(theme::base(theme::Accent::cyan), 0.3)

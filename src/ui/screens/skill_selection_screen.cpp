@@ -28,7 +28,7 @@ class HeaderStrip : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(rect(), theme::withOpacity(Qt::black, 0.3));
+    QPainter(this).fillRect(rect(), theme::pictureVeil().now());
   }
 };
 
@@ -48,8 +48,8 @@ SkillSelectionScreen::SkillSelectionScreen(GameServices& services, QWidget* pare
   theme::setFontSize(m_status, 18, true);
   m_startButton->setObjectName(QStringLiteral("startButton"));
   bindCommand(m_startButton, Command{CommandName::startRun});
-  m_startButton->setLeadingIcon(icons::play(Qt::white), 22);
-  m_startButton->setTint(theme::withOpacity(theme::base(theme::Accent::green), 0.7));
+  m_startButton->setLeadingIcon(icons::play(theme::iconColor()), 22);
+  m_startButton->setTint(theme::filled(theme::Accent::green));
   m_startButton->setPadding(20, 12);
   theme::setFontSize(m_startButton, 16, true);
   // The strip keeps the button's height while the button is hidden, so the

@@ -30,6 +30,7 @@ void GameSettings::change(const Settings& next) {
     return;
   }
   const bool newLanguage = next.language != m_current.language;
+  const bool newLook = next.highContrast != m_current.highContrast;
   // A change elsewhere (a hint seen, the window's place) leaves the audio
   // and the pace alone.
   const auto applied = [](const Settings& s) {
@@ -42,6 +43,9 @@ void GameSettings::change(const Settings& next) {
   }
   if (newLanguage) {
     applyLanguage();
+  }
+  if (newLook) {
+    theme::showLook(look());
   }
   if (!m_path.isEmpty()) {
     store();
@@ -89,6 +93,10 @@ void GameSettings::setWindowPlace(const WindowPlace& place) {
   Settings next = m_current;
   next.window = place;
   change(next);
+}
+
+theme::Look GameSettings::look() const {
+  return m_current.highContrast ? theme::Look::highContrast : theme::Look::standard;
 }
 
 void GameSettings::apply() {

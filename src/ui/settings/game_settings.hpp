@@ -6,6 +6,7 @@
 
 #include "ui/settings/animation_pace.hpp"
 #include "ui/settings/settings.hpp"
+#include "ui/theme.hpp"
 
 namespace saikoro {
 
@@ -13,7 +14,7 @@ class AudioManager;
 
 // The player's settings for the whole game: read at launch from the
 // settings file, applied to the volumes of the audio it is given and the
-// screens' pace at once, and written back on every change. The window follows
+// screens' pace and the theme's look at once, and written back on every change. The window follows
 // `changed` for fullscreen; the interface scale takes effect at the next
 // launch (useInterfaceScale).
 class GameSettings : public QObject {
@@ -41,6 +42,9 @@ class GameSettings : public QObject {
   // has started, after the settings are restored; a change of language
   // through change() shows at once.
   void applyLanguage() const;
+  // The look the game is shown in. The game applies it with its theme at
+  // start; a change through change() shows on every screen at once.
+  theme::Look look() const;
 
   // Applies `next` and stores it; a failure to store is told once.
   void change(const Settings& next);

@@ -42,6 +42,8 @@ struct Settings {
   AnimationSpeed speed = AnimationSpeed::normal;
   // No red flash, no shaking, no number floating away.
   bool reducedEffects = false;
+  // Black surfaces, white text and borders in place of the dark look.
+  bool highContrast = false;
   bool fullscreen = false;
   int interfaceScale = kMinScale;
   // Absent until the player chooses: the game follows the system's.

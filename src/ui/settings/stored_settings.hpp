@@ -14,6 +14,7 @@ inline const QString effectsVolume = QStringLiteral("audio/effectsVolume");
 inline const QString muted = QStringLiteral("audio/muted");
 inline const QString animationSpeed = QStringLiteral("display/animationSpeed");
 inline const QString reducedEffects = QStringLiteral("display/reducedEffects");
+inline const QString highContrast = QStringLiteral("display/highContrast");
 inline const QString fullscreen = QStringLiteral("display/fullscreen");
 inline const QString interfaceScale = QStringLiteral("display/interfaceScale");
 inline const QString language = QStringLiteral("display/language");

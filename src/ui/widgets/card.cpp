@@ -26,8 +26,8 @@ void Card::addWidget(QWidget* widget, int stretch, Qt::Alignment alignment) {
   m_layout->addWidget(widget, stretch, alignment);
 }
 
-void Card::setFillColor(const QColor& color) {
-  m_fill = color;
+void Card::setFillColor(const theme::Colour& colour) {
+  m_fill = colour;
   update();
 }
 
@@ -36,12 +36,12 @@ void Card::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   QPainterPath shape;
   shape.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
-  p.fillPath(shape, m_fill);
+  p.fillPath(shape, m_fill.now());
   // A light veil shows hover and press.
   if (isDown()) {
-    p.fillPath(shape, QColor(255, 255, 255, 36));
+    p.fillPath(shape, theme::cardPressVeil().now());
   } else if (underMouse()) {
-    p.fillPath(shape, QColor(255, 255, 255, 16));
+    p.fillPath(shape, theme::cardHoverVeil().now());
   }
 }
 

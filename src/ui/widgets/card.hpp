@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QColor>
 
+#include "ui/theme.hpp"
+
 class QBoxLayout;
 
 namespace saikoro {
@@ -20,15 +22,15 @@ class Card : public QAbstractButton {
   QBoxLayout* contentLayout() const { return m_layout; }
   void addWidget(QWidget* widget, int stretch = 0, Qt::Alignment alignment = {});
 
-  void setFillColor(const QColor& color);
-  const QColor& fillColor() const { return m_fill; }
+  void setFillColor(const theme::Colour& colour);
+  QColor fillColor() const { return m_fill; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QBoxLayout* m_layout;
-  QColor m_fill;
+  theme::Colour m_fill;
 };
 
 }  // namespace saikoro

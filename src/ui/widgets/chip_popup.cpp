@@ -24,7 +24,7 @@ ChipPopup::ChipPopup(const QString& text, QWidget* chip, QWidget* over)
   setAutoFillBackground(true);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, theme::cardColor());
-  colours.setColor(QPalette::WindowText, theme::withOpacity(Qt::white, 0.4));
+  colours.setColor(QPalette::WindowText, theme::popupBorderColor());
   setPalette(colours);
   m_text->setObjectName(QStringLiteral("chipPopupText"));
   m_text->setWordWrap(true);

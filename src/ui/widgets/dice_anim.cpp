@@ -1,6 +1,7 @@
 #include "ui/widgets/dice_anim.hpp"
 
 #include <QEasingCurve>
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -93,6 +94,13 @@ QSize DiceAnim::sizeHint() const {
   return QSize(kWidgetSize, kWidgetSize);
 }
 
+void DiceAnim::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) {
+    buildTile();
+  }
+}
+
 void DiceAnim::buildTile() {
   const qreal ratio = devicePixelRatioF() * kOversampling;
   const int side = static_cast<int>(std::lround(kTileSize * ratio)) + 2 * kClearEdgePixels;
@@ -104,16 +112,16 @@ void DiceAnim::buildTile() {
   p.translate(kClearEdgePixels / ratio, kClearEdgePixels / ratio);
   const qreal inset = kBorderWidth / 2;
   const QRectF frame = QRectF(0, 0, kTileSize, kTileSize).adjusted(inset, inset, -inset, -inset);
-  p.setPen(QPen(theme::withOpacity(Qt::white, 0.38), kBorderWidth));
-  p.setBrush(theme::withOpacity(Qt::black, 0.5));
+  p.setPen(QPen(theme::dieOutlineColor().now(), kBorderWidth));
+  p.setBrush(theme::dieFill().now());
   p.drawRoundedRect(frame, kCornerRadius - inset, kCornerRadius - inset);
 
   QFont font = this->font();
   font.setPixelSize(kFacePixelSize);
   font.setBold(true);
-  const QPixmap face =
-      shadowedText(text(), font, Qt::white,
-                   {{QPointF(2, 2), 4, Qt::black}, {QPointF(0, 0), 8, Qt::black}}, ratio);
+  const QPixmap face = shadowedText(
+      text(), font, theme::iconColor(),
+      {{QPointF(2, 2), 4, theme::shadowColor()}, {QPointF(0, 0), 8, theme::shadowColor()}}, ratio);
   const QSizeF faceSize = face.deviceIndependentSize();
   p.drawPixmap(QPointF((kTileSize - faceSize.width()) / 2, (kTileSize - faceSize.height()) / 2),
                face);

@@ -41,6 +41,8 @@ class DiceAnim : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // A new look draws the die again in its colours.
+  void changeEvent(QEvent* event) override;
 
  private:
   void buildTile();

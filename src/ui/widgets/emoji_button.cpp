@@ -1,5 +1,6 @@
 #include "ui/widgets/emoji_button.hpp"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -19,7 +20,8 @@ EmojiButton::EmojiButton(const QString& text, QWidget* parent)
     : QPushButton(parent),
       m_layout(new QHBoxLayout(this)),
       m_icon(new QLabel(this)),
-      m_label(new EmojiLabel(text, this)) {
+      m_label(new EmojiLabel(text, this)),
+      m_outline(theme::outlineColor()) {
   m_layout->setContentsMargins(12, 6, 12, 6);
   m_layout->setSpacing(8);
   m_layout->addStretch();
@@ -44,19 +46,39 @@ const QString& EmojiButton::plainText() const {
 }
 
 void EmojiButton::setLeadingIcon(const QIcon& icon, int size) {
-  m_icon->setPixmap(icon.pixmap(QSize(size, size), devicePixelRatioF()));
+  m_leadingIcon = icon;
+  m_iconSize = size;
+  showIcon();
   m_icon->setFixedSize(size, size);
   m_icon->show();
   updateGeometry();
 }
 
-void EmojiButton::setTint(std::optional<QColor> color) {
-  m_tint = color;
+void EmojiButton::showIcon() {
+  m_icon->setPixmap(m_leadingIcon.pixmap(QSize(m_iconSize, m_iconSize), devicePixelRatioF()));
+}
+
+void EmojiButton::changeEvent(QEvent* event) {
+  QPushButton::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && !m_leadingIcon.isNull()) {
+    showIcon();
+  }
+}
+
+void EmojiButton::setTint(std::optional<theme::Colour> colour) {
+  m_tint = std::move(colour);
   update();
 }
 
-void EmojiButton::setOutline(const QColor& color, qreal width) {
-  m_outline = color;
+std::optional<QColor> EmojiButton::tint() const {
+  if (!m_tint) {
+    return std::nullopt;
+  }
+  return m_tint->now();
+}
+
+void EmojiButton::setOutline(const theme::Colour& colour, qreal width) {
+  m_outline = colour;
   m_outlineWidth = width;
   update();
 }
@@ -83,29 +105,39 @@ QSize EmojiButton::minimumSizeHint() const {
 }
 
 void EmojiButton::paintEvent(QPaintEvent* event) {
-  if (!m_tint && m_outlineWidth <= 0) {
+  const bool flat = m_tint || m_outlineWidth > 0;
+  if (!flat && theme::buttonBorderWidth() <= 0) {
     QPushButton::paintEvent(event);
     return;
   }
+  // A look that borders every button draws the plain ones flat too: its
+  // fill, and its border where the button has none of its own.
+  const std::optional<QColor> fill =
+      m_tint ? std::optional(m_tint->now())
+             : (flat ? std::nullopt
+                     : std::optional<QColor>(isEnabled() ? theme::buttonColor()
+                                                         : theme::disabledButtonColor()));
+  const qreal outlineWidth = flat ? m_outlineWidth : theme::buttonBorderWidth();
+  const QColor outline = flat ? m_outline.now() : theme::strongOutlineColor().now();
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   if (!isEnabled()) {
     p.setOpacity(0.45);
   }
-  const qreal inset = m_outlineWidth / 2;
+  const qreal inset = outlineWidth / 2;
   QPainterPath shape;
   shape.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset),
                        kTintCornerRadius - inset, kTintCornerRadius - inset);
-  if (m_tint) {
-    p.fillPath(shape, *m_tint);
+  if (fill) {
+    p.fillPath(shape, *fill);
   }
-  if (m_outlineWidth > 0) {
-    p.strokePath(shape, QPen(m_outline, m_outlineWidth));
+  if (outlineWidth > 0) {
+    p.strokePath(shape, QPen(outline, outlineWidth));
   }
   if (isDown()) {
-    p.fillPath(shape, QColor(255, 255, 255, 48));
+    p.fillPath(shape, theme::pressVeil().now());
   } else if (underMouse()) {
-    p.fillPath(shape, QColor(255, 255, 255, 24));
+    p.fillPath(shape, theme::hoverVeil().now());
   }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QPushButton>
 #include <optional>
+
+#include "ui/theme.hpp"
 
 class QHBoxLayout;
 class QLabel;
@@ -13,7 +16,8 @@ class EmojiLabel;
 
 // A push button whose label shows its emoji in colour (QPushButton itself
 // draws plain text only). Optionally it has a leading icon, or a flat look in
-// place of the theme's button look: a tinted fill, an outline, or both.
+// place of the theme's button look: a tinted fill, an outline, or both. Its
+// colours follow a change of look.
 class EmojiButton : public QPushButton {
   Q_OBJECT
 
@@ -25,11 +29,11 @@ class EmojiButton : public QPushButton {
 
   void setLeadingIcon(const QIcon& icon, int size);
   // The flat look's fill; absent (with no outline) restores the theme's look.
-  void setTint(std::optional<QColor> color);
-  std::optional<QColor> tint() const { return m_tint; }
+  void setTint(std::optional<theme::Colour> colour);
+  std::optional<QColor> tint() const;
   // The flat look's border, drawn inside the button's edge; a width of 0
   // removes it.
-  void setOutline(const QColor& color, qreal width);
+  void setOutline(const theme::Colour& colour, qreal width);
   QColor outlineColor() const { return m_outline; }
   qreal outlineWidth() const { return m_outlineWidth; }
   void setPadding(int horizontal, int vertical);
@@ -42,13 +46,19 @@ class EmojiButton : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // A new look draws the icon again in its colours.
+  void changeEvent(QEvent* event) override;
 
  private:
   QHBoxLayout* m_layout;
   QLabel* m_icon;
   EmojiLabel* m_label;
-  std::optional<QColor> m_tint;
-  QColor m_outline;
+  void showIcon();
+
+  QIcon m_leadingIcon;
+  int m_iconSize = 0;
+  std::optional<theme::Colour> m_tint;
+  theme::Colour m_outline;
   qreal m_outlineWidth = 0;
 };
 

@@ -43,7 +43,7 @@ void FloorChart::paintEvent(QPaintEvent*) {
   p.setFont(font);
   for (int floor = 1; floor <= floors; ++floor) {
     const qreal y = plot.bottom() - step * floor;
-    p.setPen(QPen(theme::withOpacity(Qt::white, 0.12), 1));
+    p.setPen(QPen(theme::faintOutlineColor().now(), 1));
     p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     p.setPen(theme::dimTextColor());
     p.drawText(QRectF(0, y - 8, kAxisWidth - 4, 16), Qt::AlignRight | Qt::AlignVCenter,

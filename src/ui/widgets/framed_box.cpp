@@ -18,8 +18,10 @@ FramedBox::FramedBox(QWidget* child, const Frame& frame, QWidget* parent)
 void FramedBox::paintEvent(QPaintEvent*) {
   const qreal ratio = devicePixelRatioF();
   const QSize pixels = (QSizeF(size()) * ratio).toSize();
-  if (m_drawn.size() != pixels || m_drawn.devicePixelRatio() != ratio) {
+  if (m_drawn.size() != pixels || m_drawn.devicePixelRatio() != ratio ||
+      m_drawnLook != theme::look()) {
     m_drawn = drawnFrame(ratio);
+    m_drawnLook = theme::look();
   }
   QPainter(this).drawPixmap(QPoint(0, 0), m_drawn);
 }
@@ -34,11 +36,11 @@ QPixmap FramedBox::drawnFrame(qreal ratio) const {
   const qreal inset = m_frame.borderWidth / 2;
   const QRectF frame = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
   if (m_frame.borderWidth > 0) {
-    p.setPen(QPen(m_frame.border, m_frame.borderWidth));
+    p.setPen(QPen(m_frame.border.now(), m_frame.borderWidth));
   } else {
     p.setPen(Qt::NoPen);
   }
-  p.setBrush(m_frame.fill);
+  p.setBrush(m_frame.fill.now());
   p.drawRoundedRect(frame, m_frame.cornerRadius - inset, m_frame.cornerRadius - inset);
   return drawn;
 }

@@ -4,12 +4,14 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "ui/theme.hpp"
+
 namespace saikoro {
 
 // How a FramedBox draws itself round its child.
 struct Frame {
-  QColor fill;
-  QColor border;
+  theme::Colour fill;
+  theme::Colour border;
   qreal borderWidth = 1;
   qreal cornerRadius = 12;
   int margin = 12;  // between the frame and the child, on every side
@@ -34,7 +36,10 @@ class FramedBox : public QWidget {
 
   QWidget* m_child;
   Frame m_frame;
-  QPixmap m_drawn;  // the frame at the box's size, drawn when the size changes
+  // The frame at the box's size in the look in force, drawn again when
+  // either changes.
+  QPixmap m_drawn;
+  theme::Look m_drawnLook = theme::Look::standard;
 };
 
 }  // namespace saikoro

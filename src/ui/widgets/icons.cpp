@@ -88,7 +88,7 @@ QIcon refresh() {
     head.lineTo(14.5, 10.5);
     head.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(theme::textColor());
+    p.setBrush(theme::textColor().now());
     p.drawPath(head);
   });
 }
@@ -108,8 +108,9 @@ QIcon gear() {
   });
 }
 
-QIcon info(const QColor& color) {
-  return painted([color](QPainter& p) {
+QIcon info(const theme::Colour& colour) {
+  return painted([colour](QPainter& p) {
+    const QColor color = colour;
     p.setPen(strokePen(color, 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(3, 3, 18, 18));
@@ -120,29 +121,32 @@ QIcon info(const QColor& color) {
   });
 }
 
-QIcon error(const QColor& color) {
-  return painted([color](QPainter& p) {
+QIcon error(const theme::Colour& colour) {
+  return painted([colour](QPainter& p) {
+    const QColor color = colour;
     p.setPen(Qt::NoPen);
     p.setBrush(color);
     p.drawEllipse(QRectF(2, 2, 20, 20));
-    p.setPen(strokePen(Qt::white, 2.4));
+    p.setPen(strokePen(theme::iconColor(), 2.4));
     p.drawLine(QPointF(12, 6.5), QPointF(12, 13.5));
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(theme::iconColor().now());
     p.drawEllipse(QPointF(12, 17), 1.4, 1.4);
   });
 }
 
-QIcon play(const QColor& color) {
-  return painted([color](QPainter& p) {
+QIcon play(const theme::Colour& colour) {
+  return painted([colour](QPainter& p) {
+    const QColor color = colour;
     p.setPen(Qt::NoPen);
     p.setBrush(color);
     p.drawPolygon(QPolygonF({QPointF(8, 5), QPointF(19, 12), QPointF(8, 19)}));
   });
 }
 
-QIcon triangle(bool up, const QColor& color) {
-  return painted([up, color](QPainter& p) {
+QIcon triangle(bool up, const theme::Colour& colour) {
+  return painted([up, colour](QPainter& p) {
+    const QColor color = colour;
     p.setPen(Qt::NoPen);
     p.setBrush(color);
     p.drawPolygon(up ? QPolygonF({QPointF(12, 5), QPointF(20, 19), QPointF(4, 19)})
@@ -150,8 +154,8 @@ QIcon triangle(bool up, const QColor& color) {
   });
 }
 
-QIcon check(const QColor& color) {
-  return painted([color](QPainter& p) { drawCheckStroke(p, color, 2.6); });
+QIcon check(const theme::Colour& colour) {
+  return painted([colour](QPainter& p) { drawCheckStroke(p, colour, 2.6); });
 }
 
 QIcon chevronRight() {
@@ -161,25 +165,28 @@ QIcon chevronRight() {
   });
 }
 
-QIcon filledCheckCircle(const QColor& color) {
-  return painted([color](QPainter& p) {
+QIcon filledCheckCircle(const theme::Colour& colour) {
+  return painted([colour](QPainter& p) {
+    const QColor color = colour;
     p.setPen(Qt::NoPen);
     p.setBrush(color);
     p.drawEllipse(QRectF(2, 2, 20, 20));
-    drawCheckStroke(p, Qt::black, 2.4);
+    drawCheckStroke(p, theme::chosenTextColor(), 2.4);
   });
 }
 
-QIcon circleOutline(const QColor& color) {
-  return painted([color](QPainter& p) {
+QIcon circleOutline(const theme::Colour& colour) {
+  return painted([colour](QPainter& p) {
+    const QColor color = colour;
     p.setPen(strokePen(color, 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(3, 3, 18, 18));
   });
 }
 
-QIcon shoppingBag(const QColor& color) {
-  return painted([color](QPainter& p) {
+QIcon shoppingBag(const theme::Colour& colour) {
+  return painted([colour](QPainter& p) {
+    const QColor color = colour;
     p.setPen(strokePen(color, 2));
     p.setBrush(Qt::NoBrush);
     // The bag, a little wider at the bottom, and its handle above.
@@ -189,8 +196,9 @@ QIcon shoppingBag(const QColor& color) {
   });
 }
 
-QIcon sparkle(const QColor& color) {
-  return painted([color](QPainter& p) {
+QIcon sparkle(const theme::Colour& colour) {
+  return painted([colour](QPainter& p) {
+    const QColor color = colour;
     // A four-pointed star with a small one at its upper right.
     auto star = [](QPointF c, qreal r) {
       const qreal w = r * 0.28;

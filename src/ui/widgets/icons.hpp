@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QColor>
 #include <QIcon>
+
+#include "ui/theme.hpp"
 
 namespace saikoro::icons {
 
@@ -10,16 +11,16 @@ namespace saikoro::icons {
 QIcon backArrow();
 QIcon refresh();
 QIcon gear();
-QIcon info(const QColor& color);
-QIcon error(const QColor& color);  // a picture that did not load
-QIcon play(const QColor& color);
-QIcon check(const QColor& color);
+QIcon info(const theme::Colour& colour);
+QIcon error(const theme::Colour& colour);  // a picture that did not load
+QIcon play(const theme::Colour& colour);
+QIcon check(const theme::Colour& colour);
 QIcon chevronRight();
-QIcon filledCheckCircle(const QColor& color);
-QIcon circleOutline(const QColor& color);
-QIcon shoppingBag(const QColor& color);
-QIcon sparkle(const QColor& color);
+QIcon filledCheckCircle(const theme::Colour& colour);
+QIcon circleOutline(const theme::Colour& colour);
+QIcon shoppingBag(const theme::Colour& colour);
+QIcon sparkle(const theme::Colour& colour);
 // A triangle pointing up (in favour) or down (against).
-QIcon triangle(bool up, const QColor& color);
+QIcon triangle(bool up, const theme::Colour& colour);
 
 }  // namespace saikoro::icons

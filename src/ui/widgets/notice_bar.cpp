@@ -38,7 +38,7 @@ void NoticeBar::makeBox() {
   m_column->setContentsMargins(0, 0, 0, 0);
   m_column->setSpacing(4);
   m_box = new FramedBox(content,
-                        Frame{.fill = theme::withOpacity(Qt::black, 0.85),
+                        Frame{.fill = theme::noticeFill(),
                               .border = theme::bright(theme::Accent::orange),
                               .borderWidth = 1.5,
                               .cornerRadius = 12,

@@ -8,7 +8,7 @@ namespace {
 
 Frame panelFrame() {
   return Frame{.fill = theme::panelFill(),
-               .border = theme::withOpacity(Qt::white, 0.24),
+               .border = theme::outlineColor(),
                .borderWidth = 1,
                .cornerRadius = 12,
                .margin = 12};

@@ -7,7 +7,8 @@ namespace saikoro {
 namespace {
 
 template <typename Label>
-Label* makeLine(const QString& text, int pixelSize, bool bold, const std::optional<QColor>& color) {
+Label* makeLine(const QString& text, int pixelSize, bool bold,
+                const std::optional<theme::Colour>& color) {
   auto* label = new Label(text);
   theme::setFontSize(label, pixelSize, bold);
   if (color) {
@@ -20,12 +21,12 @@ Label* makeLine(const QString& text, int pixelSize, bool bold, const std::option
 }  // namespace
 
 EmojiLabel* makeTextLabel(const QString& text, int pixelSize, bool bold,
-                          const std::optional<QColor>& color) {
+                          const std::optional<theme::Colour>& color) {
   return makeLine<EmojiLabel>(text, pixelSize, bold, color);
 }
 
 ColumnText* makeColumnText(const QString& text, int pixelSize, bool bold,
-                           const std::optional<QColor>& color) {
+                           const std::optional<theme::Colour>& color) {
   return makeLine<ColumnText>(text, pixelSize, bold, color);
 }
 

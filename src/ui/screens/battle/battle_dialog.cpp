@@ -58,7 +58,7 @@ class DialogScrim : public QWidget {
   }
 
   void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(rect(), theme::withOpacity(Qt::black, 0.54));
+    QPainter(this).fillRect(rect(), theme::dialogVeil().now());
   }
 
  private:
@@ -193,7 +193,7 @@ void BattleDialog::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   QPainterPath shape;
   shape.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
-  p.fillPath(shape, theme::cardColor());
+  p.fillPath(shape, theme::cardColor().now());
 }
 
 }  // namespace saikoro

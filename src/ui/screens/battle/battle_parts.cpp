@@ -13,8 +13,9 @@ namespace saikoro {
 QFrame* divider() {
   auto* line = new QFrame;
   line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Plain);
   line->setFixedHeight(1);
-  line->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 40); border: none;"));
+  theme::setTextColor(line, theme::dividerColor());
   return line;
 }
 

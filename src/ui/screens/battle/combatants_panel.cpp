@@ -43,7 +43,7 @@ EmojiButton* effectChip(EventEffectType effect, int count) {
   chip->setPadding(10, 4);
   chip->setTint(
       theme::withOpacity(theme::base(boon ? theme::Accent::green : theme::Accent::red), 0.3));
-  chip->setOutline(theme::withOpacity(Qt::white, 0.24), 1);
+  chip->setOutline(theme::outlineColor(), 1);
   return chip;
 }
 
@@ -89,7 +89,7 @@ EmojiButton* armedChip(ItemType item) {
   theme::setFontSize(chip, 12);
   chip->setPadding(10, 4);
   chip->setTint(theme::withOpacity(theme::base(theme::Accent::blue), 0.3));
-  chip->setOutline(theme::withOpacity(Qt::white, 0.24), 1);
+  chip->setOutline(theme::outlineColor(), 1);
   chip->setToolTip(armedItemDescription(item));
   QObject::connect(chip, &EmojiButton::clicked, chip,
                    [chip] { showChipPopup(chip->toolTip(), chip); });
@@ -128,8 +128,8 @@ CombatantsPanel::CombatantsPanel(QWidget* parent)
     : QWidget(parent),
       m_picture(new EnemyPicture),
       m_enemyLine(makeTextLabel(QString(), 18)),
-      m_ability(makeTextLabel(QString(), 14, false, theme::withOpacity(Qt::white, 0.7))),
-      m_abilityNumbers(makeTextLabel(QString(), 13, false, theme::withOpacity(Qt::white, 0.7))),
+      m_ability(makeTextLabel(QString(), 14, false, theme::noteTextColor())),
+      m_abilityNumbers(makeTextLabel(QString(), 13, false, theme::noteTextColor())),
       m_attack(makeTextLabel(QString(), 14, false, theme::bright(theme::Accent::orange))),
       m_playerLine(makeTextLabel(QString(), 18)),
       m_chips(new QWidget),

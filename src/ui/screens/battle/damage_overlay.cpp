@@ -57,8 +57,9 @@ void DamageOverlay::trigger(int amount) {
     QFont font = this->font();
     font.setPixelSize(kNumberPixelSize);
     font.setBold(true);
-    const QPixmap number = shadowedText(numberText(), font, theme::base(theme::Accent::red),
-                                        {{QPointF(2, 2), 8, Qt::black}}, devicePixelRatioF());
+    const QPixmap number =
+        shadowedText(numberText(), font, theme::base(theme::Accent::red),
+                     {{QPointF(2, 2), 8, theme::shadowColor()}}, devicePixelRatioF());
     // Only the visible part is kept: the less the number covers, the less
     // each frame repaints.
     const QRect part =

@@ -22,7 +22,7 @@ QString titleOf(const DiceSummary& summary) {
 }
 
 // One unwrapped line: the dialog is as wide as its widest line.
-EmojiLabel* line(const QString& text, std::optional<QColor> color = {}, bool bold = false) {
+EmojiLabel* line(const QString& text, std::optional<theme::Colour> color = {}, bool bold = false) {
   EmojiLabel* label = makeTextLabel(text, 14, bold, color);
   label->setWordWrap(false);
   return label;
@@ -36,8 +36,8 @@ DiceDialog::DiceDialog(const GameState& state, int presetIndex, QWidget* host)
 DiceDialog::DiceDialog(const DiceSummary& summary, QWidget* host)
     : BattleDialog(titleOf(summary), Width::content, host) {
   setObjectName(QStringLiteral("diceDialog"));
-  const QColor orange = theme::bright(theme::Accent::orange);
-  const QColor cyan = theme::bright(theme::Accent::cyan);
+  const theme::Colour orange = theme::bright(theme::Accent::orange);
+  const theme::Colour cyan = theme::bright(theme::Accent::cyan);
 
   auto* content = new QWidget;
   auto* column = new QVBoxLayout(content);

@@ -65,7 +65,7 @@ DicePanel::DicePanel(const AnimationPace& pace, QWidget* parent)
       m_death(new QWidget),
       m_bankArea(new QWidget),
       m_bank(makeTextLabel(QString(), 18)),
-      m_bustChance(makeTextLabel(QString(), 13, false, theme::withOpacity(Qt::white, 0.8))),
+      m_bustChance(makeTextLabel(QString(), 13, false, theme::softTextColor())),
       m_stopPreview(makeTextLabel(QString(), 14, true, theme::bright(theme::Accent::cyan))),
       m_roll(actionButton(tr("ROLL"), QStringLiteral("rollButton"))),
       m_stop(actionButton(tr("STOP"), QStringLiteral("stopButton"))) {

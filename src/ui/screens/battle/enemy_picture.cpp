@@ -50,7 +50,7 @@ EnemyPicture::EnemyPicture(QWidget* parent)
   m_errorText->setAlignment(Qt::AlignCenter);
   m_errorText->setWordWrap(true);
   theme::setFontSize(m_errorText, 12);
-  theme::setTextColor(m_errorText, theme::withOpacity(Qt::white, 0.7));
+  theme::setTextColor(m_errorText, theme::noteTextColor());
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

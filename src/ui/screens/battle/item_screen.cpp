@@ -88,7 +88,7 @@ QWidget* ItemScreen::itemButtons() {
       button->setTint(theme::withOpacity(theme::base(theme::Accent::blue), 0.3));
       button->setOutline(theme::bright(theme::Accent::blue), 2);
     } else {
-      button->setOutline(theme::withOpacity(Qt::white, count == 0 ? 0.12 : 0.24), 1);
+      button->setOutline(count == 0 ? theme::faintOutlineColor() : theme::outlineColor(), 1);
     }
     connect(button, &EmojiButton::clicked, this, [this, item] { select(item); });
     flow->addWidget(button);

@@ -69,7 +69,7 @@ QWidget* SkillDialog::skillButtons() {
     } else if (selected) {
       button->setOutline(theme::base(theme::Accent::cyan), 2);
     } else {
-      button->setOutline(theme::withOpacity(Qt::white, 0.24), 1);
+      button->setOutline(theme::outlineColor(), 1);
     }
     connect(button, &EmojiButton::clicked, this, [this, skill] { select(skill); });
     flow->addWidget(button);

@@ -49,7 +49,7 @@ SkillPanel::SkillPanel(QWidget* parent)
           makeTextLabel(tr("パッシブスキル（常時発動）"), 12, false, theme::greyTextColor())) {
   m_row->setObjectName(QStringLiteral("skillRow"));
   bindCommand(m_row, Command{CommandName::skills});
-  m_row->setFillColor(Qt::transparent);
+  m_row->setFillColor(theme::noFill());
   m_row->contentLayout()->setContentsMargins(4, 4, 4, 4);
   m_row->contentLayout()->setSpacing(8);
   m_icon->setFixedSize(kIconSize, kIconSize);
@@ -101,7 +101,7 @@ void SkillPanel::redraw(const GameState& state) {
     m_littleExtra->setEmojiText(ready ? tr("✨ 少しの追加：発動")
                                       : tr("少しの追加 CD: %1戦闘").arg(cooldown));
     m_littleExtra->setTint(
-        ready ? std::optional<QColor>(theme::withOpacity(theme::base(theme::Accent::purple), 0.3))
+        ready ? std::optional(theme::withOpacity(theme::base(theme::Accent::purple), 0.3))
               : std::nullopt);
     m_littleExtra->setEnabled(ready);
   }
