@@ -4,11 +4,11 @@
 #include <QEvent>
 #include <QFont>
 #include <QPalette>
-#include <QStyleFactory>
 #include <QWidget>
 #include <utility>
 
 #include "ui/theme_looks.hpp"
+#include "ui/theme_style.hpp"
 
 namespace saikoro::theme {
 
@@ -163,6 +163,9 @@ Colour dialogVeil() {
 Colour pictureVeil() {
   return named(&LookColours::pictureVeil);
 }
+Colour backgroundVeil() {
+  return named(&LookColours::backgroundVeil);
+}
 Colour noticeFill() {
   return named(&LookColours::noticeFill);
 }
@@ -240,6 +243,9 @@ double focusRingWidth() {
 double buttonBorderWidth() {
   return colours().buttonBorderWidth;
 }
+double surfaceBorderWidth() {
+  return colours().surfaceBorderWidth;
+}
 
 Look look() {
   return g_look;
@@ -247,7 +253,7 @@ Look look() {
 
 void applyTo(QApplication& app, Look look) {
   g_look = look;
-  app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  app.setStyle(new ThemeStyle);
   app.setPalette(paletteOf(look));
   QFont font = app.font();
   font.setFamilies(kFontFamilies);
@@ -265,11 +271,15 @@ void showLook(Look look) {
   }
   QApplication::setPalette(paletteOf(look));
   // The widgets keep their colours by name: given again and painted again,
-  // they show the new look.
+  // they show the new look. Qt's own notice of a new application palette
+  // is not sent before its event loop runs: the widgets that keep a picture
+  // in its colours (icons, the die) are told here, whenever it happens.
   for (QWidget* widget : QApplication::allWidgets()) {
     if (const TextColourKeeper* keeper = TextColourKeeper::of(widget)) {
       keeper->paint(widget);
     }
+    QEvent change(QEvent::PaletteChange);
+    QCoreApplication::sendEvent(widget, &change);
     widget->update();
   }
 }

@@ -61,6 +61,8 @@ Colour toolTipColor();
 // Laid over a screen beneath a dialog, or beneath the skill offer's cards.
 Colour dialogVeil();
 Colour pictureVeil();
+// Laid over a run view's background picture, beneath everything on it.
+Colour backgroundVeil();
 // The fill of a notice at the window's foot, and of the rolling die.
 Colour noticeFill();
 Colour dieFill();
@@ -94,8 +96,10 @@ Colour popupBorderColor();
 Colour focusRingColor();
 double focusRingWidth();
 // The border the theme gives every button that draws no outline of its own;
-// 0 leaves the button to the style.
+// 0 leaves the button as Fusion draws it.
 double buttonBorderWidth();
+// The border of cards and dialogs, in the outline colour; 0 draws none.
+double surfaceBorderWidth();
 
 // A text colour on the surface the screens draw it on. `surface` is opaque;
 // a translucent text colour is measured as it paints, laid over it.
@@ -116,8 +120,8 @@ double contrastRatio(const QColor& a, const QColor& b);
 
 // The look the colours are worked out in.
 Look look();
-// Fusion with the palette of `look` and the game's fonts, for the whole
-// application.
+// Fusion (ThemeStyle) with the palette of `look` and the game's fonts, for
+// the whole application.
 void applyTo(QApplication& app, Look look = Look::standard);
 // Shows `look` at once: the application's palette, and every widget, open
 // or hidden, with the colours it keeps.

@@ -49,6 +49,7 @@ std::vector<TextOnSurface> textsOnSurfaces(const QColor& picture) {
       {"cyan detail on a button", bright(Accent::cyan), button, false},
       {"text in a tooltip", textColor(), toolTipColor(), false},
       {"text on a panel", textColor(), panel, false},
+      {"a heading on the picture", textColor(), layered(backgroundVeil(), picture), true},
       {"text on a hovered panel card", textColor(), layered(cardHoverVeil(), panel), false},
       {"grey text on a panel", greyTextColor(), panel, false},
       {"a note on a panel", noteTextColor(), panel, false},

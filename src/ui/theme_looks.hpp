@@ -27,6 +27,7 @@ struct LookColours {
   QColor inputBase;
   QColor dialogVeil;
   QColor pictureVeil;
+  QColor backgroundVeil;
   QColor noticeFill;
   QColor dieFill;
   QColor hoverVeil;
@@ -54,6 +55,7 @@ struct LookColours {
   QColor focusRing;
   double focusRingWidth;
   double buttonBorderWidth;
+  double surfaceBorderWidth;
   // The bevels Fusion draws buttons and frames with.
   QColor light;
   QColor midlight;

@@ -10,6 +10,8 @@
 #include "ui/theme.hpp"
 #include "ui/widgets/card.hpp"
 #include "ui/widgets/emoji_button.hpp"
+#include "ui/widgets/icon_label.hpp"
+#include "ui/widgets/icons.hpp"
 #include "ui/widgets/text_label.hpp"
 
 Q_DECLARE_METATYPE(saikoro::theme::Look)
@@ -77,16 +79,22 @@ class ThemeContrastTest : public QObject {
   }
 
   // What is already built takes the new look's colours: a text's colour,
-  // a button's fill and a card's surface, and the application's palette.
+  // a button's fill, a card's surface, an icon, and the application's
+  // palette.
   void aChangeOfLookReachesWhatIsShown() {
     std::unique_ptr<EmojiLabel> grey(
         makeTextLabel(QStringLiteral("メモ"), 14, false, theme::greyTextColor()));
     EmojiButton button(QStringLiteral("購入"));
     button.setTint(theme::filled(theme::Accent::red));
     Card card;
+    IconLabel icon;
+    icon.showIcon(icons::play(theme::bright(theme::Accent::cyan)), 24);
+    const auto iconCentre = [&icon] { return icon.pixmap().toImage().pixelColor(12, 12); };
+    QCOMPARE(iconCentre(), theme::bright(theme::Accent::cyan).now());
     const QColor darkGrey = grey->palette().color(QPalette::WindowText);
     const QColor darkTint = *button.tint();
     const QColor darkCard = card.fillColor();
+    const QColor darkIcon = iconCentre();
 
     theme::showLook(theme::Look::highContrast);
     QCOMPARE(theme::look(), theme::Look::highContrast);
@@ -95,6 +103,8 @@ class ThemeContrastTest : public QObject {
     QVERIFY(grey->palette().color(QPalette::WindowText) != darkGrey);
     QVERIFY(*button.tint() != darkTint);
     QCOMPARE(card.fillColor(), QColor(Qt::black));
+    QCOMPARE(iconCentre(), theme::bright(theme::Accent::cyan).now());
+    QVERIFY(iconCentre() != darkIcon);
 
     theme::showLook(theme::Look::standard);
     QCOMPARE(grey->palette().color(QPalette::WindowText), darkGrey);

@@ -1,8 +1,9 @@
 // saikoro_screenshots: renders every screen of the game offscreen to PNG
 // files, to review the look and to illustrate the README.
-// Usage: saikoro_screenshots OUTDIR [--lang ja|en] [WIDTHxHEIGHT]
+// Usage: saikoro_screenshots OUTDIR [--lang ja|en] [--high-contrast] [WIDTHxHEIGHT]
 //   (run with QT_QPA_PLATFORM=offscreen; with a size, every picture shows a
-//   window of that size, to check how the screens fit it)
+//   window of that size, to check how the screens fit it; with
+//   --high-contrast, in the high-contrast look)
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -445,7 +446,7 @@ int run(const QString& outDir, GameLanguage language, std::optional<QSize> size)
     return rng;
   });
   GameServices services{.container = container, .audio = &audio};
-  // The default settings in the language asked for, kept in a scratch
+  // The default settings in the language and look asked for, kept in a scratch
   // folder: never the player's.
   const QTemporaryDir settingsFolder;
   GameSettings settings(settingsFolder.filePath(QStringLiteral("settings.conf")), &audio);
@@ -453,6 +454,8 @@ int run(const QString& outDir, GameLanguage language, std::optional<QSize> size)
   inLanguage.language = language;
   // The first-run hints would cover the screens they explain.
   inLanguage.hintsOff = true;
+  // The settings dialog shows the look the pictures are taken in.
+  inLanguage.highContrast = theme::look() == theme::Look::highContrast;
   settings.change(inLanguage);
   const std::unique_ptr<ScreenStack> window = createGameWindow(services, settings);
   window->show();
@@ -499,7 +502,9 @@ int run(const QString& outDir, GameLanguage language, std::optional<QSize> size)
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  const char* const usage = "usage: saikoro_screenshots OUTDIR [--lang ja|en] [WIDTHxHEIGHT]\n";
+  const char* const usage =
+      "usage: saikoro_screenshots OUTDIR [--lang ja|en] [--high-contrast] [WIDTHxHEIGHT]\n";
+  saikoro::theme::Look look = saikoro::theme::Look::standard;
   std::optional<saikoro::GameLanguage> language = saikoro::GameLanguage::japanese;
   std::optional<QSize> size;
   bool understood = argc >= 2;
@@ -507,6 +512,10 @@ int main(int argc, char* argv[]) {
     if (std::string_view(argv[i]) == "--lang" && i + 1 < argc) {
       language = saikoro::enumFromString<saikoro::GameLanguage>(argv[++i]);
       understood = language.has_value();
+      continue;
+    }
+    if (std::string_view(argv[i]) == "--high-contrast") {
+      look = saikoro::theme::Look::highContrast;
       continue;
     }
     const QStringList sides = QString::fromLocal8Bit(argv[i]).split('x');
@@ -521,6 +530,6 @@ int main(int argc, char* argv[]) {
     std::fputs(usage, stderr);
     return 2;
   }
-  saikoro::theme::applyTo(app);
+  saikoro::theme::applyTo(app, look);
   return saikoro::run(QString::fromLocal8Bit(argv[1]), *language, size);
 }

@@ -10,6 +10,7 @@
 #include "language/qt_text_language.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/icon_label.hpp"
 #include "ui/widgets/icons.hpp"
 
 namespace saikoro {
@@ -33,11 +34,10 @@ QString priceLine(const ShopOffer& offer) {
 ShopOfferCard::ShopOfferCard(const ShopOffer& offer, QWidget* parent)
     : ListTile(ruleText(offer.skillType ? "skill" : "item", offer.name), priceLine(offer), parent),
       m_buy(new QPushButton(tr("購入"))) {
-  auto* icon = new QLabel;
+  auto* icon = new IconLabel;
   const QIcon picture = isSkillOffer(offer) ? icons::sparkle(theme::bright(theme::Accent::cyan))
                                             : icons::shoppingBag(theme::iconColor());
-  icon->setPixmap(picture.pixmap(QSize(kIconSize, kIconSize), devicePixelRatioF()));
-  icon->setFixedSize(kIconSize, kIconSize);
+  icon->showIcon(picture, kIconSize);
   icon->setObjectName(QStringLiteral("offerIcon"));
   icon->setAccessibleName(isSkillOffer(offer) ? QStringLiteral("sparkle") : QStringLiteral("bag"));
   icon->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -9,6 +9,7 @@
 #include "language/qt_text_language.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/icon_label.hpp"
 #include "ui/widgets/icons.hpp"
 #include "ui/widgets/text_label.hpp"
 
@@ -21,10 +22,9 @@ constexpr int kMarkSize = 32;
 }  // namespace
 
 SkillCard::SkillCard(SkillType skill, QWidget* parent)
-    : Card(parent), m_skill(skill), m_mark(new QLabel), m_name(new EmojiLabel) {
+    : Card(parent), m_skill(skill), m_mark(new IconLabel), m_name(new EmojiLabel) {
   const Skill& record = skillOf(skill);
   setAccessibleName(ruleText("skill", record.name));
-  m_mark->setFixedSize(kMarkSize, kMarkSize);
   addWidget(m_mark, 0, Qt::AlignTop);
 
   auto* texts = new QWidget;
@@ -51,7 +51,7 @@ void SkillCard::setChosen(bool chosen) {
   m_chosen = chosen;
   const QIcon mark = chosen ? icons::filledCheckCircle(theme::bright(theme::Accent::cyan))
                             : icons::circleOutline(theme::withOpacity(theme::iconColor(), 0.54));
-  m_mark->setPixmap(mark.pixmap(QSize(kMarkSize, kMarkSize), devicePixelRatioF()));
+  m_mark->showIcon(mark, kMarkSize);
   theme::setFontSize(m_name, 18, chosen);
   setFillColor(chosen ? theme::withOpacity(theme::base(theme::Accent::cyan), 0.3)
                       : theme::cardColor());

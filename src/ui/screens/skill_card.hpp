@@ -3,9 +3,9 @@
 #include "core/enums.hpp"
 #include "ui/widgets/card.hpp"
 
-class QLabel;
-
 namespace saikoro {
+
+class IconLabel;
 
 class EmojiLabel;
 
@@ -25,7 +25,7 @@ class SkillCard : public Card {
  private:
   SkillType m_skill;
   bool m_chosen = false;
-  QLabel* m_mark;
+  IconLabel* m_mark;
   EmojiLabel* m_name;
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ui/assets.hpp"
+#include "ui/theme.hpp"
 
 namespace saikoro {
 
@@ -62,9 +63,11 @@ QRectF Background::coverSourceRect(const QSizeF& pictureSize, const QSizeF& area
 const QPixmap& Background::scaledPicture() {
   const qreal ratio = devicePixelRatioF();
   const QSize pixels = (QSizeF(size()) * ratio).toSize();
-  if (m_scaled.size() == pixels && m_scaled.devicePixelRatio() == ratio) {
+  if (m_scaled.size() == pixels && m_scaled.devicePixelRatio() == ratio &&
+      m_scaledLook == theme::look()) {
     return m_scaled;
   }
+  m_scaledLook = theme::look();
   m_scaled = QPixmap(pixels);
   m_scaled.setDevicePixelRatio(ratio);
   m_scaled.fill(kFallbackFill);  // opaque, so that a repaint copies without blending
@@ -75,6 +78,7 @@ const QPixmap& Background::scaledPicture() {
   const qreal pictureRatio = m_picture.devicePixelRatio();
   source = QRectF(source.topLeft() * pictureRatio, source.size() * pictureRatio);
   p.drawPixmap(QRectF(rect()), m_picture, source);
+  p.fillRect(rect(), theme::backgroundVeil().now());
   return m_scaled;
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/enums.hpp"
+#include "ui/theme.hpp"
 
 namespace saikoro {
 
@@ -44,6 +45,7 @@ class Background : public QWidget {
   QString m_path;
   QPixmap m_picture;
   QPixmap m_scaled;
+  theme::Look m_scaledLook = theme::Look::standard;
 };
 
 }  // namespace saikoro

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "ui/theme.hpp"
+#include "ui/widgets/surface.hpp"
 
 namespace saikoro {
 
@@ -34,9 +35,7 @@ void Card::setFillColor(const theme::Colour& colour) {
 void Card::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  QPainterPath shape;
-  shape.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
-  p.fillPath(shape, m_fill.now());
+  const QPainterPath shape = paintSurface(p, QRectF(rect()), kCornerRadius, m_fill.now());
   // A light veil shows hover and press.
   if (isDown()) {
     p.fillPath(shape, theme::cardPressVeil().now());

@@ -1,12 +1,12 @@
 #include "ui/widgets/emoji_button.hpp"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/icon_label.hpp"
 
 namespace saikoro {
 
@@ -19,7 +19,7 @@ constexpr int kMinimumHeight = 36;
 EmojiButton::EmojiButton(const QString& text, QWidget* parent)
     : QPushButton(parent),
       m_layout(new QHBoxLayout(this)),
-      m_icon(new QLabel(this)),
+      m_icon(new IconLabel(this)),
       m_label(new EmojiLabel(text, this)),
       m_outline(theme::outlineColor()) {
   m_layout->setContentsMargins(12, 6, 12, 6);
@@ -46,23 +46,9 @@ const QString& EmojiButton::plainText() const {
 }
 
 void EmojiButton::setLeadingIcon(const QIcon& icon, int size) {
-  m_leadingIcon = icon;
-  m_iconSize = size;
-  showIcon();
-  m_icon->setFixedSize(size, size);
+  m_icon->showIcon(icon, size);
   m_icon->show();
   updateGeometry();
-}
-
-void EmojiButton::showIcon() {
-  m_icon->setPixmap(m_leadingIcon.pixmap(QSize(m_iconSize, m_iconSize), devicePixelRatioF()));
-}
-
-void EmojiButton::changeEvent(QEvent* event) {
-  QPushButton::changeEvent(event);
-  if (event->type() == QEvent::PaletteChange && !m_leadingIcon.isNull()) {
-    showIcon();
-  }
 }
 
 void EmojiButton::setTint(std::optional<theme::Colour> colour) {
@@ -105,34 +91,24 @@ QSize EmojiButton::minimumSizeHint() const {
 }
 
 void EmojiButton::paintEvent(QPaintEvent* event) {
-  const bool flat = m_tint || m_outlineWidth > 0;
-  if (!flat && theme::buttonBorderWidth() <= 0) {
+  if (!m_tint && m_outlineWidth <= 0) {
     QPushButton::paintEvent(event);
     return;
   }
-  // A look that borders every button draws the plain ones flat too: its
-  // fill, and its border where the button has none of its own.
-  const std::optional<QColor> fill =
-      m_tint ? std::optional(m_tint->now())
-             : (flat ? std::nullopt
-                     : std::optional<QColor>(isEnabled() ? theme::buttonColor()
-                                                         : theme::disabledButtonColor()));
-  const qreal outlineWidth = flat ? m_outlineWidth : theme::buttonBorderWidth();
-  const QColor outline = flat ? m_outline.now() : theme::strongOutlineColor().now();
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   if (!isEnabled()) {
     p.setOpacity(0.45);
   }
-  const qreal inset = outlineWidth / 2;
+  const qreal inset = m_outlineWidth / 2;
   QPainterPath shape;
   shape.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset),
                        kTintCornerRadius - inset, kTintCornerRadius - inset);
-  if (fill) {
-    p.fillPath(shape, *fill);
+  if (m_tint) {
+    p.fillPath(shape, m_tint->now());
   }
-  if (outlineWidth > 0) {
-    p.strokePath(shape, QPen(outline, outlineWidth));
+  if (m_outlineWidth > 0) {
+    p.strokePath(shape, QPen(m_outline.now(), m_outlineWidth));
   }
   if (isDown()) {
     p.fillPath(shape, theme::pressVeil().now());

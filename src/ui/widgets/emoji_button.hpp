@@ -1,18 +1,17 @@
 #pragma once
 
 #include <QColor>
-#include <QIcon>
 #include <QPushButton>
 #include <optional>
 
 #include "ui/theme.hpp"
 
 class QHBoxLayout;
-class QLabel;
 
 namespace saikoro {
 
 class EmojiLabel;
+class IconLabel;
 
 // A push button whose label shows its emoji in colour (QPushButton itself
 // draws plain text only). Optionally it has a leading icon, or a flat look in
@@ -46,17 +45,11 @@ class EmojiButton : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  // A new look draws the icon again in its colours.
-  void changeEvent(QEvent* event) override;
 
  private:
   QHBoxLayout* m_layout;
-  QLabel* m_icon;
+  IconLabel* m_icon;
   EmojiLabel* m_label;
-  void showIcon();
-
-  QIcon m_leadingIcon;
-  int m_iconSize = 0;
   std::optional<theme::Colour> m_tint;
   theme::Colour m_outline;
   qreal m_outlineWidth = 0;

@@ -5,6 +5,7 @@
 
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/icon_label.hpp"
 
 namespace saikoro {
 
@@ -16,7 +17,7 @@ ListTile::ListTile(const QString& title, const QString& subtitle, QWidget* paren
     : Card(parent),
       m_title(new EmojiLabel(title)),
       m_subtitle(new EmojiLabel(subtitle)),
-      m_trailing(new QLabel) {
+      m_trailing(new IconLabel) {
   theme::setFontSize(m_title, 16);
   theme::setFontSize(m_subtitle, 14);
   theme::setTextColor(m_subtitle, theme::dimTextColor());
@@ -30,14 +31,12 @@ ListTile::ListTile(const QString& title, const QString& subtitle, QWidget* paren
   textLayout->addWidget(m_subtitle);
   addWidget(texts, 1);
 
-  m_trailing->setFixedSize(kTrailingIconSize, kTrailingIconSize);
   m_trailing->hide();
   addWidget(m_trailing, 0, Qt::AlignVCenter);
 }
 
 void ListTile::setTrailingIcon(const QIcon& icon, const QString& name) {
-  m_trailing->setPixmap(
-      icon.pixmap(QSize(kTrailingIconSize, kTrailingIconSize), devicePixelRatioF()));
+  m_trailing->showIcon(icon, kTrailingIconSize);
   m_trailing->setAccessibleName(name);
   m_trailing->show();
 }

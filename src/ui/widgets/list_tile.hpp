@@ -2,9 +2,9 @@
 
 #include "ui/widgets/card.hpp"
 
-class QLabel;
-
 namespace saikoro {
+
+class IconLabel;
 
 class EmojiLabel;
 
@@ -26,7 +26,7 @@ class ListTile : public Card {
  private:
   EmojiLabel* m_title;
   EmojiLabel* m_subtitle;
-  QLabel* m_trailing;
+  IconLabel* m_trailing;
 };
 
 }  // namespace saikoro

@@ -14,6 +14,7 @@
 #include "ui/action_control.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/surface.hpp"
 
 namespace saikoro {
 
@@ -191,9 +192,7 @@ void BattleDialog::place(Placing placing) {
 void BattleDialog::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  QPainterPath shape;
-  shape.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
-  p.fillPath(shape, theme::cardColor().now());
+  paintSurface(p, QRectF(rect()), kCornerRadius, theme::cardColor().now());
 }
 
 }  // namespace saikoro

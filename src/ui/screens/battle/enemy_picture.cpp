@@ -10,6 +10,7 @@
 #include "ui/assets.hpp"
 #include "ui/theme.hpp"
 #include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/icon_label.hpp"
 #include "ui/widgets/icons.hpp"
 
 namespace saikoro {
@@ -42,10 +43,8 @@ EnemyPicture::EnemyPicture(QWidget* parent)
   setFixedHeight(kHeight);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-  auto* icon = new QLabel;
-  icon->setPixmap(icons::error(theme::base(theme::Accent::red))
-                      .pixmap(QSize(kErrorIconSize, kErrorIconSize), devicePixelRatioF()));
-  icon->setFixedSize(kErrorIconSize, kErrorIconSize);
+  auto* icon = new IconLabel;
+  icon->showIcon(icons::error(theme::base(theme::Accent::red)), kErrorIconSize);
   m_errorText->setObjectName(QStringLiteral("enemyPictureError"));
   m_errorText->setAlignment(Qt::AlignCenter);
   m_errorText->setWordWrap(true);

@@ -16,6 +16,7 @@
 #include "ui/widgets/card.hpp"
 #include "ui/widgets/emoji_button.hpp"
 #include "ui/widgets/emoji_text.hpp"
+#include "ui/widgets/icon_label.hpp"
 #include "ui/widgets/icons.hpp"
 #include "ui/widgets/text_label.hpp"
 
@@ -24,10 +25,6 @@ namespace saikoro {
 namespace {
 
 constexpr int kIconSize = 20;
-
-QPixmap iconPixmap(const QIcon& icon, const QWidget* widget) {
-  return icon.pixmap(QSize(kIconSize, kIconSize), widget->devicePixelRatioF());
-}
 
 QString skillNames(const SkillList& skills) {
   QStringList names;
@@ -42,7 +39,7 @@ QString skillNames(const SkillList& skills) {
 SkillPanel::SkillPanel(QWidget* parent)
     : QWidget(parent),
       m_row(new Card),
-      m_icon(new QLabel),
+      m_icon(new IconLabel),
       m_title(new EmojiLabel),
       m_littleExtra(new EmojiButton(QString())),
       m_passiveNote(
@@ -52,12 +49,10 @@ SkillPanel::SkillPanel(QWidget* parent)
   m_row->setFillColor(theme::noFill());
   m_row->contentLayout()->setContentsMargins(4, 4, 4, 4);
   m_row->contentLayout()->setSpacing(8);
-  m_icon->setFixedSize(kIconSize, kIconSize);
   m_title->setObjectName(QStringLiteral("skillRowText"));
   m_title->setWordWrap(true);
-  auto* info = new QLabel;
-  info->setFixedSize(kIconSize, kIconSize);
-  info->setPixmap(iconPixmap(icons::info(theme::dimTextColor()), this));
+  auto* info = new IconLabel;
+  info->showIcon(icons::info(theme::dimTextColor()), kIconSize);
   m_row->addWidget(m_icon, 0, Qt::AlignVCenter);
   m_row->addWidget(m_title, 1);
   m_row->addWidget(info, 0, Qt::AlignVCenter);
@@ -79,7 +74,7 @@ SkillPanel::SkillPanel(QWidget* parent)
 void SkillPanel::redraw(const GameState& state) {
   const SkillList& skills = state.equippedSkills;
   if (skills.empty()) {
-    m_icon->setPixmap(iconPixmap(icons::sparkle(theme::greyTextColor()), this));
+    m_icon->showIcon(icons::sparkle(theme::greyTextColor()), kIconSize);
     m_title->setEmojiText(tr("スキル: 未装備"));
     theme::setFontSize(m_title, 14, false);
     theme::setTextColor(m_title, theme::greyTextColor());
@@ -87,7 +82,7 @@ void SkillPanel::redraw(const GameState& state) {
     m_passiveNote->hide();
     return;
   }
-  m_icon->setPixmap(iconPixmap(icons::sparkle(theme::bright(theme::Accent::purple)), this));
+  m_icon->showIcon(icons::sparkle(theme::bright(theme::Accent::purple)), kIconSize);
   m_title->setEmojiText(tr("スキル（%1/2）: %2").arg(skills.size()).arg(skillNames(skills)));
   theme::setFontSize(m_title, 14, true);
   theme::setTextColor(m_title, theme::textColor());

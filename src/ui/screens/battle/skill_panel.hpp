@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-class QLabel;
-
 namespace saikoro {
+
+class IconLabel;
 
 class Card;
 class EmojiButton;
@@ -28,7 +28,7 @@ class SkillPanel : public QWidget {
 
  private:
   Card* m_row;
-  QLabel* m_icon;
+  IconLabel* m_icon;
   EmojiLabel* m_title;
   EmojiButton* m_littleExtra;
   EmojiLabel* m_passiveNote;
