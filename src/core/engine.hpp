@@ -42,6 +42,9 @@ class GameEngine {
   // the reward and the event choice) are the same as perform with that
   // action.
   GameState perform(const GameState& state, const Action& action) const;
+  // The same, answering in `taken` whether the rules took the action (a
+  // player who counts his rolls reads it instead of asking the rules again).
+  GameState perform(const GameState& state, const Action& action, bool& taken) const;
   // The rule of an action that the rules take (refusalOf answers none), for
   // a caller that has asked already: the controller asks once per action.
   GameState carryOut(const GameState& state, const Action& action) const;

@@ -42,10 +42,14 @@ GameState equipSkills(const GameState& s, const SkillList& skills) {
 }  // namespace
 
 GameState GameEngine::perform(const GameState& s, const Action& action) const {
-  if (const auto refusal = refusalOf(s, action)) {
-    return refused(s, *refusal);
-  }
-  return carryOut(s, action);
+  bool taken = false;
+  return perform(s, action, taken);
+}
+
+GameState GameEngine::perform(const GameState& s, const Action& action, bool& taken) const {
+  const std::optional<Refusal> refusal = refusalOf(s, action);
+  taken = !refusal;
+  return refusal ? refused(s, *refusal) : carryOut(s, action);
 }
 
 GameState GameEngine::carryOut(const GameState& s, const Action& action) const {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <utility>
 
-#include "app/game_notifier.hpp"
 #include "core/run_tally.hpp"
 #include "core/skill_candidates.hpp"
+#include "sim/owned_run_controls.hpp"
 #include "sim/player_rng.hpp"
 #include "sim/seeds.hpp"
 
@@ -50,10 +50,8 @@ RunRecord simulateRun(const DicePreset& preset, std::uint64_t seed, const Policy
                       std::optional<SkillType> skill, int challengeLevel,
                       std::shared_ptr<const BalanceTables> balance) {
   // The report reads the run's states; its log is never formatted.
-  GameNotifier game(std::make_unique<GameEngine>(std::make_unique<DefaultRng>(seed), preset,
-                                                 challengeLevel, std::move(balance)),
-                    nullptr);
-  NotifierControls controls(game);
+  OwnedRunControls controls(
+      GameEngine(std::make_unique<DefaultRng>(seed), preset, challengeLevel, std::move(balance)));
   PlayerRng playerRng(playerSeed(seed));
   const SkillType start =
       skill ? *skill : policy.pickStartingSkill(offeredStartingSkills(playerRng), playerRng);

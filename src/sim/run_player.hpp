@@ -44,10 +44,11 @@ inline constexpr int kMaxActionsPerRun = 20000;
 RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, SkillType startingSkill,
                   int maxActions = kMaxActionsPerRun);
 
-// One whole run of `preset` through a fresh controller whose engine draws
-// from DefaultRng(seed). The starting skill is `skill`, or the policy's pick
-// from an offered pair; the player's own draws come from a PlayerRng seeded
-// with playerSeed(seed). The run is played at `challengeLevel`, by `balance`.
+// One whole run of `preset` through the simulator's own controls, whose
+// engine draws from DefaultRng(seed). The starting skill is `skill`, or the
+// policy's pick from an offered pair; the player's own draws come from a
+// PlayerRng seeded with playerSeed(seed). The run is played at
+// `challengeLevel`, by `balance`.
 RunRecord simulateRun(const DicePreset& preset, std::uint64_t seed, const Policy& policy,
                       std::optional<SkillType> skill, int challengeLevel = 0,
                       std::shared_ptr<const BalanceTables> balance = builtInBalanceTables());
