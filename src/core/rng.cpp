@@ -11,7 +11,14 @@ struct WideProduct {
   std::uint64_t low;
 };
 
+// One multiplication where the compiler has 128-bit integers; four of the
+// halves, with the same result, where it has not.
 WideProduct multiply(std::uint64_t a, std::uint64_t b) {
+#ifdef __SIZEOF_INT128__
+  __extension__ using Wide = unsigned __int128;
+  const Wide product = static_cast<Wide>(a) * b;
+  return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
   constexpr std::uint64_t kHalf = 0xffffffff;
   const std::uint64_t lowLow = (a & kHalf) * (b & kHalf);
   const std::uint64_t highLow = (a >> 32) * (b & kHalf);
@@ -20,6 +27,7 @@ WideProduct multiply(std::uint64_t a, std::uint64_t b) {
   // At most 2 * (2^32 - 1) + (2^32 - 1)^2 = 2^64 - 1: no carry is lost.
   const std::uint64_t middle = (lowLow >> 32) + (highLow & kHalf) + lowHigh;
   return {highHigh + (highLow >> 32) + (middle >> 32), (middle << 32) | (lowLow & kHalf)};
+#endif
 }
 
 }  // namespace
