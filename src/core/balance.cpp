@@ -16,28 +16,19 @@ ShopWeights shopWeightsOf(const Balance& balance) {
     }
   }
   for (const auto& [category, weight] : weights.categories) {
-    Weights items;
+    CategoryItems items;
     for (const ShopRow& row : balance.shopRows) {
       if (row.category == category) {
-        items.emplace_back(row.itemName, row.itemWeight);
+        items.weights.emplace_back(row.itemName, row.itemWeight);
+        items.items.push_back(itemTypeFromName(row.itemName));
       }
     }
-    weights.itemsByCategory.emplace_back(category, std::move(items));
+    weights.itemsByCategory.push_back(std::move(items));
   }
   return weights;
 }
 
 }  // namespace
-
-const Weights& ShopWeights::itemsOf(std::string_view category) const {
-  static const Weights none;
-  for (const auto& [name, items] : itemsByCategory) {
-    if (name == category) {
-      return items;
-    }
-  }
-  return none;
-}
 
 const BossAbility* Balance::bossAbilityOf(std::string_view enemyId) const {
   for (const BossAbility& ability : bossAbilities) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,14 +55,19 @@ struct Balance {
 // Keys with their weights, in table order, for a weighted draw.
 using Weights = std::vector<std::pair<std::string_view, double>>;
 
+// The items of one shop category with their weights, in table order, and
+// the item each row names (absent for a name that is no item), found once
+// here so that a draw looks nothing up by name.
+struct CategoryItems {
+  Weights weights;
+  std::vector<std::optional<ItemType>> items;
+};
+
 // The shop's weights as its draws use them: each category once, and the
-// items of every category.
+// items of every category, in the categories' order.
 struct ShopWeights {
   Weights categories;
-  std::vector<std::pair<std::string_view, Weights>> itemsByCategory;
-
-  // The items of `category`, or none.
-  const Weights& itemsOf(std::string_view category) const;
+  std::vector<CategoryItems> itemsByCategory;
 };
 
 // A balance with the shop's weights that follow from it: made once and

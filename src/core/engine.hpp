@@ -80,8 +80,9 @@ class GameEngine {
   // Shop (shop.cpp).
   GameState startShop(const GameState& state) const;
   ShopOffers generateShopOffers(const GameState& state) const;
-  // Picks a key by weight with one nextInt(1000000) draw; keys in order.
-  std::string_view pickWeighted(const Weights& weights) const;
+  // Picks a key of `weights` (at least one) by weight with one
+  // nextInt(1000000) draw, keys in order: its position.
+  std::size_t pickWeighted(const Weights& weights) const;
   // Buys the offer at `offerIndex` of the shop's offers.
   GameState buy(const GameState& state, int offerIndex) const;
   GameState rerollShop(const GameState& state) const;

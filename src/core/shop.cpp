@@ -17,14 +17,14 @@ constexpr double kSkillOfferChance = 0.3;
 constexpr int kSkillPrice = 35;
 // Armour plating stops being offered once maximum hit points reach this.
 
-bool alreadyOffered(const std::vector<ShopOffer>& offers, std::string_view name) {
+bool alreadyOffered(const std::vector<ShopOffer>& offers, ItemType item) {
   return std::any_of(offers.begin(), offers.end(),
-                     [&](const ShopOffer& offer) { return offer.name == name; });
+                     [&](const ShopOffer& offer) { return offer.itemType == item; });
 }
 
 }  // namespace
 
-std::string_view GameEngine::pickWeighted(const Weights& weights) const {
+std::size_t GameEngine::pickWeighted(const Weights& weights) const {
   double total = 0.0;
   for (const auto& [key, weight] : weights) {
     total += weight;
@@ -32,14 +32,14 @@ std::string_view GameEngine::pickWeighted(const Weights& weights) const {
   const int r = m_rng->nextInt(1000000);
   const double target = r / 1000000.0 * total;
   double runningSum = 0.0;
-  for (const auto& [key, weight] : weights) {
-    runningSum += weight;
+  for (std::size_t position = 0; position < weights.size(); ++position) {
+    runningSum += weights[position].second;
     if (runningSum >= target) {
-      return key;
+      return position;
     }
   }
   // Only rounding at the top end gets here.
-  return weights.empty() ? std::string_view{} : weights.front().first;
+  return 0;
 }
 
 ShopOffers GameEngine::generateShopOffers(const GameState& state) const {
@@ -48,16 +48,12 @@ ShopOffers GameEngine::generateShopOffers(const GameState& state) const {
   offers.reserve(kMaxOffers + kMaxSkillOffers);
   // Every try draws a category and an item, whether or not it yields an offer.
   for (int tries = 0; tries < kMaxItemTries && offers.size() < kMaxOffers; ++tries) {
-    const std::string_view category = pickWeighted(weights.categories);
-    const std::string_view name = pickWeighted(weights.itemsOf(category));
-    if (alreadyOffered(offers, name)) {
+    const CategoryItems& items = weights.itemsByCategory[pickWeighted(weights.categories)];
+    const std::optional<ItemType> item = items.items[pickWeighted(items.weights)];
+    if (!item || alreadyOffered(offers, *item)) {
       continue;
     }
-    if (name == itemName(ItemType::armorPlating) && state.player.maxHp >= kArmorPlatingMaxHpLimit) {
-      continue;
-    }
-    const std::optional<ItemType> item = itemTypeFromName(name);
-    if (!item) {
+    if (*item == ItemType::armorPlating && state.player.maxHp >= kArmorPlatingMaxHpLimit) {
       continue;
     }
     offers.push_back(ShopOffer{item, std::nullopt, itemName(*item),

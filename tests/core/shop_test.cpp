@@ -52,7 +52,7 @@ TEST_F(ShopTest, WeightedPickGoesToTheFirstKeyWhoseRunningSumReachesTheTarget) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drawn);
     draws({c.drawn});
-    EXPECT_EQ(engine().pickWeighted(c.weights), c.expected);
+    EXPECT_EQ(c.weights[engine().pickWeighted(c.weights)].first, c.expected);
   }
 }
 
