@@ -48,8 +48,8 @@ StepStart stepStart(const GameState& previous, const Action& action, const Balan
       .hp = previous.player.hp};
 }
 
-RunTally tallyStep(RunTally tally, const StepStart& start, const GameState& next,
-                   const Action& action, bool taken) {
+void tallyStep(RunTally& tally, const StepStart& start, const GameState& next, const Action& action,
+               bool taken) {
   if (taken && std::holds_alternative<Roll>(action)) {
     ++tally.rolls;
     if (busted(start, next.battle)) {
@@ -69,13 +69,13 @@ RunTally tallyStep(RunTally tally, const StepStart& start, const GameState& next
       tally.bossHpLost = 0;
     }
   }
-  return tally;
 }
 
 RunTally tallyStep(RunTally tally, const GameState& previous, const GameState& next,
                    const Action& action, const Balance& balance) {
   const bool taken = counted(action) && !refusalOf(previous, action);
-  return tallyStep(tally, stepStart(previous, action, balance), next, action, taken);
+  tallyStep(tally, stepStart(previous, action, balance), next, action, taken);
+  return tally;
 }
 
 }  // namespace saikoro

@@ -42,15 +42,18 @@ StepStart stepStart(const GameState& previous, const Action& action, const Balan
 // net or limit break caught, so the turn ended.
 bool busted(const StepStart& start, const BattleFlags& after);
 
-// `tally` after one step of the run: `action` took the run from `previous`
-// (or the step's start, taken from it) to `next`; `taken` tells whether the
-// rules took it (a refused ROLL rolls nothing), as the controller answers
-// it. The starting skills' step counts the run's first battle, which is
-// already under way when the run begins. A STOP's damage is reckoned by
-// the step start's `balance`, the run's own.
-RunTally tallyStep(RunTally tally, const StepStart& start, const GameState& next,
-                   const Action& action, bool taken);
-// The same, asking the rules whether they took an action the tally counts.
+// Counts one step of the run into `tally`: `action` took the run from
+// `previous` (or the step's start, taken from it) to `next`; `taken` tells
+// whether the rules took it (a refused ROLL rolls nothing), as the
+// controller answers it. The starting skills' step counts the run's first
+// battle, which is already under way when the run begins. A STOP's damage
+// is reckoned by the step start's `balance`, the run's own. The tally is
+// changed where it stands: a player who counts every step keeps one tally
+// instead of copying it in and out.
+void tallyStep(RunTally& tally, const StepStart& start, const GameState& next, const Action& action,
+               bool taken);
+// `tally` with the step counted, asking the rules whether they took an
+// action the tally counts.
 RunTally tallyStep(RunTally tally, const GameState& previous, const GameState& next,
                    const Action& action, const Balance& balance);
 

@@ -21,7 +21,7 @@ RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, Skil
   const SetInitialSkills starting{{startingSkill}};
   const StepStart first = stepStart(controls.state(), starting, controls.engine().balance());
   const bool started = controls.startWith(startingSkill);
-  tally = tallyStep(tally, first, controls.state(), starting, started);
+  tallyStep(tally, first, controls.state(), starting, started);
 
   while (controls.state().view != ViewState::runEnd) {
     if (record.actions >= maxActions) {
@@ -32,7 +32,7 @@ RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, Skil
     const StepStart start = stepStart(controls.state(), action, controls.engine().balance());
     const bool taken = controls.perform(action);
     ++record.actions;
-    tally = tallyStep(tally, start, controls.state(), action, taken);
+    tallyStep(tally, start, controls.state(), action, taken);
   }
 
   const GameState& end = controls.state();
