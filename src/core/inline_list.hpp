@@ -17,7 +17,7 @@ namespace saikoro {
 // entries of the maps. Every "change" builds a new list and leaves the old
 // one as it was.
 template <class T, std::size_t N>
-class InlineList {
+class alignas(std::max(alignof(T), alignof(std::uint64_t))) InlineList {
   static_assert(std::is_trivially_copyable_v<T>);
   // The count takes one byte, so a short list of small values stays small.
   static_assert(N <= 255);
