@@ -4,14 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <stdexcept>
+#include <random>
 #include <utility>
 
-#include "app/record/seeds.hpp"
+#include "app/record_replay.hpp"
 #include "core/challenge.hpp"
 #include "core/game_data.hpp"
-#include "core/offers.hpp"
-#include "core/skill_candidates.hpp"
 
 namespace saikoro {
 namespace {
@@ -26,50 +24,13 @@ std::int64_t systemTime() {
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// Carries out an entry of a record being resumed (`entry`: "the starting
-// skills", or "action N" numbered as in the record's actions), unless the
-// rules refuse it: a run this game played holds only what its screens
-// offered, and they offer nothing the rules refuse but the shop's reroll
-// without the gold for it.
-void replay(GameNotifier& game, const Action& action, const std::string& entry) {
-  const GameState& state = game.state();
-  if (const auto refusal = refusalOf(state, action); refusal && !refusal->offered) {
-    if (state.view == ViewState::runEnd) {
-      throw RunRecordError(
-          fmt::format("{} ({}) comes after the run's end", entry, toString(action)));
-    }
-    throw RunRecordError(fmt::format("{} ({}) is refused by the rules: {}", entry, toString(action),
-                                     refusal->reason));
-  }
-  game.dispatch(action);
-}
-
-// The skills a record says were offered are the seed's, and the run
-// started with skills among them.
-void checkOffer(const RunRecord& record) {
-  if (!record.offered) {
-    return;
-  }
-  const std::array<SkillType, 2> offer = startingSkillOffer(record.seed);
-  if (*record.offered != SkillList{offer[0], offer[1]}) {
-    throw RunRecordError(fmt::format("the skills offered are not those of seed {} ({} and {})",
-                                     record.seed, toString(offer[0]), toString(offer[1])));
-  }
-  for (const SkillType skill : record.skills) {
-    if (std::find(offer.begin(), offer.end(), skill) == offer.end()) {
-      throw RunRecordError(
-          fmt::format("the starting skill {} was not among those offered", toString(skill)));
-    }
-  }
-}
-
 }  // namespace
 
 StateContainer::StateContainer(RngFactory rngFactory, AudioSink* audio, Clock clock)
     : m_rngFactory(std::move(rngFactory)),
       m_audio(audio),
       m_clock(clock ? std::move(clock) : Clock(systemTime)),
-      m_seedGenerator(systemSeed()) {}
+      m_seeds(systemSeed()) {}
 
 void StateContainer::setSelectedPresetIndex(int index) {
   if (index == m_presetIndex) {
@@ -94,28 +55,19 @@ std::optional<std::string> StateContainer::setSelectedChallengeLevel(int level, 
 }
 
 GameNotifier& StateContainer::game() {
-  if (!m_game) {
+  if (!m_run) {
     const int last = static_cast<int>(dicePresets.size()) - 1;
     const int preset = std::clamp(m_presetIndex, 0, last);
-    const std::uint64_t seed = m_offerSeed ? *m_offerSeed : freshSeed();
-    m_nextSeed.reset();
-    install(makeGame(preset, seed, m_level), preset, seed, m_level, {}, {}, std::nullopt);
+    const std::uint64_t seed = m_seeds.takeForRun();
+    install(makeGame(preset, seed, m_level), {.preset = preset, .level = m_level, .seed = seed}, {},
+            std::nullopt);
   }
-  return *m_game;
+  return m_run->game();
 }
 
 void StateContainer::setSeedForNextRun(std::uint64_t seed) {
-  if (seed > kMaxSeed) {
-    throw std::invalid_argument(fmt::format("seed {} is above {}", seed, kMaxSeed));
-  }
-  m_nextSeed = seed;
-  m_randomSkills.reset();
-  m_offerSeed.reset();
+  m_seeds.chooseForNextRun(seed);
   notify();
-}
-
-std::uint64_t StateContainer::freshSeed() {
-  return m_nextSeed ? *m_nextSeed : m_seedGenerator() & kMaxSeed;
 }
 
 std::unique_ptr<GameNotifier> StateContainer::makeGame(int preset, std::uint64_t seed,
@@ -127,72 +79,45 @@ std::unique_ptr<GameNotifier> StateContainer::makeGame(int preset, std::uint64_t
       m_audio);
 }
 
-void StateContainer::install(std::unique_ptr<GameNotifier> game, int preset, std::uint64_t seed,
-                             int level, RunTally tally, Discoveries found,
-                             std::optional<std::int64_t> started) {
+RunMaker StateContainer::runMaker() const {
+  return
+      [this](int preset, std::uint64_t seed, int level) { return makeGame(preset, seed, level); };
+}
+
+void StateContainer::install(std::unique_ptr<GameNotifier> game, CurrentRun::Origin origin,
+                             RunCounts counts, std::optional<std::int64_t> started) {
   if (hasRunInProgress()) {
     tellRunEnd(RunEnd::abandoned);
   }
-  m_game = std::move(game);
-  m_gamePreset = preset;
-  m_gameLevel = level;
-  m_seed = seed;
-  m_tally = tally;
-  m_found = found;
-  m_started = started;
-  m_game->subscribe(
+  m_run = std::make_unique<CurrentRun>(std::move(game), origin, std::move(counts), started);
+  m_run->game().subscribe(
       [this](const GameState& previous, const GameState& next, const std::optional<Action>& cause) {
-        if (cause) {
-          step(previous, next, *cause);
+        if (!cause) {
+          return;
         }
+        if (const std::optional<RunEnd> end = m_run->step(previous, next, *cause, m_clock())) {
+          tellRunEnd(*end);
+        }
+        m_recordListeners.notify();
       });
 }
 
-void StateContainer::step(const GameState& previous, const GameState& next, const Action& cause) {
-  if (!m_started) {
-    m_started = m_clock();
-  }
-  m_tally = tallyStep(m_tally, previous, next, cause, game().engine().balance());
-  m_found = discoveriesStep(m_found, previous, next, cause);
-  if (!previous.outcome && next.outcome) {
-    tellRunEnd(*next.outcome == RunOutcome::win ? RunEnd::won : RunEnd::lost);
-  }
-  m_recordListeners.notify();
-}
-
 void StateContainer::tellRunEnd(RunEnd end) {
-  const GameState& state = m_game->state();
-  const SkillList skills = record()->skills;
-  const std::int64_t started = m_started.value_or(m_clock());
-  m_runEndListeners.notify(
-      PastRun{.started = started,
-              .ended = m_clock(),
-              .preset = m_gamePreset,
-              .seed = m_seed,
-              .skill = skills.empty() ? std::nullopt : std::optional(skills[0]),
-              .end = end,
-              .floor = state.floor,
-              .gold = state.gold,
-              .enemy = std::string(state.enemy.id),
-              .tally = m_tally,
-              // The daily run is the game as it is: the same for every player.
-              .daily = m_gameLevel == 0 && isDailyRun(m_gamePreset, m_seed, started),
-              .challengeLevel = m_gameLevel,
-              .discoveries = m_found});
+  m_runEndListeners.notify(m_run->past(end, m_clock()));
 }
 
 void StateContainer::discardGame() {
-  if (m_game) {
+  if (m_run) {
     if (hasRunInProgress()) {
       tellRunEnd(RunEnd::abandoned);
     }
-    m_game.reset();
+    m_run.reset();
     m_recordListeners.notify();
   }
 }
 
 void StateContainer::invalidateGame() {
-  if (!m_game) {
+  if (!m_run) {
     return;
   }
   discardGame();
@@ -200,109 +125,44 @@ void StateContainer::invalidateGame() {
 }
 
 bool StateContainer::hasRunInProgress() const {
-  return m_game && !m_game->history().empty() && !m_game->state().outcome;
+  return m_run && m_run->inProgress();
 }
 
 std::optional<RunRecord> StateContainer::record() const {
-  if (!m_game) {
+  if (!m_run) {
     return std::nullopt;
   }
-  const std::array<SkillType, 2> offer = startingSkillOffer(m_seed);
-  RunRecord record{.preset = m_gamePreset,
-                   .seed = m_seed,
-                   .started = m_started.value_or(m_clock()),
-                   .offered = SkillList{offer[0], offer[1]},
-                   .skills = {},
-                   .actions = {},
-                   .challengeLevel = m_gameLevel,
-                   .check = endCheckOf(m_game->state(), m_gameLevel)};
-  const std::vector<Action>& history = m_game->history();
-  auto first = history.begin();
-  if (first != history.end()) {
-    if (const auto* skills = std::get_if<SetInitialSkills>(&*first)) {
-      record.skills = skills->skills;
-      ++first;
-    }
-  }
-  record.actions.assign(first, history.end());
-  return record;
-}
-
-std::unique_ptr<GameNotifier> StateContainer::replayed(const RunRecord& record, RunTally& tally,
-                                                       Discoveries& found) const {
-  if (record.preset < 0 || record.preset >= static_cast<int>(dicePresets.size())) {
-    throw RunRecordError(fmt::format("preset {} does not exist", record.preset));
-  }
-  if (record.challengeLevel < 0 || record.challengeLevel > kMaxChallengeLevel) {
-    throw RunRecordError(fmt::format("challenge level {} does not exist", record.challengeLevel));
-  }
-  checkOffer(record);
-  std::unique_ptr<GameNotifier> game = makeGame(record.preset, record.seed, record.challengeLevel);
-  game->setAudio(nullptr);
-  const GameNotifier::SubscriptionId counting = game->subscribe(
-      [&tally, &found, &balance = game->engine().balance()](
-          const GameState& previous, const GameState& next, const std::optional<Action>& cause) {
-        if (cause) {
-          tally = tallyStep(tally, previous, next, *cause, balance);
-          found = discoveriesStep(found, previous, next, *cause);
-        }
-      });
-  if (!record.skills.empty()) {
-    replay(*game, SetInitialSkills{record.skills}, "the starting skills");
-  }
-  std::size_t number = 0;
-  for (const Action& action : record.actions) {
-    replay(*game, action, fmt::format("action {}", ++number));
-  }
-  if (record.check) {
-    if (const auto mismatch =
-            endCheckMismatch(*record.check, endCheckOf(game->state(), record.challengeLevel))) {
-      throw RunRecordError(fmt::format("the record's check fails: {}", *mismatch));
-    }
-  }
-  game->unsubscribe(counting);
-  return game;
+  return m_run->record(m_clock());
 }
 
 GameState StateContainer::verify(const RunRecord& record) const {
-  RunTally tally;
-  Discoveries found;
-  return replayed(record, tally, found)->state();
+  return replayRecord(record, runMaker()).game->state();
 }
 
 void StateContainer::resume(const RunRecord& record, EndedRun ended) {
-  RunTally tally;
-  Discoveries found;
-  std::unique_ptr<GameNotifier> game = replayed(record, tally, found);
-  if (ended == EndedRun::refuse && game->state().view == ViewState::runEnd) {
+  ReplayedRun run = replayRecord(record, runMaker());
+  if (ended == EndedRun::refuse && run.game->state().view == ViewState::runEnd) {
     throw EndedRunRecord(fmt::format("the run ended at action {}: there is nothing to continue",
                                      record.actions.size()));
   }
-  game->setAudio(m_audio);
+  run.game->setAudio(m_audio);
   m_presetIndex = record.preset;
   m_level = record.challengeLevel;
-  install(std::move(game), record.preset, record.seed, record.challengeLevel, tally, found,
-          record.started.value_or(m_clock()));
+  install(std::move(run.game),
+          {.preset = record.preset, .level = record.challengeLevel, .seed = record.seed},
+          std::move(run.counts), record.started.value_or(m_clock()));
   m_recordListeners.notify();
   notify();
 }
 
 const std::vector<SkillType>& StateContainer::randomSkills() {
-  if (!m_randomSkills) {
-    m_offerSeed = freshSeed();
-    const std::array<SkillType, 2> offer = startingSkillOffer(*m_offerSeed);
-    m_randomSkills = std::vector<SkillType>(offer.begin(), offer.end());
-  }
-  return *m_randomSkills;
+  return m_seeds.offer();
 }
 
 void StateContainer::invalidateRandomSkills() {
-  if (!m_randomSkills) {
-    return;
+  if (m_seeds.forgetOffer()) {
+    notify();
   }
-  m_randomSkills.reset();
-  m_offerSeed.reset();
-  notify();
 }
 
 void StateContainer::setSelectedSkill(std::optional<SkillType> skill) {

@@ -4,17 +4,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "app/current_run.hpp"
 #include "app/game_notifier.hpp"
 #include "app/history/past_run.hpp"
 #include "app/listener_list.hpp"
 #include "app/record/run_record.hpp"
-#include "core/discoveries.hpp"
+#include "app/record_replay.hpp"
+#include "app/run_seeds.hpp"
 #include "core/rng.hpp"
-#include "core/run_tally.hpp"
 #include "core/text_language.hpp"
 
 namespace saikoro {
@@ -29,12 +29,12 @@ class EndedRunRecord : public RunRecordError {
 class AudioSink;
 
 // The application's shared entries, created in main and handed to every
-// screen: the chosen preset index, the current run's controller (made
-// lazily, discarded on invalidation or a preset change, or rebuilt from a
-// record), the two starting skills on offer and the one chosen. Each run's
-// random source is seeded with a seed the container draws and keeps, so the
-// run's record replays it. Every run that ends (won, lost, or abandoned
-// for another) is told to the run-end subscribers as the history keeps it.
+// screen: the chosen preset index, the current run (made lazily, discarded
+// on invalidation or a preset change, or rebuilt from a record), the two
+// starting skills on offer (RunSeeds) and the one chosen. The container
+// composes the pieces and tells its subscribers: every run that ends (won,
+// lost, or abandoned for another) is told to the run-end subscribers as the
+// history keeps it.
 class StateContainer {
  public:
   using RngFactory = std::function<std::unique_ptr<Rng>()>;
@@ -64,14 +64,14 @@ class StateContainer {
   // gameProvider: the run's controller, created on first read for the
   // preset index clamped to 0..4.
   GameNotifier& game();
-  bool hasGame() const { return m_game != nullptr; }
+  bool hasGame() const { return m_run != nullptr; }
   void invalidateGame();
 
   // The next run made is seeded with `seed` (at most kMaxSeed) instead of
   // a drawn one: a run to replay or share. Tells subscribers. Throws
   // std::invalid_argument for a larger seed.
   void setSeedForNextRun(std::uint64_t seed);
-  std::optional<std::uint64_t> seedForNextRun() const { return m_nextSeed; }
+  std::optional<std::uint64_t> seedForNextRun() const { return m_seeds.chosenForNextRun(); }
 
   // A run that has begun (its skills are chosen) and has not ended: the one
   // the preset screen offers to continue.
@@ -130,17 +130,11 @@ class StateContainer {
   void unsubscribeFromRunEnds(SubscriptionId id);
 
  private:
-  // The chosen seed, or a drawn one.
-  std::uint64_t freshSeed();
   // A run of preset `preset` whose random source is seeded with `seed`.
   std::unique_ptr<GameNotifier> makeGame(int preset, std::uint64_t seed, int level) const;
-  // The run of `record` replayed through the rules and checked, its tally
-  // counted into `tally` and what it met into `found`.
-  std::unique_ptr<GameNotifier> replayed(const RunRecord& record, RunTally& tally,
-                                         Discoveries& found) const;
-  void install(std::unique_ptr<GameNotifier> game, int preset, std::uint64_t seed, int level,
-               RunTally tally, Discoveries found, std::optional<std::int64_t> started);
-  void step(const GameState& previous, const GameState& next, const Action& cause);
+  RunMaker runMaker() const;
+  void install(std::unique_ptr<GameNotifier> game, CurrentRun::Origin origin, RunCounts counts,
+               std::optional<std::int64_t> started);
   void tellRunEnd(RunEnd end);
   void discardGame();
   void notify();
@@ -150,17 +144,8 @@ class StateContainer {
   Clock m_clock;
   int m_presetIndex = 0;
   int m_level = 0;
-  std::unique_ptr<GameNotifier> m_game;
-  int m_gamePreset = 0;
-  int m_gameLevel = 0;
-  std::uint64_t m_seed = 0;
-  RunTally m_tally;
-  Discoveries m_found;                    // what the run met, used and won with so far
-  std::optional<std::int64_t> m_started;  // set by the run's first action
-  std::optional<std::uint64_t> m_nextSeed;
-  std::mt19937_64 m_seedGenerator;
-  std::optional<std::vector<SkillType>> m_randomSkills;
-  std::optional<std::uint64_t> m_offerSeed;  // the seed the offer came from
+  RunSeeds m_seeds;
+  std::unique_ptr<CurrentRun> m_run;
   std::optional<SkillType> m_selectedSkill;
   ListenerList<> m_listeners;
   ListenerList<> m_recordListeners;
