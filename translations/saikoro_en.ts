@@ -293,6 +293,22 @@
         <source>ロール{0}回ごとのSTOPで{1}%の確率：次のロールの出目が{2}</source>
         <translation>STOP after every {0} rolls: {1}% chance the next roll is a {2}</translation>
     </message>
+    <message>
+        <source>一定以下ダメージ無効 / 初撃軽減</source>
+        <translation>Shrugs off small hits / softens the first one</translation>
+    </message>
+    <message>
+        <source>回避率あり（高ダメほど回避率上昇）</source>
+        <translation>Dodges (the bigger the hit, the likelier)</translation>
+    </message>
+    <message>
+        <source>出目順固定（123123...）</source>
+        <translation>Rolls in a fixed order (123123...)</translation>
+    </message>
+    <message>
+        <source>4の倍数到達時、次の1回だけ面が123123</source>
+        <translation>On a multiple of 4, the next roll alone has faces 123123</translation>
+    </message>
 </context>
 <context>
     <name>challenge</name>
@@ -417,6 +433,112 @@
     </message>
 </context>
 <context>
+    <name>effect</name>
+    <message>
+        <source>歪み</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>反動</source>
+        <translation>Recoil</translation>
+    </message>
+    <message>
+        <source>先読み</source>
+        <translation>Foresight</translation>
+    </message>
+    <message>
+        <source>集中</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>加護</source>
+        <translation>Blessing</translation>
+    </message>
+    <message>
+        <source>脆弱</source>
+        <translation>Vulnerable</translation>
+    </message>
+    <message>
+        <source>不整合</source>
+        <translation>Inconsistency</translation>
+    </message>
+    <message>
+        <source>歪み：1が2個追加される（バーストしやすい）</source>
+        <translation>Warp: two extra 1s (busts come easier)</translation>
+    </message>
+    <message>
+        <source>反動：ロール時HP-1、止める時HP-2</source>
+        <translation>Recoil: HP -1 per roll, HP -2 on STOP</translation>
+    </message>
+    <message>
+        <source>先読み：次の出目を事前表示</source>
+        <translation>Foresight: shows the next roll ahead</translation>
+    </message>
+    <message>
+        <source>集中：与ダメージ+20%</source>
+        <translation>Focus: damage dealt +20%</translation>
+    </message>
+    <message>
+        <source>加護：次の敵攻撃を無効化（1回のみ）</source>
+        <translation>Blessing: blocks the next enemy attack (once)</translation>
+    </message>
+    <message>
+        <source>脆弱：被ダメージ+25%</source>
+        <translation>Vulnerable: damage taken +25%</translation>
+    </message>
+    <message>
+        <source>不整合：1が3個追加される（さらにバーストしやすい）</source>
+        <translation>Inconsistency: three extra 1s (busts come even easier)</translation>
+    </message>
+</context>
+<context>
+    <name>enemy</name>
+    <message>
+        <source>序盤A</source>
+        <translation>Early Foe A</translation>
+    </message>
+    <message>
+        <source>序盤B</source>
+        <translation>Early Foe B</translation>
+    </message>
+    <message>
+        <source>中盤A</source>
+        <translation>Mid Foe A</translation>
+    </message>
+    <message>
+        <source>中盤B</source>
+        <translation>Mid Foe B</translation>
+    </message>
+    <message>
+        <source>終盤</source>
+        <translation>Late Foe</translation>
+    </message>
+    <message>
+        <source>防御型</source>
+        <translation>Defender</translation>
+    </message>
+    <message>
+        <source>回避型</source>
+        <translation>Evader</translation>
+    </message>
+    <message>
+        <source>妨害型</source>
+        <translation>Jammer</translation>
+    </message>
+    <message>
+        <source>メタボス</source>
+        <translation>Meta Boss</translation>
+    </message>
+    <message>
+        <source>中ボス</source>
+        <translation>Mid-boss</translation>
+    </message>
+    <message>
+        <source>強中ボス</source>
+        <translation>Big Mid-boss</translation>
+    </message>
+</context>
+<context>
     <name>event</name>
     <message>
         <source>集中+1（上限未満なら）</source>
@@ -473,6 +595,113 @@
     <message>
         <source>不整合付与（発動回数+1）</source>
         <translation>Inconsistency: three extra 1s</translation>
+    </message>
+</context>
+<context>
+    <name>item</name>
+    <message>
+        <source>再振りトークン</source>
+        <translation>Reroll Token</translation>
+    </message>
+    <message>
+        <source>セーフティネット</source>
+        <translation>Safety Net</translation>
+    </message>
+    <message>
+        <source>倍化装置</source>
+        <translation>Doubler</translation>
+    </message>
+    <message>
+        <source>限界突破</source>
+        <translation>Limit Break</translation>
+    </message>
+    <message>
+        <source>全賭けスイッチ</source>
+        <translation>All-In Switch</translation>
+    </message>
+    <message>
+        <source>回復パック</source>
+        <translation>Heal Pack</translation>
+    </message>
+    <message>
+        <source>増設装甲</source>
+        <translation>Armor Plating</translation>
+    </message>
+    <message>
+        <source>浄化装置</source>
+        <translation>Purifier</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>振る前（1ターン1個）</source>
+        <translation>Before a roll (1 per turn)</translation>
+    </message>
+    <message>
+        <source>直前の出目を無効にして振り直す</source>
+        <translation>Cancels the last roll and rolls again</translation>
+    </message>
+    <message>
+        <source>この戦闘で最初の『1』を無視</source>
+        <translation>Ignores the battle&apos;s first &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>OTK</source>
+        <translation>OTK</translation>
+    </message>
+    <message>
+        <source>次に止めた時、与えるダメージ×2</source>
+        <translation>Your next STOP deals ×2 damage</translation>
+    </message>
+    <message>
+        <source>次の敵ターン被ダメ+50%</source>
+        <translation>Next enemy turn hurts +50%</translation>
+    </message>
+    <message>
+        <source>このターン、1が出ても即終了せず、その直後にもう1回だけ振れる（2回目は通常）</source>
+        <translation>This turn a 1 doesn&apos;t end it: you get one more roll right after (that one counts as usual)</translation>
+    </message>
+    <message>
+        <source>最大HP-5（ラン内）</source>
+        <translation>Max HP -5 (for the run)</translation>
+    </message>
+    <message>
+        <source>この戦闘中、バーストしても蓄積が0にならない</source>
+        <translation>This battle, a bust doesn&apos;t wipe the bank</translation>
+    </message>
+    <message>
+        <source>即時HP-10（最大HPは減らない）</source>
+        <translation>HP -10 at once (max HP stays)</translation>
+    </message>
+    <message>
+        <source>耐久</source>
+        <translation>Survival</translation>
+    </message>
+    <message>
+        <source>いつでも（戦闘中可）</source>
+        <translation>Anytime (in battle too)</translation>
+    </message>
+    <message>
+        <source>いつでも</source>
+        <translation>Anytime</translation>
+    </message>
+    <message>
+        <source>最大HP+5（現在HPも+5）</source>
+        <translation>Max HP +5 (HP +5 too)</translation>
+    </message>
+    <message>
+        <source>最大+15（上限到達で除外）</source>
+        <translation>Up to +15 (then off the shelves)</translation>
+    </message>
+    <message>
+        <source>調整</source>
+        <translation>Tuning</translation>
+    </message>
+    <message>
+        <source>デバフを1つ解除（ショップ解除と同等）</source>
+        <translation>Clears one debuff (like the shop&apos;s cleanse)</translation>
     </message>
 </context>
 <context>
@@ -872,6 +1101,179 @@
     <message>
         <source>説明なし</source>
         <translation>No description</translation>
+    </message>
+</context>
+<context>
+    <name>preset</name>
+    <message>
+        <source>ノーマル</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>基準・偏りなし</source>
+        <translation>The baseline · no bias</translation>
+    </message>
+    <message>
+        <source>安定型</source>
+        <translation>Steady</translation>
+    </message>
+    <message>
+        <source>中間値が厚い・事故りにくい</source>
+        <translation>Heavy in the middle · hard to wreck</translation>
+    </message>
+    <message>
+        <source>攻撃型</source>
+        <translation>Striker</translation>
+    </message>
+    <message>
+        <source>最大値8を含む高火力</source>
+        <translation>Big hits, up to an 8</translation>
+    </message>
+    <message>
+        <source>博打型</source>
+        <translation>Gambler</translation>
+    </message>
+    <message>
+        <source>完全二極・最大振れ幅</source>
+        <translation>All or nothing · the widest swings</translation>
+    </message>
+    <message>
+        <source>テスト用</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>全て6・検証用</source>
+        <translation>All 6s · for testing</translation>
+    </message>
+</context>
+<context>
+    <name>refusal</name>
+    <message>
+        <source>スキルはRUN開始時に選ぶ</source>
+        <translation>Skills are chosen when a run starts</translation>
+    </message>
+    <message>
+        <source>装備できるのは{}つまで</source>
+        <translation>You can equip up to {}</translation>
+    </message>
+    <message>
+        <source>{}を所持していない</source>
+        <translation>You don&apos;t own {}</translation>
+    </message>
+    <message>
+        <source>{}が重複している</source>
+        <translation>{} is picked twice</translation>
+    </message>
+    <message>
+        <source>戦闘中のみ</source>
+        <translation>Only in battle</translation>
+    </message>
+    <message>
+        <source>倒れている</source>
+        <translation>You&apos;re down</translation>
+    </message>
+    <message>
+        <source>BANKが0</source>
+        <translation>BANK is 0</translation>
+    </message>
+    <message>
+        <source>倒れていない</source>
+        <translation>You&apos;re not down</translation>
+    </message>
+    <message>
+        <source>ショップ中のみ</source>
+        <translation>Only in the shop</translation>
+    </message>
+    <message>
+        <source>その商品はない</source>
+        <translation>No such offer</translation>
+    </message>
+    <message>
+        <source>お金が足りない</source>
+        <translation>Not enough gold</translation>
+    </message>
+    <message>
+        <source>報酬画面のみ</source>
+        <translation>Only on the reward screen</translation>
+    </message>
+    <message>
+        <source>報酬を選択してください</source>
+        <translation>Pick a reward first</translation>
+    </message>
+    <message>
+        <source>その報酬はない</source>
+        <translation>No such reward</translation>
+    </message>
+    <message>
+        <source>その選択肢はない</source>
+        <translation>No such choice</translation>
+    </message>
+    <message>
+        <source>ボス前のみ</source>
+        <translation>Only before the boss</translation>
+    </message>
+    <message>
+        <source>効果なし</source>
+        <translation>No such effect</translation>
+    </message>
+    <message>
+        <source>装備されていません</source>
+        <translation>Not equipped</translation>
+    </message>
+    <message>
+        <source>クールダウン中（残り{}戦闘）</source>
+        <translation>Cooling down ({} battles left)</translation>
+    </message>
+    <message>
+        <source>戦闘中のみ使用可能</source>
+        <translation>Only usable in battle</translation>
+    </message>
+    <message>
+        <source>所持数が0です</source>
+        <translation>You have none</translation>
+    </message>
+    <message>
+        <source>死亡時は再振りトークンのみ使用可能</source>
+        <translation>While down, only a Reroll Token works</translation>
+    </message>
+    <message>
+        <source>このターンは既にアイテムを使用済み</source>
+        <translation>Already used an item this turn</translation>
+    </message>
+    <message>
+        <source>解除できるデバフなし</source>
+        <translation>No debuff to clear</translation>
+    </message>
+    <message>
+        <source>戦闘中はスキルを付け替えられない</source>
+        <translation>Skills can&apos;t be swapped in battle</translation>
+    </message>
+    <message>
+        <source>RUNは終了しています</source>
+        <translation>The run is over</translation>
+    </message>
+</context>
+<context>
+    <name>reward</name>
+    <message>
+        <source>✨ {}</source>
+        <translation>✨ {}</translation>
+    </message>
+    <message>
+        <source>⬆️ 出目調整</source>
+        <translation>⬆️ Face tuning</translation>
+    </message>
+    <message>
+        <source>🎲 サイコロ進化</source>
+        <translation>🎲 Die evolution</translation>
+    </message>
+    <message>
+        <source>💊 HP回復+15</source>
+        <translation>💊 Heal HP +15</translation>
+    </message>
+    <message>
+        <source>❌ 受け取らない</source>
+        <translation>❌ Skip it</translation>
     </message>
 </context>
 <context>
@@ -2174,6 +2576,49 @@
     <message>
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>skill</name>
+    <message>
+        <source>生命保険</source>
+        <translation>Life Insurance</translation>
+    </message>
+    <message>
+        <source>1戦闘につき1回のみ1が出ても無視する</source>
+        <translation>Once per battle, a 1 doesn&apos;t count</translation>
+    </message>
+    <message>
+        <source>ご安全に</source>
+        <translation>Safety First</translation>
+    </message>
+    <message>
+        <source>3回以下で止めると被ダメ-20%</source>
+        <translation>STOP within 3 rolls: damage taken -20%</translation>
+    </message>
+    <message>
+        <source>少しの追加</source>
+        <translation>Little Extra</translation>
+    </message>
+    <message>
+        <source>各ロールに+1（CD: 2戦闘）</source>
+        <translation>+1 to every roll (CD: 2 battles)</translation>
+    </message>
+    <message>
+        <source>背水の陣</source>
+        <translation>Last Stand</translation>
+    </message>
+    <message>
+        <source>HP≤30%で与ダメ+30%、被ダメ+20%</source>
+        <translation>HP ≤ 30%: damage dealt +30%, taken +20%</translation>
+    </message>
+    <message>
+        <source>計算者</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>ロール回数4・5の倍数時、次の出目を表示</source>
+        <translation>On roll #4, 5, 8, 10…: see the next roll</translation>
     </message>
 </context>
 </TS>

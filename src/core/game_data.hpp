@@ -98,26 +98,45 @@ struct EventSpec {
 
 // The five die presets, in the order the preset screen lists them.
 inline constexpr std::array<DicePreset, 5> dicePresets{{
-    {"normal", "ノーマル", "基準・偏りなし", {1, 2, 3, 4, 5, 6}},
-    {"stable", "安定型", "中間値が厚い・事故りにくい", {1, 3, 3, 4, 5, 5}},
-    {"attack", "攻撃型", "最大値8を含む高火力", {1, 1, 3, 5, 6, 8}},
-    {"gamble", "博打型", "完全二極・最大振れ幅", {1, 1, 1, 8, 8, 8}},
-    {"test", "テスト用", "全て6・検証用", {6, 6, 6, 6, 6, 6}},
+    {"normal",
+     SAIKORO_TEXT("preset", "ノーマル"),
+     SAIKORO_TEXT("preset", "基準・偏りなし"),
+     {1, 2, 3, 4, 5, 6}},
+    {"stable",
+     SAIKORO_TEXT("preset", "安定型"),
+     SAIKORO_TEXT("preset", "中間値が厚い・事故りにくい"),
+     {1, 3, 3, 4, 5, 5}},
+    {"attack",
+     SAIKORO_TEXT("preset", "攻撃型"),
+     SAIKORO_TEXT("preset", "最大値8を含む高火力"),
+     {1, 1, 3, 5, 6, 8}},
+    {"gamble",
+     SAIKORO_TEXT("preset", "博打型"),
+     SAIKORO_TEXT("preset", "完全二極・最大振れ幅"),
+     {1, 1, 1, 8, 8, 8}},
+    {"test",
+     SAIKORO_TEXT("preset", "テスト用"),
+     SAIKORO_TEXT("preset", "全て6・検証用"),
+     {6, 6, 6, 6, 6, 6}},
 }};
 
 inline constexpr std::array<EnemyTemplate, 5> normalEnemies{{
-    {"n1", "序盤A", 15, 5, false, false, std::nullopt},
-    {"n2", "序盤B", 20, 5, false, false, std::nullopt},
-    {"n3", "中盤A", 25, 7, false, false, std::nullopt},
-    {"n4", "中盤B", 30, 7, false, false, std::nullopt},
-    {"n5", "終盤", 35, 9, false, false, std::nullopt},
+    {"n1", SAIKORO_TEXT("enemy", "序盤A"), 15, 5, false, false, std::nullopt},
+    {"n2", SAIKORO_TEXT("enemy", "序盤B"), 20, 5, false, false, std::nullopt},
+    {"n3", SAIKORO_TEXT("enemy", "中盤A"), 25, 7, false, false, std::nullopt},
+    {"n4", SAIKORO_TEXT("enemy", "中盤B"), 30, 7, false, false, std::nullopt},
+    {"n5", SAIKORO_TEXT("enemy", "終盤"), 35, 9, false, false, std::nullopt},
 }};
 
 inline constexpr std::array<EnemyTemplate, 4> bosses{{
-    {"boss1", "防御型", 55, 10, true, false, "一定以下ダメージ無効 / 初撃軽減"},
-    {"boss2", "回避型", 50, 10, true, false, "回避率あり（高ダメほど回避率上昇）"},
-    {"boss3", "妨害型", 60, 10, true, false, "出目順固定（123123...）"},
-    {"boss4", "メタボス", 65, 12, true, false, "4の倍数到達時、次の1回だけ面が123123"},
+    {"boss1", SAIKORO_TEXT("enemy", "防御型"), 55, 10, true, false,
+     SAIKORO_TEXT("boss", "一定以下ダメージ無効 / 初撃軽減")},
+    {"boss2", SAIKORO_TEXT("enemy", "回避型"), 50, 10, true, false,
+     SAIKORO_TEXT("boss", "回避率あり（高ダメほど回避率上昇）")},
+    {"boss3", SAIKORO_TEXT("enemy", "妨害型"), 60, 10, true, false,
+     SAIKORO_TEXT("boss", "出目順固定（123123...）")},
+    {"boss4", SAIKORO_TEXT("enemy", "メタボス"), 65, 12, true, false,
+     SAIKORO_TEXT("boss", "4の倍数到達時、次の1回だけ面が123123")},
 }};
 
 // What a boss's ability does, in its numbers. A boss has one of the parts:
@@ -170,30 +189,47 @@ inline constexpr std::array<BossAbility, 4> bossAbilities{{
 
 // The mid-bosses of floors 3 and 5, in that order.
 inline constexpr std::array<EnemyTemplate, 2> midBosses{{
-    {"m1", "中ボス", 40, 9, false, true, std::nullopt},
-    {"m2", "強中ボス", 45, 10, false, true, std::nullopt},
+    {"m1", SAIKORO_TEXT("enemy", "中ボス"), 40, 9, false, true, std::nullopt},
+    {"m2", SAIKORO_TEXT("enemy", "強中ボス"), 45, 10, false, true, std::nullopt},
 }};
 
 // Item display names, by ItemType in declaration order.
 inline constexpr std::array<std::string_view, 8> itemNames{
-    "再振りトークン", "セーフティネット", "倍化装置", "限界突破",
-    "全賭けスイッチ", "回復パック",       "増設装甲", "浄化装置",
+    SAIKORO_TEXT("item", "再振りトークン"), SAIKORO_TEXT("item", "セーフティネット"),
+    SAIKORO_TEXT("item", "倍化装置"),       SAIKORO_TEXT("item", "限界突破"),
+    SAIKORO_TEXT("item", "全賭けスイッチ"), SAIKORO_TEXT("item", "回復パック"),
+    SAIKORO_TEXT("item", "増設装甲"),       SAIKORO_TEXT("item", "浄化装置"),
 };
 
 // Item specifications, keyed by display name, in table order.
 inline constexpr std::array<ItemSpecX, 8> itemSpecs{{
-    {"再振りトークン", "操作", "振る前（1ターン1個）", "直前の出目を無効にして振り直す", "-", 8},
-    {"セーフティネット", "操作", "振る前（1ターン1個）", "この戦闘で最初の『1』を無視", "-", 10},
-    {"倍化装置", "OTK", "振る前（1ターン1個）", "次に止めた時、与えるダメージ×2",
-     "次の敵ターン被ダメ+50%", 15},
-    {"限界突破", "OTK", "振る前（1ターン1個）",
-     "このターン、1が出ても即終了せず、その直後にもう1回だけ振れる（2回目は通常）",
-     "最大HP-5（ラン内）", 15},
-    {"全賭けスイッチ", "OTK", "振る前（1ターン1個）", "この戦闘中、バーストしても蓄積が0にならない",
-     "即時HP-10（最大HPは減らない）", 15},
-    {"回復パック", "耐久", "いつでも（戦闘中可）", "HP+10", "-", 8},
-    {"増設装甲", "耐久", "いつでも", "最大HP+5（現在HPも+5）", "最大+15（上限到達で除外）", 15},
-    {"浄化装置", "調整", "いつでも", "デバフを1つ解除（ショップ解除と同等）", "-", 12},
+    {SAIKORO_TEXT("item", "再振りトークン"), SAIKORO_TEXT("item", "操作"),
+     SAIKORO_TEXT("item", "振る前（1ターン1個）"),
+     SAIKORO_TEXT("item", "直前の出目を無効にして振り直す"), "-", 8},
+    {SAIKORO_TEXT("item", "セーフティネット"), SAIKORO_TEXT("item", "操作"),
+     SAIKORO_TEXT("item", "振る前（1ターン1個）"),
+     SAIKORO_TEXT("item", "この戦闘で最初の『1』を無視"), "-", 10},
+    {SAIKORO_TEXT("item", "倍化装置"), SAIKORO_TEXT("item", "OTK"),
+     SAIKORO_TEXT("item", "振る前（1ターン1個）"),
+     SAIKORO_TEXT("item", "次に止めた時、与えるダメージ×2"),
+     SAIKORO_TEXT("item", "次の敵ターン被ダメ+50%"), 15},
+    {SAIKORO_TEXT("item", "限界突破"), SAIKORO_TEXT("item", "OTK"),
+     SAIKORO_TEXT("item", "振る前（1ターン1個）"),
+     SAIKORO_TEXT("item",
+                  "このターン、1が出ても即終了せず、その直後にもう1回だけ振れる（2回目は通常）"),
+     SAIKORO_TEXT("item", "最大HP-5（ラン内）"), 15},
+    {SAIKORO_TEXT("item", "全賭けスイッチ"), SAIKORO_TEXT("item", "OTK"),
+     SAIKORO_TEXT("item", "振る前（1ターン1個）"),
+     SAIKORO_TEXT("item", "この戦闘中、バーストしても蓄積が0にならない"),
+     SAIKORO_TEXT("item", "即時HP-10（最大HPは減らない）"), 15},
+    {SAIKORO_TEXT("item", "回復パック"), SAIKORO_TEXT("item", "耐久"),
+     SAIKORO_TEXT("item", "いつでも（戦闘中可）"), "HP+10", "-", 8},
+    {SAIKORO_TEXT("item", "増設装甲"), SAIKORO_TEXT("item", "耐久"),
+     SAIKORO_TEXT("item", "いつでも"), SAIKORO_TEXT("item", "最大HP+5（現在HPも+5）"),
+     SAIKORO_TEXT("item", "最大+15（上限到達で除外）"), 15},
+    {SAIKORO_TEXT("item", "浄化装置"), SAIKORO_TEXT("item", "調整"),
+     SAIKORO_TEXT("item", "いつでも"),
+     SAIKORO_TEXT("item", "デバフを1つ解除（ショップ解除と同等）"), "-", 12},
 }};
 
 // Shop weights, used only by the shop's offer generation.
@@ -211,28 +247,36 @@ inline constexpr std::array<ShopRow, 8> shopRows{{
 // Skills, keyed by SkillType, in declaration order (the order skills are
 // listed and drawn in).
 inline constexpr std::array<Skill, 5> skills{{
-    {SkillType::lifeInsurance, "生命保険", "1戦闘につき1回のみ1が出ても無視する", 0, true},
-    {SkillType::safety, "ご安全に", "3回以下で止めると被ダメ-20%", 0, true},
-    {SkillType::littleExtra, "少しの追加", "各ロールに+1（CD: 2戦闘）", 2, false},
-    {SkillType::lastStand, "背水の陣", "HP≤30%で与ダメ+30%、被ダメ+20%", 0, true},
-    {SkillType::calculator, "計算者", "ロール回数4・5の倍数時、次の出目を表示", 0, true},
+    {SkillType::lifeInsurance, SAIKORO_TEXT("skill", "生命保険"),
+     SAIKORO_TEXT("skill", "1戦闘につき1回のみ1が出ても無視する"), 0, true},
+    {SkillType::safety, SAIKORO_TEXT("skill", "ご安全に"),
+     SAIKORO_TEXT("skill", "3回以下で止めると被ダメ-20%"), 0, true},
+    {SkillType::littleExtra, SAIKORO_TEXT("skill", "少しの追加"),
+     SAIKORO_TEXT("skill", "各ロールに+1（CD: 2戦闘）"), 2, false},
+    {SkillType::lastStand, SAIKORO_TEXT("skill", "背水の陣"),
+     SAIKORO_TEXT("skill", "HP≤30%で与ダメ+30%、被ダメ+20%"), 0, true},
+    {SkillType::calculator, SAIKORO_TEXT("skill", "計算者"),
+     SAIKORO_TEXT("skill", "ロール回数4・5の倍数時、次の出目を表示"), 0, true},
 }};
 
 // Timed effects' short names and icons, by EventEffectType.
 inline constexpr std::array<std::string_view, 7> effectNames{
-    "歪み", "反動", "先読み", "集中", "加護", "脆弱", "不整合",
+    SAIKORO_TEXT("effect", "歪み"),   SAIKORO_TEXT("effect", "反動"),
+    SAIKORO_TEXT("effect", "先読み"), SAIKORO_TEXT("effect", "集中"),
+    SAIKORO_TEXT("effect", "加護"),   SAIKORO_TEXT("effect", "脆弱"),
+    SAIKORO_TEXT("effect", "不整合"),
 };
 inline constexpr std::array<std::string_view, 7> effectIcons{
     "🌀", "💢", "🔮", "🎯", "✨", "💔", "⚡",
 };
 inline constexpr std::array<std::string_view, 7> effectDescriptions{
-    "歪み：1が2個追加される（バーストしやすい）",
-    "反動：ロール時HP-1、止める時HP-2",
-    "先読み：次の出目を事前表示",
-    "集中：与ダメージ+20%",
-    "加護：次の敵攻撃を無効化（1回のみ）",
-    "脆弱：被ダメージ+25%",
-    "不整合：1が3個追加される（さらにバーストしやすい）",
+    SAIKORO_TEXT("effect", "歪み：1が2個追加される（バーストしやすい）"),
+    SAIKORO_TEXT("effect", "反動：ロール時HP-1、止める時HP-2"),
+    SAIKORO_TEXT("effect", "先読み：次の出目を事前表示"),
+    SAIKORO_TEXT("effect", "集中：与ダメージ+20%"),
+    SAIKORO_TEXT("effect", "加護：次の敵攻撃を無効化（1回のみ）"),
+    SAIKORO_TEXT("effect", "脆弱：被ダメージ+25%"),
+    SAIKORO_TEXT("effect", "不整合：1が3個追加される（さらにバーストしやすい）"),
 };
 
 inline constexpr std::array<EventSpec, 5> events{{

@@ -13,13 +13,7 @@ namespace {
 
 constexpr std::size_t kEventChoices = std::tuple_size_v<decltype(EventSpec::choices)>;
 
-std::optional<std::string> unlessInView(const GameState& s, ViewState view,
-                                        std::string_view reason) {
-  if (s.view != view) {
-    return std::string(reason);
-  }
-  return std::nullopt;
-}
+constexpr std::string_view kSkillsAtStart = SAIKORO_TEXT("refusal", "スキルはRUN開始時に選ぶ");
 
 bool within(int position, std::size_t size) {
   return position >= 0 && static_cast<std::size_t>(position) < size;
@@ -30,33 +24,29 @@ bool eventOpen(const GameState& s) {
          within(s.eventState->eventIndex, events.size());
 }
 
-// Why these skills cannot be the equipped ones: more than the slots, a skill
-// not owned, or one skill twice.
-std::optional<std::string> unequippable(const GameState& s, const EquipSkills& equip) {
-  if (equip.skills.size() > kSkillSlots) {
-    return fmt::format("装備できるのは{}つまで", kSkillSlots);
-  }
-  for (std::size_t i = 0; i < equip.skills.size(); ++i) {
-    const SkillType skill = equip.skills[i];
-    if (!s.ownedSkills.contains(skill)) {
-      return fmt::format("{}を所持していない", skillOf(skill).name);
-    }
-    for (std::size_t j = 0; j < i; ++j) {
-      if (equip.skills[j] == skill) {
-        return fmt::format("{}が重複している", skillOf(skill).name);
-      }
-    }
-  }
-  return std::nullopt;
-}
-
 // Why the rules refuse an action, one answer per action, in the player's
 // words: the screens withhold an action for the same reason, so the rules
 // take nothing that no screen offers. Actions of another view are refused
 // silently; the shop's gold, the turn's one item and the purifier without a
 // debuff are refused with a line.
+// The reasons are said in the language asked for, the names in them too.
 struct Refused {
   const GameState& s;
+  const TextLanguage& language;
+
+  template <class... Names>
+  std::string said(std::string_view reason, const Names&... names) const {
+    const std::string_view text = language.text("refusal", reason);
+    if constexpr (sizeof...(Names) == 0) {
+      return std::string(text);
+    } else {
+      return fmt::format(fmt::runtime(text), names...);
+    }
+  }
+
+  std::string_view skillName(SkillType skill) const {
+    return language.text("skill", skillOf(skill).name);
+  }
 
   static Refusal silent(std::string reason) { return Refusal{std::move(reason), std::nullopt}; }
 
@@ -68,7 +58,30 @@ struct Refused {
   }
 
   std::optional<Refusal> inView(ViewState view, std::string_view reason) const {
-    return silentIf(unlessInView(s, view, reason));
+    if (s.view != view) {
+      return silent(said(reason));
+    }
+    return std::nullopt;
+  }
+
+  // Why these skills cannot be the equipped ones: more than the slots, a
+  // skill not owned, or one skill twice.
+  std::optional<std::string> unequippable(const EquipSkills& equip) const {
+    if (equip.skills.size() > kSkillSlots) {
+      return said(SAIKORO_TEXT("refusal", "装備できるのは{}つまで"), kSkillSlots);
+    }
+    for (std::size_t i = 0; i < equip.skills.size(); ++i) {
+      const SkillType skill = equip.skills[i];
+      if (!s.ownedSkills.contains(skill)) {
+        return said(SAIKORO_TEXT("refusal", "{}を所持していない"), skillName(skill));
+      }
+      for (std::size_t j = 0; j < i; ++j) {
+        if (equip.skills[j] == skill) {
+          return said(SAIKORO_TEXT("refusal", "{}が重複している"), skillName(skill));
+        }
+      }
+    }
+    return std::nullopt;
   }
 
   static Refusal withLine(std::string reason, const LogEntry& line) {
@@ -78,7 +91,7 @@ struct Refused {
   // The skill selection's one start: skills once chosen stay the run's.
   std::optional<Refusal> operator()(const SetInitialSkills& set) const {
     if (!s.ownedSkills.empty()) {
-      return silent("スキルはRUN開始時に選ぶ");
+      return silent(said(kSkillsAtStart));
     }
     if (set.skills.empty()) {
       return silent("no skill given");
@@ -91,11 +104,11 @@ struct Refused {
     return std::nullopt;
   }
   std::optional<Refusal> operator()(const Roll&) const {
-    if (auto refusal = inView(ViewState::battle, "戦闘中のみ")) {
+    if (auto refusal = inView(ViewState::battle, SAIKORO_TEXT("refusal", "戦闘中のみ"))) {
       return refusal;
     }
     if (s.pendingDeath) {
-      return silent("倒れている");
+      return silent(said(SAIKORO_TEXT("refusal", "倒れている")));
     }
     return std::nullopt;
   }
@@ -104,129 +117,132 @@ struct Refused {
       return refusal;
     }
     if (s.battle.accumulatedDamage < 1) {
-      return silent("BANKが0");
+      return silent(said(SAIKORO_TEXT("refusal", "BANKが0")));
     }
     return std::nullopt;
   }
   std::optional<Refusal> operator()(const AcceptDeath&) const {
     if (s.view != ViewState::battle || !s.pendingDeath) {
-      return silent("倒れていない");
+      return silent(said(SAIKORO_TEXT("refusal", "倒れていない")));
     }
     return std::nullopt;
   }
   std::optional<Refusal> operator()(const LeaveShop&) const {
-    return inView(ViewState::shop, "ショップ中のみ");
+    return inView(ViewState::shop, SAIKORO_TEXT("refusal", "ショップ中のみ"));
   }
   std::optional<Refusal> operator()(const Buy& buy) const {
-    if (auto refusal = inView(ViewState::shop, "ショップ中のみ")) {
+    if (auto refusal = inView(ViewState::shop, SAIKORO_TEXT("refusal", "ショップ中のみ"))) {
       return refusal;
     }
     if (!within(buy.position, s.shopOffers.size())) {
-      return silent("その商品はない");
+      return silent(said(SAIKORO_TEXT("refusal", "その商品はない")));
     }
     const int price = s.shopOffers[static_cast<std::size_t>(buy.position)].price;
     if (s.gold < price) {
-      return withLine("お金が足りない", logEntry<LogMessage::tooLittleGold>(price));
+      return withLine(said(SAIKORO_TEXT("refusal", "お金が足りない")),
+                      logEntry<LogMessage::tooLittleGold>(price));
     }
     return std::nullopt;
   }
   // The reroll's button is there in every shop: without the gold for it,
   // it answers with its line.
   std::optional<Refusal> operator()(const RerollShop&) const {
-    if (auto refusal = inView(ViewState::shop, "ショップ中のみ")) {
+    if (auto refusal = inView(ViewState::shop, SAIKORO_TEXT("refusal", "ショップ中のみ"))) {
       return refusal;
     }
     const int cost = rerollCost(s);
     if (s.gold < cost) {
-      Refusal refusal = withLine("お金が足りない", logEntry<LogMessage::rerollTooDear>(cost));
+      Refusal refusal = withLine(said(SAIKORO_TEXT("refusal", "お金が足りない")),
+                                 logEntry<LogMessage::rerollTooDear>(cost));
       refusal.offered = true;
       return refusal;
     }
     return std::nullopt;
   }
   std::optional<Refusal> operator()(const NextFromReward&) const {
-    if (auto refusal = inView(ViewState::reward, "報酬画面のみ")) {
+    if (auto refusal = inView(ViewState::reward, SAIKORO_TEXT("refusal", "報酬画面のみ"))) {
       return refusal;
     }
     if (s.pendingRewardChoices) {
-      return silent("報酬を選択してください");
+      return silent(said(SAIKORO_TEXT("refusal", "報酬を選択してください")));
     }
     return std::nullopt;
   }
   std::optional<Refusal> operator()(const SelectReward& select) const {
     if (s.view != ViewState::reward || !s.pendingRewardChoices ||
         !within(select.index, s.pendingRewardChoices->size())) {
-      return silent("その報酬はない");
+      return silent(said(SAIKORO_TEXT("refusal", "その報酬はない")));
     }
     return std::nullopt;
   }
   std::optional<Refusal> operator()(const PickEvent& pick) const {
     if (!eventOpen(s) || !within(pick.index, kEventChoices)) {
-      return silent("その選択肢はない");
+      return silent(said(SAIKORO_TEXT("refusal", "その選択肢はない")));
     }
     return std::nullopt;
   }
   std::optional<Refusal> operator()(const BossShop&) const {
-    return inView(ViewState::bossPrep, "ボス前のみ");
+    return inView(ViewState::bossPrep, SAIKORO_TEXT("refusal", "ボス前のみ"));
   }
   std::optional<Refusal> operator()(const BossHeal&) const {
-    return inView(ViewState::bossPrep, "ボス前のみ");
+    return inView(ViewState::bossPrep, SAIKORO_TEXT("refusal", "ボス前のみ"));
   }
   // The battle view's effect chips: one per effect of the battle.
   std::optional<Refusal> operator()(const ShowEffectDescription& show) const {
-    if (auto refusal = inView(ViewState::battle, "戦闘中のみ")) {
+    if (auto refusal = inView(ViewState::battle, SAIKORO_TEXT("refusal", "戦闘中のみ"))) {
       return refusal;
     }
     if (!s.battle.effects.contains(show.effect)) {
-      return silent("効果なし");
+      return silent(said(SAIKORO_TEXT("refusal", "効果なし")));
     }
     return std::nullopt;
   }
   std::optional<Refusal> operator()(const ActivateLittleExtra&) const {
-    if (auto refusal = inView(ViewState::battle, "戦闘中のみ")) {
+    if (auto refusal = inView(ViewState::battle, SAIKORO_TEXT("refusal", "戦闘中のみ"))) {
       return refusal;
     }
     if (!s.equippedSkills.contains(SkillType::littleExtra)) {
-      return silent("装備されていません");
+      return silent(said(SAIKORO_TEXT("refusal", "装備されていません")));
     }
     if (const int cooldown = s.skillCooldowns.valueOr(SkillType::littleExtra, 0); cooldown >= 1) {
-      return silent(fmt::format("クールダウン中（残り{}戦闘）", cooldown));
+      return silent(said(SAIKORO_TEXT("refusal", "クールダウン中（残り{}戦闘）"), cooldown));
     }
     return std::nullopt;
   }
   // While a death is pending only the reroll token is taken, used or not
   // an item this turn: it is the only way on.
   std::optional<Refusal> operator()(const UseItem& use) const {
-    if (auto refusal = inView(ViewState::battle, "戦闘中のみ使用可能")) {
+    if (auto refusal = inView(ViewState::battle, SAIKORO_TEXT("refusal", "戦闘中のみ使用可能"))) {
       return refusal;
     }
     if (s.inventory.valueOr(use.item, 0) <= 0) {
-      return silent("所持数が0です");
+      return silent(said(SAIKORO_TEXT("refusal", "所持数が0です")));
     }
     if (s.pendingDeath) {
       if (use.item != ItemType::rerollToken) {
-        return silent("死亡時は再振りトークンのみ使用可能");
+        return silent(said(SAIKORO_TEXT("refusal", "死亡時は再振りトークンのみ使用可能")));
       }
       return std::nullopt;
     }
     if (s.usedItemThisTurn) {
-      return withLine("このターンは既にアイテムを使用済み",
+      return withLine(said(SAIKORO_TEXT("refusal", "このターンは既にアイテムを使用済み")),
                       logEntry<LogMessage::itemAlreadyUsed>());
     }
     if (use.item == ItemType::purifier && !debuffToPurify(s)) {
-      return withLine("解除できるデバフなし", logEntry<LogMessage::nothingToPurify>());
+      return withLine(said(SAIKORO_TEXT("refusal", "解除できるデバフなし")),
+                      logEntry<LogMessage::nothingToPurify>());
     }
     return std::nullopt;
   }
   // The skill management screen, between battles.
   std::optional<Refusal> operator()(const EquipSkills& equip) const {
     if (s.view == ViewState::battle) {
-      return silent("戦闘中はスキルを付け替えられない");
+      return silent(said(SAIKORO_TEXT("refusal", "戦闘中はスキルを付け替えられない")));
     }
     if (s.view == ViewState::runEnd) {
-      return silent("RUNは終了しています");
+      return silent(said(SAIKORO_TEXT("refusal", "RUNは終了しています")));
     }
-    return silentIf(unequippable(s, equip));
+    return silentIf(unequippable(equip));
   }
 };
 
@@ -278,11 +294,12 @@ std::vector<Action> candidates(const GameState& s) {
 
 }  // namespace
 
-std::optional<std::string> withheldReason(const GameState& state, const Action& action) {
+std::optional<std::string> withheldReason(const GameState& state, const Action& action,
+                                          const TextLanguage& language) {
   if (std::holds_alternative<SetInitialSkills>(action)) {
-    return "スキルはRUN開始時に選ぶ";
+    return std::string(language.text("refusal", kSkillsAtStart));
   }
-  std::optional<Refusal> refusal = std::visit(Refused{state}, action);
+  std::optional<Refusal> refusal = std::visit(Refused{state, language}, action);
   if (!refusal || refusal->offered) {
     return std::nullopt;
   }
@@ -299,8 +316,9 @@ std::vector<Action> offeredActions(const GameState& state) {
   return offered;
 }
 
-std::optional<Refusal> refusalOf(const GameState& state, const Action& action) {
-  return std::visit(Refused{state}, action);
+std::optional<Refusal> refusalOf(const GameState& state, const Action& action,
+                                 const TextLanguage& language) {
+  return std::visit(Refused{state, language}, action);
 }
 
 GameState refused(const GameState& state, const Refusal& refusal) {

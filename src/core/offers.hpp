@@ -6,6 +6,7 @@
 
 #include "action.hpp"
 #include "models.hpp"
+#include "text_language.hpp"
 
 // What the player may do now: the one model that the screens enable their
 // controls from, the simulator's policies choose from and the property tests
@@ -18,7 +19,9 @@ namespace saikoro {
 // but for two: the skill selection's start (SetInitialSkills) is no control
 // of the run screen and is never offered here, and the shop's reroll is
 // offered even without the gold for it.
-std::optional<std::string> withheldReason(const GameState& state, const Action& action);
+// The reason is said in `language`.
+std::optional<std::string> withheldReason(const GameState& state, const Action& action,
+                                          const TextLanguage& language = sourceLanguage());
 
 inline bool isOffered(const GameState& state, const Action& action) {
   return !withheldReason(state, action);
@@ -42,7 +45,8 @@ struct Refusal {
 
 // Why the rules refuse `action` in `state`, or absent when they take it:
 // whatever the screens withhold for a reason of the game, with that reason.
-std::optional<Refusal> refusalOf(const GameState& state, const Action& action);
+std::optional<Refusal> refusalOf(const GameState& state, const Action& action,
+                                 const TextLanguage& language = sourceLanguage());
 
 // `state` after the refusal: unchanged, or with the refusal's line.
 GameState refused(const GameState& state, const Refusal& refusal);

@@ -150,21 +150,24 @@ double chanceOfOne(const GameState& state, const DicePreset& preset, const Balan
   return static_cast<double>(faces.ones()) / static_cast<double>(faces.size());
 }
 
-std::optional<std::string_view> oneCatcher(const GameState& state, const DicePreset& preset) {
+std::optional<std::string_view> oneCatcher(const GameState& state, const DicePreset& preset,
+                                           const TextLanguage& language) {
   const BattleFlags& f = state.battle;
+  const auto skill = [&](SkillType type) { return language.text("skill", skillOf(type).name); };
+  const auto item = [&](ItemType type) { return language.text("item", itemName(type)); };
   if (f.littleExtraActive) {
-    return "少しの追加";
+    return skill(SkillType::littleExtra);
   }
   if (f.safetyNetActive && !f.safetyNetConsumed) {
-    return "セーフティネット";
+    return item(ItemType::safetyNet);
   }
   if (f.limitBreakActive && !f.limitBreakConsumed) {
-    return "限界突破";
+    return item(ItemType::limitBreak);
   }
   if (state.equippedSkills.contains(SkillType::lifeInsurance) && !f.lifeInsuranceUsed) {
     const RollFaces faces(state, preset);
     if (faces.ones() < faces.size()) {
-      return "生命保険";
+      return skill(SkillType::lifeInsurance);
     }
   }
   return std::nullopt;

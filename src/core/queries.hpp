@@ -120,8 +120,9 @@ double chanceOfOne(const GameState& state, const DicePreset& preset, const Balan
 
 // What would catch a 1 on the next ROLL: an armed safety net or limit
 // break, an unused life insurance (on a die with a face other than 1) or an
-// active little extra.
-std::optional<std::string_view> oneCatcher(const GameState& state, const DicePreset& preset);
+// active little extra. Its name as `language` says it.
+std::optional<std::string_view> oneCatcher(const GameState& state, const DicePreset& preset,
+                                           const TextLanguage& language = sourceLanguage());
 
 // The chance that the next ROLL busts: the chance of a 1, or 0 while
 // something would catch it.

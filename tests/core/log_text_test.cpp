@@ -1,12 +1,11 @@
 #include "core/log_text.hpp"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "core/game_data.hpp"
+#include "marking_language.hpp"
 
 namespace saikoro {
 namespace {
@@ -57,25 +56,6 @@ TEST(LogText, SaysEachArgumentInTheGamesJapanese) {
     EXPECT_EQ(logLine(c.entry, sourceLanguage()), c.line);
   }
 }
-
-// A language that marks every text with its context, and may say one
-// message with placeholders of its own.
-class MarkingLanguage final : public TextLanguage {
- public:
-  std::map<std::string, std::string> formats;
-
-  std::string_view text(std::string_view context, std::string_view source) const override {
-    if (const auto own = formats.find(std::string(source)); own != formats.end()) {
-      return own->second;
-    }
-    auto [kept, added] =
-        m_texts.emplace(std::string(source), fmt::format("<{}:{}>", context, source));
-    return kept->second;
-  }
-
- private:
-  mutable std::map<std::string, std::string> m_texts;
-};
 
 TEST(LogText, TakesTheFormatAndTheNamesFromTheLanguage) {
   MarkingLanguage language;

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/models.hpp"
+#include "core/reward_choices.hpp"
 #include "language/qt_text_language.hpp"
 #include "ui/action_control.hpp"
 #include "ui/screens/reward_detail.hpp"
@@ -89,9 +90,9 @@ void RewardView::rebuildChoices(const GameState& state) {
   layout->addSpacing(8);
   for (std::size_t i = 0; i < choices->size(); ++i) {
     const RewardChoice& choice = (*choices)[i];
-    auto* button =
-        new TwoLineButton(ruleText("reward", choice.label), rewardDetail(state, preset(), choice),
-                          choice.type == RewardChoiceType::skill);
+    auto* button = new TwoLineButton(fromUtf8(rewardLabel(choice, shownLanguage())),
+                                     rewardDetail(state, preset(), choice),
+                                     choice.type == RewardChoiceType::skill);
     button->setObjectName(QStringLiteral("rewardChoice%1").arg(i));
     const SelectReward select{static_cast<int>(i)};
     bindAction(button, select);

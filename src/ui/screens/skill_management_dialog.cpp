@@ -80,7 +80,7 @@ void SkillManagementDialog::rebuild() {
   }
   column->addWidget(divider());
   const EquipSkills equip{SkillList(chosenSkills)};
-  if (const auto reason = withheldReason(m_state, equip)) {
+  if (const auto reason = withheldReason(m_state, equip, shownLanguage())) {
     column->addWidget(noticeBox(tr("変更不可：%1").arg(fromUtf8(*reason)), theme::Accent::orange,
                                 QStringLiteral("equipRefusal")));
   }

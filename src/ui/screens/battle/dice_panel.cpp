@@ -11,6 +11,7 @@
 #include "core/models.hpp"
 #include "core/offers.hpp"
 #include "core/queries.hpp"
+#include "language/qt_text_language.hpp"
 #include "ui/action_control.hpp"
 #include "ui/screens/battle/battle_parts.hpp"
 #include "ui/widgets/dice_anim.hpp"
@@ -36,7 +37,7 @@ QPushButton* actionButton(const QString& text, const QString& name) {
 
 QString bustChanceText(const GameState& state, const DicePreset& preset) {
   const long percent = std::lround(bustChance(state, preset, builtInBalance()) * 100);
-  if (const auto catcher = oneCatcher(state, preset)) {
+  if (const auto catcher = oneCatcher(state, preset, shownLanguage())) {
     return DicePanel::tr("💥 バースト率 %1%（%2）").arg(percent).arg(fromUtf8(*catcher));
   }
   return DicePanel::tr("💥 バースト率 %1%").arg(percent);

@@ -106,7 +106,8 @@ QWidget* ItemScreen::details(ItemType item) {
   column->addWidget(makeTextLabel(QStringLiteral("📋 ") + ruleText("item", name), 16, true));
   // The use button (or why not) comes right under the one-line name: the
   // lines below differ from item to item, and it must not move with them.
-  if (const std::optional<std::string> refusal = withheldReason(m_state, UseItem{item})) {
+  if (const std::optional<std::string> refusal =
+          withheldReason(m_state, UseItem{item}, shownLanguage())) {
     column->addWidget(noticeBox(tr("使用不可：%1").arg(fromUtf8(*refusal)), theme::Accent::orange,
                                 QStringLiteral("itemRefusal")));
   } else {

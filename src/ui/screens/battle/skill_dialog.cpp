@@ -103,7 +103,7 @@ QWidget* SkillDialog::details(SkillType skill) {
     column->addWidget(noticeBox(tr("パッシブスキル：装備中は常時発動"), theme::Accent::green,
                                 QStringLiteral("passiveNote")));
   } else if (const std::optional<std::string> refusal =
-                 withheldReason(m_state, ActivateLittleExtra{})) {
+                 withheldReason(m_state, ActivateLittleExtra{}, shownLanguage())) {
     column->addWidget(noticeBox(tr("使用不可：%1").arg(fromUtf8(*refusal)), theme::Accent::orange,
                                 QStringLiteral("skillRefusal")));
   } else {
