@@ -4,8 +4,23 @@
 #include "player_condition.hpp"
 #include "rule_math.hpp"
 
+// A ROLL, step by step: the face is drawn (or was announced), a jamming boss
+// may replace it, skills and effects act on it, and then a 1 is caught or
+// busts, while any other face goes to the bank.
 namespace saikoro {
 namespace {
+
+// What the roll has changed so far, and the face it shows.
+struct Rolling {
+  BattleFlags battle;
+  PlayerState player;
+  RunLog log;
+  int face = 0;
+
+  GameState state(const GameState& s) const {
+    return s.copyWith({.player = player, .battle = battle, .log = log});
+  }
+};
 
 std::vector<int> facesOtherThanOne(const RollFaces& faces) {
   std::vector<int> others;
@@ -18,109 +33,162 @@ std::vector<int> facesOtherThanOne(const RollFaces& faces) {
   return others;
 }
 
+// The roll is counted, and the hit points the turn starts from are kept.
+Rolling startRoll(const GameState& s) {
+  return Rolling{.battle = s.battle.copyWith(
+                     {.hpBeforeTurn = s.player.hp,
+                      .rollCountThisBattle = saturatingAdd(s.battle.rollCountThisBattle, 1)}),
+                 .player = s.player,
+                 .log = s.log};
+}
+
+// A face announced before (by foresight or the calculator) is the face
+// this roll takes, whether or not foresight still lasts.
+void drawFace(const GameEngine& engine, const GameState& s, Rolling& r) {
+  if (r.battle.foresightNext) {
+    r.face = *r.battle.foresightNext;
+    r.battle = r.battle.copyWith({.clearForesightNext = true});
+  } else {
+    r.face = engine.rollFace(RollFaces(s, engine.preset()));
+  }
+}
+
+// A jamming boss replaces the face, on every roll or on the one after its
+// trigger; the drawn or announced face is spent anyway.
+void jamFace(const BossAbility* ability, Rolling& r) {
+  if (ability == nullptr) {
+    return;
+  }
+  if (ability->jamsEveryRoll) {
+    r.face = fixedOrderFace(r.battle.boss3RollIndex);
+    r.battle = r.battle.copyWith({.boss3RollIndex = r.battle.boss3RollIndex + 1});
+    r.log.append<LogMessage::boss3FixedFace>(r.face);
+  } else if (ability->jamTrigger && r.battle.boss4NextFixed) {
+    r.face = fixedOrderFace(r.battle.boss3RollIndex);
+    r.battle =
+        r.battle.copyWith({.boss3RollIndex = r.battle.boss3RollIndex + 1, .boss4NextFixed = false});
+    r.log.append<LogMessage::boss4FixedFaceEnds>(r.face);
+  }
+}
+
+// Life insurance turns one 1 per battle into another face of the die; a
+// die of nothing but 1s leaves it unspent.
+void insureAgainstOne(const GameEngine& engine, const GameState& s, Rolling& r) {
+  if (r.face != 1 || !s.equippedSkills.contains(SkillType::lifeInsurance) ||
+      r.battle.lifeInsuranceUsed) {
+    return;
+  }
+  const std::vector<int> others = facesOtherThanOne(RollFaces(s, engine.preset()));
+  if (others.empty()) {
+    return;
+  }
+  r.face = others[static_cast<std::size_t>(engine.rng().nextInt(static_cast<int>(others.size())))];
+  r.battle = r.battle.copyWith({.lifeInsuranceUsed = true});
+  r.log.append<LogMessage::lifeInsurance>(r.face);
+}
+
+// Little extra comes before the bust test: while it is active no roll busts.
+void showFace(Rolling& r) {
+  if (r.battle.littleExtraActive) {
+    r.log.append<LogMessage::rollWithLittleExtra>(r.face, r.face + 1);
+    r.face += 1;
+  } else {
+    r.log.append<LogMessage::roll>(r.face);
+  }
+  r.battle = r.battle.copyWith({.lastRoll = r.face});
+}
+
+void foreseeNextFace(const GameEngine& engine, const GameState& s, Rolling& r) {
+  if (!hasEffect(s, EventEffectType::foresight)) {
+    return;
+  }
+  r.battle = r.battle.copyWith(
+      {.foresightNext = engine.rollForesightNext(s.copyWith({.battle = r.battle}))});
+  r.log.append<LogMessage::foresight>(*r.battle.foresightNext);
+}
+
+// Recoil costs hit points on any face but a 1, before the face reaches the
+// bank; whether that felled the player.
+bool recoilFells(const GameState& s, Rolling& r) {
+  if (!hasEffect(s, EventEffectType::recoil) || r.face == 1) {
+    return false;
+  }
+  r.player = r.player.copyWith(loweredHp(s.player.hp, kRecoilRollCost, s.player.maxHp));
+  r.log.append<LogMessage::recoilOnRoll>();
+  return r.player.hp < 1;
+}
+
+// An armed safety net, else an armed limit break, catches the 1: the turn
+// goes on. Whether one did.
+bool catchOne(Rolling& r) {
+  if (r.battle.safetyNetActive && !r.battle.safetyNetConsumed) {
+    r.battle = r.battle.copyWith({.safetyNetConsumed = true});
+    r.log.append<LogMessage::safetyNetUsed>();
+    return true;
+  }
+  if (r.battle.limitBreakActive && !r.battle.limitBreakConsumed) {
+    r.battle = r.battle.copyWith({.limitBreakConsumed = true});
+    r.log.append<LogMessage::limitBreakUsed>();
+    return true;
+  }
+  return false;
+}
+
+// A bust loses the bank, unless all-in keeps it.
+void bust(Rolling& r) {
+  if (r.battle.allInActive) {
+    r.log.append<LogMessage::allInKept>();
+  } else {
+    r.battle = r.battle.copyWith({.accumulatedDamage = 0});
+    r.log.append<LogMessage::bust>();
+  }
+}
+
+void bankFace(Rolling& r) {
+  r.battle =
+      r.battle.copyWith({.accumulatedDamage = saturatingAdd(r.battle.accumulatedDamage, r.face)});
+}
+
+// The calculator announces the face of the next roll when that roll's
+// number is a multiple of 4 or 5. An announced face is kept for that roll;
+// a face already foreseen is the one announced.
+void announceNextFace(const GameEngine& engine, const GameState& s, Rolling& r) {
+  if (!s.equippedSkills.contains(SkillType::calculator)) {
+    return;
+  }
+  const int nextRoll = saturatingAdd(r.battle.rollCountThisBattle, 1);
+  if (nextRoll % 4 != 0 && nextRoll % 5 != 0) {
+    return;
+  }
+  if (!r.battle.foresightNext) {
+    r.battle = r.battle.copyWith({.foresightNext = engine.rollFace(RollFaces(
+                                      s.copyWith({.battle = r.battle}), engine.preset()))});
+  }
+  r.log.append<LogMessage::calculator>(nextRoll, *r.battle.foresightNext);
+}
+
 }  // namespace
 
 GameState GameEngine::roll(const GameState& s) const {
-  BattleFlags f =
-      s.battle.copyWith({.hpBeforeTurn = s.player.hp,
-                         .rollCountThisBattle = saturatingAdd(s.battle.rollCountThisBattle, 1)});
-  PlayerState p = s.player;
-  RunLog log = s.log;
-  const auto withChanges = [&] { return s.copyWith({.player = p, .battle = f, .log = log}); };
-
-  // A face announced before (by foresight or the calculator) is the face
-  // this roll takes, whether or not foresight still lasts.
-  int face = 0;
-  if (f.foresightNext) {
-    face = *f.foresightNext;
-    f = f.copyWith({.clearForesightNext = true});
-  } else {
-    face = rollFace(RollFaces(s, m_preset));
+  Rolling r = startRoll(s);
+  drawFace(*this, s, r);
+  jamFace(balance().bossAbilityOf(s.enemy.id), r);
+  insureAgainstOne(*this, s, r);
+  showFace(r);
+  foreseeNextFace(*this, s, r);
+  if (recoilFells(s, r)) {
+    return playerDown(r.state(s), logEntry<LogMessage::fellToRecoil>());
   }
-
-  // A jamming boss replaces the face; the draw or foresight face is spent
-  // anyway.
-  const BossAbility* ability = balance().bossAbilityOf(s.enemy.id);
-  if (ability != nullptr && ability->jamsEveryRoll) {
-    face = fixedOrderFace(f.boss3RollIndex);
-    f = f.copyWith({.boss3RollIndex = f.boss3RollIndex + 1});
-    log.append<LogMessage::boss3FixedFace>(face);
-  } else if (ability != nullptr && ability->jamTrigger && f.boss4NextFixed) {
-    face = fixedOrderFace(f.boss3RollIndex);
-    f = f.copyWith({.boss3RollIndex = f.boss3RollIndex + 1, .boss4NextFixed = false});
-    log.append<LogMessage::boss4FixedFaceEnds>(face);
-  }
-
-  // Life insurance turns one 1 per battle into another face of the die; a
-  // die of nothing but 1s leaves it unspent.
-  if (face == 1 && s.equippedSkills.contains(SkillType::lifeInsurance) && !f.lifeInsuranceUsed) {
-    const std::vector<int> others = facesOtherThanOne(RollFaces(s, m_preset));
-    if (!others.empty()) {
-      face = others[static_cast<std::size_t>(rng().nextInt(static_cast<int>(others.size())))];
-      f = f.copyWith({.lifeInsuranceUsed = true});
-      log.append<LogMessage::lifeInsurance>(face);
+  if (r.face == 1) {
+    if (catchOne(r)) {
+      return r.state(s);
     }
+    bust(r);
+    return enemyTurn(r.state(s), logEntry<LogMessage::enemyTurnAfterBust>());
   }
-
-  // Little extra comes before the bust test: while it is active no roll busts.
-  if (f.littleExtraActive) {
-    log.append<LogMessage::rollWithLittleExtra>(face, face + 1);
-    face += 1;
-  } else {
-    log.append<LogMessage::roll>(face);
-  }
-  f = f.copyWith({.lastRoll = face});
-
-  if (hasEffect(s, EventEffectType::foresight)) {
-    f = f.copyWith({.foresightNext = rollForesightNext(s.copyWith({.battle = f}))});
-    log.append<LogMessage::foresight>(*f.foresightNext);
-  }
-
-  // Recoil can kill before the face reaches the bank.
-  if (hasEffect(s, EventEffectType::recoil) && face != 1) {
-    p = p.copyWith(loweredHp(s.player.hp, kRecoilRollCost, s.player.maxHp));
-    log.append<LogMessage::recoilOnRoll>();
-    if (p.hp < 1) {
-      return playerDown(withChanges(), logEntry<LogMessage::fellToRecoil>());
-    }
-  }
-
-  if (face == 1) {
-    if (f.safetyNetActive && !f.safetyNetConsumed) {
-      f = f.copyWith({.safetyNetConsumed = true});
-      log.append<LogMessage::safetyNetUsed>();
-      return withChanges();
-    }
-    if (f.limitBreakActive && !f.limitBreakConsumed) {
-      f = f.copyWith({.limitBreakConsumed = true});
-      log.append<LogMessage::limitBreakUsed>();
-      return withChanges();
-    }
-    if (f.allInActive) {
-      log.append<LogMessage::allInKept>();
-    } else {
-      f = f.copyWith({.accumulatedDamage = 0});
-      log.append<LogMessage::bust>();
-    }
-    return enemyTurn(withChanges(), logEntry<LogMessage::enemyTurnAfterBust>());
-  }
-
-  f = f.copyWith({.accumulatedDamage = saturatingAdd(f.accumulatedDamage, face)});
-
-  // The calculator announces the face of the next roll when that roll's
-  // number is a multiple of 4 or 5. An announced face is kept for that roll;
-  // a face already foreseen is the one announced.
-  if (s.equippedSkills.contains(SkillType::calculator)) {
-    const int nextRoll = saturatingAdd(f.rollCountThisBattle, 1);
-    if (nextRoll % 4 == 0 || nextRoll % 5 == 0) {
-      if (!f.foresightNext) {
-        f = f.copyWith({.foresightNext = rollFace(RollFaces(s.copyWith({.battle = f}), m_preset))});
-      }
-      log.append<LogMessage::calculator>(nextRoll, *f.foresightNext);
-    }
-  }
-
-  return withChanges();
+  bankFace(r);
+  announceNextFace(*this, s, r);
+  return r.state(s);
 }
 
 }  // namespace saikoro

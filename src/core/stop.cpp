@@ -100,6 +100,100 @@ GameState victory(const GameEngine& engine, const GameState& s) {
                      .pendingRewardChoices = choices});
 }
 
+// What the STOP has changed so far.
+struct Stopping {
+  BattleFlags battle;
+  PlayerState player;
+  RunLog log;
+
+  GameState state(const GameState& s) const {
+    return s.copyWith({.player = player, .battle = battle, .log = log});
+  }
+};
+
+// Recoil costs hit points before the bank is dealt; whether that felled the
+// player.
+bool payRecoil(const GameState& s, Stopping& r) {
+  if (!hasEffect(s, EventEffectType::recoil)) {
+    return false;
+  }
+  r.player = r.player.copyWith(loweredHp(s.player.hp, kRecoilStopCost, s.player.maxHp));
+  r.log.append<LogMessage::recoilOnStop>();
+  return recoilDownsOnStop(s);
+}
+
+void raiseSafety(const GameState& s, Stopping& r) {
+  if (safetyTriggersOnStop(s)) {
+    r.battle = r.battle.copyWith({.safetySkillActive = true});
+    r.log.append<LogMessage::safetySkill>();
+  }
+}
+
+void logGuard(const DamageGuard& guard, const StopHit& hit, Stopping& r) {
+  if (hit.firstHitGuardedTo) {
+    r.battle = r.battle.copyWith({.boss1FirstHitTaken = true});
+    r.log.append<LogMessage::boss1FirstHit>(roundHalfAwayFromZero((1 - guard.firstHitShare) * 100),
+                                            *hit.firstHitGuardedTo);
+  }
+  if (hit.guardTookAll) {
+    r.log.append<LogMessage::boss1Nullified>(guard.threshold);
+  }
+}
+
+// On a STOP after every so many rolls of the battle, the trigger may jam
+// the next roll's face.
+void pullTrigger(const GameEngine& engine, const JamTrigger& trigger, Stopping& r) {
+  const int rolls = r.battle.rollCountThisBattle;
+  if (rolls <= 0 || rolls % trigger.every != 0) {
+    return;
+  }
+  if (engine.rng().nextDouble() >= trigger.chance) {
+    r.log.append<LogMessage::boss4NotTriggered>(rolls, trigger.every);
+    return;
+  }
+  r.battle = r.battle.copyWith({.boss3RollIndex = 0, .boss4NextFixed = true});
+  r.log.append<LogMessage::boss4Triggered>(rolls, trigger.every,
+                                           roundHalfAwayFromZero(trigger.chance * 100));
+}
+
+// The boss answers the STOP by its ability's row: a guard tells what it
+// took, an evading boss may dodge the whole hit, a trigger may jam the next
+// roll. The damage that lands.
+int bossAnswersStop(const GameEngine& engine, const GameState& s, const StopHit& hit, Stopping& r) {
+  const BossAbility* ability = engine.balance().bossAbilityOf(s.enemy.id);
+  if (ability == nullptr) {
+    return hit.dealt;
+  }
+  if (ability->guard) {
+    logGuard(*ability->guard, hit, r);
+  }
+  if (const std::optional<double> evasion = stopEvasionChance(s, engine.balance())) {
+    if (engine.rng().nextDouble() < *evasion) {
+      r.log.append<LogMessage::boss2Evaded>(roundHalfAwayFromZero(*evasion * 100));
+      return 0;
+    }
+  } else if (ability->jamTrigger) {
+    pullTrigger(engine, *ability->jamTrigger, r);
+  }
+  return hit.dealt;
+}
+
+EnemyState dealToEnemy(const GameState& s, int dealt, Stopping& r) {
+  const EnemyState enemy = s.enemy.copyWith(loweredHp(s.enemy.hp, dealt, s.enemy.maxHp));
+  r.log.append<LogMessage::stopDamage>(r.battle.accumulatedDamage, dealt);
+  r.log.append<LogMessage::enemyHp>(s.enemy.hp, enemy.hp);
+  return enemy;
+}
+
+// The bank is spent, and with it the boosts that last one turn.
+void spendTurnBoosts(Stopping& r) {
+  r.battle = r.battle.copyWith({.accumulatedDamage = 0,
+                                .doublerActive = false,
+                                .limitBreakActive = false,
+                                .limitBreakConsumed = false,
+                                .clearLastRoll = true});
+}
+
 }  // namespace
 
 ItemType GameEngine::randomItemType() const {
@@ -108,65 +202,20 @@ ItemType GameEngine::randomItemType() const {
 }
 
 GameState GameEngine::stop(const GameState& s) const {
-  BattleFlags f = s.battle;
-  PlayerState p = s.player;
-  RunLog log = s.log;
-
-  // Recoil can kill before the bank is dealt.
-  if (hasEffect(s, EventEffectType::recoil)) {
-    p = p.copyWith(loweredHp(s.player.hp, kRecoilStopCost, s.player.maxHp));
-    log.append<LogMessage::recoilOnStop>();
-    if (recoilDownsOnStop(s)) {
-      return playerDown(s.copyWith({.player = p, .battle = f, .log = log}),
-                        logEntry<LogMessage::fellToRecoil>());
-    }
+  Stopping r{.battle = s.battle, .player = s.player, .log = s.log};
+  if (payRecoil(s, r)) {
+    return playerDown(r.state(s), logEntry<LogMessage::fellToRecoil>());
   }
-
-  if (safetyTriggersOnStop(s)) {
-    f = f.copyWith({.safetySkillActive = true});
-    log.append<LogMessage::safetySkill>();
-  }
-
+  raiseSafety(s, r);
   const StopHit hit = stopHit(s, balance());
-  int dealt = hit.dealt;
   if (hit.lastStand) {
-    log.append<LogMessage::lastStand>();
+    r.log.append<LogMessage::lastStand>();
   }
-  const BossAbility* ability = balance().bossAbilityOf(s.enemy.id);
-  if (hit.firstHitGuardedTo) {
-    f = f.copyWith({.boss1FirstHitTaken = true});
-    log.append<LogMessage::boss1FirstHit>(
-        roundHalfAwayFromZero((1 - ability->guard->firstHitShare) * 100), *hit.firstHitGuardedTo);
-  }
-  if (hit.guardTookAll) {
-    log.append<LogMessage::boss1Nullified>(ability->guard->threshold);
-  }
-  if (const std::optional<double> evasion = stopEvasionChance(s, balance())) {
-    if (rng().nextDouble() < *evasion) {
-      log.append<LogMessage::boss2Evaded>(roundHalfAwayFromZero(*evasion * 100));
-      dealt = 0;
-    }
-  } else if (ability != nullptr && ability->jamTrigger && f.rollCountThisBattle > 0 &&
-             f.rollCountThisBattle % ability->jamTrigger->every == 0) {
-    const JamTrigger& trigger = *ability->jamTrigger;
-    if (rng().nextDouble() >= trigger.chance) {
-      log.append<LogMessage::boss4NotTriggered>(f.rollCountThisBattle, trigger.every);
-    } else {
-      f = f.copyWith({.boss3RollIndex = 0, .boss4NextFixed = true});
-      log.append<LogMessage::boss4Triggered>(f.rollCountThisBattle, trigger.every,
-                                             roundHalfAwayFromZero(trigger.chance * 100));
-    }
-  }
-
-  const EnemyState enemy = s.enemy.copyWith(loweredHp(s.enemy.hp, dealt, s.enemy.maxHp));
-  log.append<LogMessage::stopDamage>(f.accumulatedDamage, dealt);
-  log.append<LogMessage::enemyHp>(s.enemy.hp, enemy.hp);
-  f = f.copyWith({.accumulatedDamage = 0,
-                  .doublerActive = false,
-                  .limitBreakActive = false,
-                  .limitBreakConsumed = false,
-                  .clearLastRoll = true});
-  const GameState dealtState = s.copyWith({.player = p, .enemy = enemy, .battle = f, .log = log});
+  const int dealt = bossAnswersStop(*this, s, hit, r);
+  const EnemyState enemy = dealToEnemy(s, dealt, r);
+  spendTurnBoosts(r);
+  const GameState dealtState =
+      s.copyWith({.player = r.player, .enemy = enemy, .battle = r.battle, .log = r.log});
   if (enemy.hp > 0) {
     return enemyTurn(dealtState, logEntry<LogMessage::enemyTurnAfterStop>());
   }
