@@ -69,17 +69,23 @@ class KeyTableTest : public QObject {
   // The targets of the layer's controls that `key` clicked, one entry per
   // click; a clicked control that carries nothing counts as "(nothing)".
   QStringList clickedBy(Qt::Key key) {
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
-    const QList<QAbstractButton*> controls = layer()->findChildren<QAbstractButton*>();
-    for (QAbstractButton* control : controls) {
-      spies.push_back(std::make_unique<QSignalSpy>(control, &QAbstractButton::clicked));
+    // What each control carries is read before the key: a press may delete
+    // the controls it replaces.
+    struct Watched {
+      QString target;
+      std::unique_ptr<QSignalSpy> clicks;
+    };
+    std::vector<Watched> watched;
+    for (QAbstractButton* control : layer()->findChildren<QAbstractButton*>()) {
+      const std::optional<ControlTarget> target = boundTarget(control);
+      watched.push_back({target ? describe(*target) : QStringLiteral("(nothing)"),
+                         std::make_unique<QSignalSpy>(control, &QAbstractButton::clicked)});
     }
-    QStringList clicked;
     QTest::keyClick(app().window.get(), key);
-    for (std::size_t i = 0; i < spies.size(); ++i) {
-      for (int n = 0; n < spies[i]->count(); ++n) {
-        const std::optional<ControlTarget> target = boundTarget(controls[static_cast<int>(i)]);
-        clicked << (target ? describe(*target) : QStringLiteral("(nothing)"));
+    QStringList clicked;
+    for (const Watched& control : watched) {
+      for (int n = 0; n < control.clicks->count(); ++n) {
+        clicked << control.target;
       }
     }
     return clicked;
