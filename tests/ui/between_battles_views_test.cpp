@@ -180,6 +180,33 @@ class BetweenBattlesViewsTest : public QObject {
     QVERIFY(!skip->findChild<EmojiLabel*>()->font().bold());
   }
 
+  // At the smallest window the log gives way: every choice keeps the height
+  // its lines need.
+  void aShortWindowSqueezesTheLogAndNotTheChoices_data() {
+    QTest::addColumn<ViewState>("view");
+    QTest::addColumn<QStringList>("choices");
+    QTest::newRow("reward") << ViewState::reward
+                            << QStringList{"rewardChoice0", "rewardChoice1", "rewardChoice2"};
+    QTest::newRow("run end") << ViewState::runEnd
+                             << QStringList{"retryButton", "presetSelectionButton"};
+  }
+
+  void aShortWindowSqueezesTheLogAndNotTheChoices() {
+    QFETCH(ViewState, view);
+    QFETCH(QStringList, choices);
+    app().publish({.view = view,
+                   .outcome = RunOutcome::lose,
+                   .pendingRewardChoices =
+                       RewardChoices{skillChoice(SkillType::calculator),
+                                     skillChoice(SkillType::lastStand), skipRewardChoice}});
+    app().window->resize(400, 600);
+    app().settle();
+    for (const QString& name : choices) {
+      QWidget* choice = control(name);
+      QVERIFY2(choice->height() >= choice->sizeHint().height(), qPrintable(name));
+    }
+  }
+
   void withoutPendingChoicesOnlyTheWayOnIsOffered() {
     showReward(5, std::nullopt);
     QVERIFY(!app().shown(QStringLiteral("rewardChoice0")));

@@ -16,7 +16,12 @@ QWidget* makeHeadedLog(const QString& heading, LogView* log) {
   auto* column = new QVBoxLayout(area);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
-  column->addWidget(makeTextLabel(heading, 14, true));
+  // A heading of one line: were it to wrap, the area would measure its
+  // height by its width, whole log included, and a short window would
+  // squeeze the choices above it instead of the log.
+  EmojiLabel* title = makeTextLabel(heading, 14, true);
+  title->setWordWrap(false);
+  column->addWidget(title);
   column->addWidget(new Panel(log), 1);
   return area;
 }
