@@ -596,6 +596,106 @@
         <source>不整合付与（発動回数+1）</source>
         <translation>Inconsistency: three extra 1s</translation>
     </message>
+    <message>
+        <source>ひび割れた祭壇</source>
+        <translation>The Cracked Altar</translation>
+    </message>
+    <message>
+        <source>薄暗い空間に、古い祭壇が鎮座している。サイコロの目のような模様が、鈍く光っている。</source>
+        <translation>An old altar sits in the gloom. Patterns like the pips of a die glow dully on it.</translation>
+    </message>
+    <message>
+        <source>力を引き出す</source>
+        <translation>Draw out its power</translation>
+    </message>
+    <message>
+        <source>慎重に祈る</source>
+        <translation>Pray with care</translation>
+    </message>
+    <message>
+        <source>破壊する</source>
+        <translation>Smash it</translation>
+    </message>
+    <message>
+        <source>歪んだ占い師</source>
+        <translation>The Warped Fortune-Teller</translation>
+    </message>
+    <message>
+        <source>ローブをまとった人物が、あなたのサイコロをじっと見つめる。「未来は…代償次第だ」</source>
+        <translation>A robed figure stares hard at your die. &quot;The future… depends on the price.&quot;</translation>
+    </message>
+    <message>
+        <source>未来を覗く</source>
+        <translation>Peek at the future</translation>
+    </message>
+    <message>
+        <source>安全な助言を求める</source>
+        <translation>Ask for safe advice</translation>
+    </message>
+    <message>
+        <source>無視して立ち去る</source>
+        <translation>Ignore them and leave</translation>
+    </message>
+    <message>
+        <source>血の契約書</source>
+        <translation>The Blood Contract</translation>
+    </message>
+    <message>
+        <source>机の上に置かれた一枚の契約書。赤い文字で、条件が書かれている。</source>
+        <translation>A single contract lies on the desk. Its terms are written in red.</translation>
+    </message>
+    <message>
+        <source>署名する</source>
+        <translation>Sign it</translation>
+    </message>
+    <message>
+        <source>条件を緩める</source>
+        <translation>Soften the terms</translation>
+    </message>
+    <message>
+        <source>破り捨てる</source>
+        <translation>Tear it up</translation>
+    </message>
+    <message>
+        <source>放棄された工房</source>
+        <translation>The Abandoned Workshop</translation>
+    </message>
+    <message>
+        <source>壊れた装置と、使えそうな部品が散らばっている。</source>
+        <translation>Broken machines lie about, among parts that look usable.</translation>
+    </message>
+    <message>
+        <source>装甲を組み直す</source>
+        <translation>Rebuild the armor</translation>
+    </message>
+    <message>
+        <source>使える部品だけ持ち去る</source>
+        <translation>Take only the useful parts</translation>
+    </message>
+    <message>
+        <source>無理に動かす</source>
+        <translation>Force it to run</translation>
+    </message>
+    <message>
+        <source>静かな泉</source>
+        <translation>The Quiet Spring</translation>
+    </message>
+    <message>
+        <source>澄んだ水が静かに湧き出ている。触れれば、何かが変わそうだ。</source>
+        <translation>Clear water wells up quietly. Touch it, and something may change.</translation>
+    </message>
+    <message>
+        <source>水を飲む</source>
+        <translation>Drink the water</translation>
+    </message>
+    <message>
+        <source>サイコロを浸す</source>
+        <translation>Dip your die</translation>
+    </message>
+    <message>
+        <source>水を汲んで売る</source>
+        <translation>Bottle it and sell it</translation>
+    </message>
 </context>
 <context>
     <name>item</name>

@@ -15,10 +15,12 @@
 #include "app/record/run_record.hpp"
 #include "core/log_text.hpp"
 #include "game_window_fixture.hpp"
+#include "language/game_language.hpp"
 #include "save_dialog_answer.hpp"
 #include "test_files.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/list_tile.hpp"
+#include "ui/widgets/run_log_model.hpp"
 
 namespace saikoro {
 
@@ -77,6 +79,12 @@ class RunSavesTest : public QObject {
     }));
   }
 
+  // The run log's oldest line on screen.
+  QString firstLogLine() {
+    const auto* log = app().window->findChild<RunLogModel*>();
+    return log == nullptr ? QStringLiteral("(no log)") : log->line(log->rowCount() - 1);
+  }
+
   bool continueShown() { return app().shown(QStringLiteral("continueRow")) != nullptr; }
 
  private slots:
@@ -89,6 +97,7 @@ class RunSavesTest : public QObject {
     m_saves.reset();
     m_app.reset();
     m_folder.reset();
+    useLanguage(GameLanguage::japanese);
   }
 
   void everyActionIsSavedAndTheNextLaunchContinuesExactlyThere() {
@@ -111,6 +120,30 @@ class RunSavesTest : public QObject {
     QVERIFY(linesOf(after) == linesOf(before));
     QVERIFY(after == before);
     QVERIFY(app().shown(QStringLiteral("rollButton")));
+  }
+
+  // The save holds the run's actions, not its texts: a run played in
+  // English continues in Japanese, and tells its log in Japanese.
+  void aRunSavedInOneLanguageContinuesInTheOther() {
+    useLanguage(GameLanguage::english);
+    QVERIFY(!launch());
+    QVERIFY(app().startRun(0, 0));
+    roll();
+    roll();
+    const std::optional<RunRecord> saved = savedRecord();
+    QVERIFY(saved);
+    const GameState before = app().state();
+    const QString englishLine = firstLogLine();
+    QVERIFY2(englishLine.contains(QStringLiteral("RUN START")), qPrintable(englishLine));
+
+    useLanguage(GameLanguage::japanese);
+    QVERIFY(!launch());
+    app().press(QStringLiteral("continueRow"));
+    QVERIFY(app().state() == before);
+    QVERIFY(savedRecord() == saved);
+    const QString japaneseLine = app().window->findChild<RunLogModel*>()->line(0);
+    QCOMPARE(japaneseLine, QStringLiteral("• ") + fromUtf8(linesOf(before).back()));
+    QVERIFY(japaneseLine != englishLine);
   }
 
   void aFinishedRunLeavesNoSave() {
