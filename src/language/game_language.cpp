@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "language/qt_text_language.hpp"
+
 namespace saikoro {
 
 namespace {
@@ -60,6 +62,15 @@ void useLanguage(GameLanguage language) {
     useCatalogue(QStringLiteral(":/i18n/saikoro_en.qm"));
   }
   inUse() = language;
+}
+
+const TextLanguage* languageNamed(std::string_view code) {
+  const std::optional<GameLanguage> language = enumFromString<GameLanguage>(code);
+  if (!language) {
+    return nullptr;
+  }
+  useLanguage(*language);
+  return &shownLanguage();
 }
 
 bool useCatalogue(const QString& path) {

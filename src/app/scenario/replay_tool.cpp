@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::string_view kProgram = "saikoro-replay";
 
-constexpr std::string_view kHelpIntro = R"(Usage: saikoro-replay [--json] SCRIPT
+constexpr std::string_view kHelpIntro = R"(Usage: saikoro-replay [--json] [--lang CODE] SCRIPT
        saikoro-replay --verify RECORD
 Runs a Saikoro scenario script through the game's controller and prints the
 run log, one line per entry, oldest first. SCRIPT "-" reads standard input.
@@ -37,6 +37,9 @@ with the run's own seed; a record the rules refuse stops with exit status 1.
   --json   print the final state instead: field names as in GameState,
            enumeration values by name, absent values as null, maps as
            objects in their own order (die boosts keyed by face position)
+  --lang CODE
+           print the log in that language: ja (the game's own Japanese,
+           the default) or en (English)
   --verify check that a run record proves its result: its skills offered
            are those of its seed, its actions are all taken by the rules and
            end in the state its check gives. Prints one line ("verified: won
@@ -157,12 +160,18 @@ bool written(std::ostream& out, std::ostream& err, Print print) {
   return false;
 }
 
-void printResult(const GameState& state, bool json, std::ostream& out) {
-  if (json) {
+// What the command line asks to print, and in which language.
+struct Output {
+  bool json = false;
+  const TextLanguage* language = &sourceLanguage();
+};
+
+void printResult(const GameState& state, const Output& output, std::ostream& out) {
+  if (output.json) {
     out << writeJson(toJson(state), 2) << '\n';
     return;
   }
-  for (const std::string& line : logLines(state.log, sourceLanguage())) {
+  for (const std::string& line : logLines(state.log, *output.language)) {
     out << line << '\n';
   }
 }
@@ -203,8 +212,8 @@ int verifyRecord(std::string_view text, std::string_view shownPath, std::ostream
 
 // A run record (a saved run, or one a player sent) is rebuilt as the game
 // resumes it, so a record that plays here plays the same in the game.
-int replayRecord(std::string_view text, std::string_view shownPath, bool json, std::ostream& out,
-                 std::ostream& err) {
+int replayRecord(std::string_view text, std::string_view shownPath, const Output& output,
+                 std::ostream& out, std::ostream& err) {
   StateContainer container;
   try {
     container.resume(readRunRecord(text));
@@ -212,36 +221,48 @@ int replayRecord(std::string_view text, std::string_view shownPath, bool json, s
     err << fmt::format("{}: {}\n", shownPath, e.what());
     return 1;
   }
-  return written(out, err, [&] { printResult(container.game().state(), json, out); }) ? 0 : 2;
+  return written(out, err, [&] { printResult(container.game().state(), output, out); }) ? 0 : 2;
 }
 
 }  // namespace
 
 int runReplayTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                  std::ostream& err) {
-  bool json = false;
+                  std::ostream& err, const LanguageByCode& languages) {
+  Output output;
   bool verify = false;
   std::optional<std::string> scriptPath;
-  for (const std::string& arg : args) {
-    if (arg == "--help" || arg == "-h") {
+  for (auto arg = args.begin(); arg != args.end(); ++arg) {
+    if (*arg == "--help" || *arg == "-h") {
       return written(out, err, [&] { printHelp(out); }) ? 0 : 2;
     }
-    if (arg == "--json") {
-      json = true;
-    } else if (arg == "--verify") {
+    if (*arg == "--json") {
+      output.json = true;
+    } else if (*arg == "--lang") {
+      if (++arg == args.end()) {
+        err << fmt::format("{}: --lang needs a language: ja or en (see --help)\n", kProgram);
+        return 2;
+      }
+      output.language = *arg == "ja" ? &sourceLanguage() : languages ? languages(*arg) : nullptr;
+      if (output.language == nullptr) {
+        err << fmt::format("{}: unknown language \"{}\" (ja or en, see --help)\n", kProgram,
+                           shownText(*arg));
+        return 2;
+      }
+    } else if (*arg == "--verify") {
       verify = true;
-    } else if (arg.starts_with("--") || (arg.starts_with('-') && arg != "-") || scriptPath) {
-      err << fmt::format("{}: unexpected argument \"{}\" (see --help)\n", kProgram, shownText(arg));
+    } else if (arg->starts_with("--") || (arg->starts_with('-') && *arg != "-") || scriptPath) {
+      err << fmt::format("{}: unexpected argument \"{}\" (see --help)\n", kProgram,
+                         shownText(*arg));
       return 2;
     } else {
-      scriptPath = arg;
+      scriptPath = *arg;
     }
   }
   if (!scriptPath) {
     err << fmt::format("{}: no script given (see --help)\n", kProgram);
     return 2;
   }
-  if (verify && json) {
+  if (verify && output.json) {
     err << fmt::format("{}: --verify prints no state: leave out --json (see --help)\n", kProgram);
     return 2;
   }
@@ -256,7 +277,7 @@ int runReplayTool(const std::vector<std::string>& args, std::istream& in, std::o
     return verifyRecord(*script.text, shownPath, out, err);
   }
   if (looksLikeRunRecord(*script.text)) {
-    return replayRecord(*script.text, shownPath, json, out, err);
+    return replayRecord(*script.text, shownPath, output, out, err);
   }
   ScenarioRunner runner;
   try {
@@ -264,13 +285,13 @@ int runReplayTool(const std::vector<std::string>& args, std::istream& in, std::o
   } catch (const ScenarioError& e) {
     const bool printed = written(out, err, [&] {
       if (runner.hasRun()) {
-        printResult(runner.state(), json, out);
+        printResult(runner.state(), output, out);
       }
     });
     err << fmt::format("{}: {}\n", shownPath, e.what());
     return printed ? 1 : 2;
   }
-  return written(out, err, [&] { printResult(runner.state(), json, out); }) ? 0 : 2;
+  return written(out, err, [&] { printResult(runner.state(), output, out); }) ? 0 : 2;
 }
 
 }  // namespace saikoro
