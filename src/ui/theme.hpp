@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QApplication;
@@ -17,13 +18,14 @@ enum class Look { standard, highContrast };
 // A colour of the theme, named by its use. It is worked out again each time
 // it is shown, so that what keeps one (a fill, a border, a text colour)
 // shows the look in force: a change of look repaints it without building
-// it again. It converts to the QColor it is in the look in force now.
+// it again. It converts (implicitly, wherever a QColor is painted) to the
+// QColor it is in the look in force now.
 class Colour {
  public:
   explicit Colour(std::function<QColor()> pick) : m_pick(std::move(pick)) {}
 
   QColor now() const { return m_pick(); }
-  operator QColor() const { return m_pick(); }  // NOLINT: a colour is used as one
+  operator QColor() const { return m_pick(); }
 
  private:
   std::function<QColor()> m_pick;
