@@ -58,8 +58,12 @@ int fixedOrderFace(int index) {
   return kFixedOrder[static_cast<std::size_t>(index) % kFixedOrder.size()];
 }
 
+const BossAbility* bossAbility(const EnemyState& enemy, const Balance& balance) {
+  return enemy.isBoss ? balance.bossAbilityOf(enemy.id) : nullptr;
+}
+
 std::optional<int> fixedNextFace(const GameState& state, const Balance& balance) {
-  const BossAbility* ability = balance.bossAbilityOf(state.enemy.id);
+  const BossAbility* ability = bossAbility(state.enemy, balance);
   if (ability == nullptr) {
     return std::nullopt;
   }
@@ -84,7 +88,7 @@ StopHit stopHit(const GameState& state, const Balance& balance) {
     damage *= kLastStandDamage;
   }
   hit.dealt = roundHalfAwayFromZero(damage);
-  const BossAbility* ability = balance.bossAbilityOf(state.enemy.id);
+  const BossAbility* ability = bossAbility(state.enemy, balance);
   if (ability != nullptr && ability->guard) {
     const DamageGuard& guard = *ability->guard;
     if (!f.boss1FirstHitTaken) {
@@ -104,7 +108,7 @@ bool stopDefeatsEnemy(const GameState& state, const Balance& balance) {
 }
 
 std::optional<double> stopEvasionChance(const GameState& state, const Balance& balance) {
-  const BossAbility* ability = balance.bossAbilityOf(state.enemy.id);
+  const BossAbility* ability = bossAbility(state.enemy, balance);
   if (ability == nullptr || !ability->evasion) {
     return std::nullopt;
   }

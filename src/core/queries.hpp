@@ -69,6 +69,10 @@ class RollFaces {
   std::size_t m_addedOnes;
 };
 
+// The ability of the boss `enemy` is, by its row in `balance`; none for any
+// other enemy (only bosses have one, and most fights are with others).
+const BossAbility* bossAbility(const EnemyState& enemy, const Balance& balance);
+
 // The face the next roll is forced to by a boss that jams every roll (or
 // one whose trigger went off), by its ability in `balance`, or absent.
 std::optional<int> fixedNextFace(const GameState& state, const Balance& balance);

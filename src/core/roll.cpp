@@ -172,7 +172,7 @@ void announceNextFace(const GameEngine& engine, const GameState& s, Rolling& r) 
 GameState GameEngine::roll(const GameState& s) const {
   Rolling r = startRoll(s);
   drawFace(*this, s, r);
-  jamFace(balance().bossAbilityOf(s.enemy.id), r);
+  jamFace(bossAbility(s.enemy, balance()), r);
   insureAgainstOne(*this, s, r);
   showFace(r);
   foreseeNextFace(*this, s, r);

@@ -160,7 +160,7 @@ void pullTrigger(const GameEngine& engine, const JamTrigger& trigger, Stopping& 
 // took, an evading boss may dodge the whole hit, a trigger may jam the next
 // roll. The damage that lands.
 int bossAnswersStop(const GameEngine& engine, const GameState& s, const StopHit& hit, Stopping& r) {
-  const BossAbility* ability = engine.balance().bossAbilityOf(s.enemy.id);
+  const BossAbility* ability = bossAbility(s.enemy, engine.balance());
   if (ability == nullptr) {
     return hit.dealt;
   }
