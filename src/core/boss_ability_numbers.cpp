@@ -17,7 +17,7 @@ int percent(double share) {
 
 template <typename... Args>
 std::string line(const TextLanguage& language, std::string_view source, const Args&... args) {
-  return fmt::format(fmt::runtime(language.text(kContext, source)), args...);
+  return saidIn(language, kContext, source, args...);
 }
 
 }  // namespace

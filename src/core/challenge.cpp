@@ -59,23 +59,21 @@ ChallengeRules challengeRules(int level, const ChallengeSteps& steps) {
 }
 
 std::string challengeStepText(const ChallengeStep& step, const TextLanguage& language) {
-  return fmt::format(fmt::runtime(language.text(kContext, stepSource(step.change))), step.amount);
+  return saidIn(language, kContext, stepSource(step.change), step.amount);
 }
 
 std::optional<std::string> lockedLevelRefusal(int level, int highestOpen,
                                               const TextLanguage& language) {
   if (level < 0 || level > kMaxChallengeLevel) {
-    return fmt::format(
-        fmt::runtime(language.text(kContext, SAIKORO_TEXT("challenge", "挑戦レベルは0〜{}"))),
-        kMaxChallengeLevel);
+    return saidIn(language, kContext, SAIKORO_TEXT("challenge", "挑戦レベルは0〜{}"),
+                  kMaxChallengeLevel);
   }
   if (level <= std::max(highestOpen, 0)) {
     return std::nullopt;
   }
-  return fmt::format(
-      fmt::runtime(language.text(
-          kContext, SAIKORO_TEXT("challenge", "挑戦レベル{0}は未解放：レベル{1}で勝利すると解放"))),
-      level, level - 1);
+  return saidIn(language, kContext,
+                SAIKORO_TEXT("challenge", "挑戦レベル{0}は未解放：レベル{1}で勝利すると解放"),
+                level, level - 1);
 }
 
 }  // namespace saikoro

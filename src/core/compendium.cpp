@@ -18,7 +18,7 @@ constexpr std::string_view kContext = "compendium";
 
 template <typename... Args>
 std::string said(const TextLanguage& language, std::string_view source, const Args&... args) {
-  return fmt::format(fmt::runtime(language.text(kContext, source)), args...);
+  return saidIn(language, kContext, source, args...);
 }
 
 std::vector<CompendiumEntry> makeEntries() {

@@ -11,9 +11,9 @@ std::string written(std::string_view text, const EventEffects& effects,
                     const TextLanguage& language) {
   const std::string_view item =
       effects.item ? language.text("item", itemName(*effects.item)) : std::string_view();
-  return fmt::format(fmt::runtime(language.text("event", text)), fmt::arg("gold", effects.gold),
-                     fmt::arg("item", item), fmt::arg("heal", effects.heal),
-                     fmt::arg("hpCost", effects.hpCost), fmt::arg("maxHpCost", effects.maxHpCost));
+  return saidIn(language, "event", text, fmt::arg("gold", effects.gold), fmt::arg("item", item),
+                fmt::arg("heal", effects.heal), fmt::arg("hpCost", effects.hpCost),
+                fmt::arg("maxHpCost", effects.maxHpCost));
 }
 
 }  // namespace

@@ -36,12 +36,7 @@ struct Refused {
 
   template <class... Names>
   std::string said(std::string_view reason, const Names&... names) const {
-    const std::string_view text = language.text("refusal", reason);
-    if constexpr (sizeof...(Names) == 0) {
-      return std::string(text);
-    } else {
-      return fmt::format(fmt::runtime(text), names...);
-    }
+    return saidIn(language, "refusal", reason, names...);
   }
 
   std::string_view skillName(SkillType skill) const {

@@ -11,8 +11,8 @@ namespace saikoro {
 namespace {
 
 std::string skillLabel(SkillType skill, const TextLanguage& language) {
-  return fmt::format(fmt::runtime(language.text("reward", SAIKORO_TEXT("reward", "✨ {}"))),
-                     language.text("skill", skillOf(skill).name));
+  return saidIn(language, "reward", SAIKORO_TEXT("reward", "✨ {}"),
+                language.text("skill", skillOf(skill).name));
 }
 
 // A choice's label points into texts that last as long as the game: the

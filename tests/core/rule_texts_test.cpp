@@ -81,5 +81,20 @@ TEST(RuleTexts, WhatCatchesAOneIsNamedInTheLanguage) {
   EXPECT_EQ(oneCatcher(s, preset, language), std::nullopt);
 }
 
+// A language whose every translation asks for a third argument no text has.
+class MisplacedLanguage final : public TextLanguage {
+ public:
+  std::string_view text(std::string_view, std::string_view) const override { return "{2}"; }
+};
+
+TEST(RuleTexts, ATranslationWhosePlaceholdersDoNotFitIsSaidAsTheGameSaysIt) {
+  const MisplacedLanguage language;
+  const GameState between = freshRun().copyWith({.view = ViewState::reward});
+  EXPECT_EQ(withheldReason(between, EquipSkills{SkillList{SkillType::calculator}}, language),
+            "{2}を所持していない");
+  EXPECT_EQ(saidIn(language, "challenge", "挑戦レベルは0〜{}", 5), "挑戦レベルは0〜5");
+  EXPECT_EQ(saidIn(language, "refusal", "戦闘中のみ"), "{2}");
+}
+
 }  // namespace
 }  // namespace saikoro

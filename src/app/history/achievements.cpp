@@ -217,7 +217,7 @@ std::span<const AchievementGoal> achievementGoals() {
 }
 
 std::string achievementHow(const AchievementGoal& goal, const TextLanguage& language) {
-  return fmt::format(fmt::runtime(language.text("achievement", goal.how)), goal.target);
+  return saidIn(language, "achievement", goal.how, goal.target);
 }
 
 std::vector<AchievementProgress> achievementProgress(const PlayRecord& played) {
