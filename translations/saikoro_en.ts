@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>4の倍数到達時、次の1回だけ面が123123</source>
-        <translation>On a multiple of 4, the next roll alone has faces 123123</translation>
+        <translation>At every multiple of 4, the next roll alone uses the faces 123123</translation>
     </message>
 </context>
 <context>
