@@ -30,7 +30,15 @@ ShopWeights shopWeightsOf(const Balance& balance) {
 
 }  // namespace
 
+// The rules ask for a boss's row on every roll and STOP of its battle. An
+// enemy made from the built-in tables holds the very id text of its row, so
+// the texts' places are compared before their letters.
 const BossAbility* Balance::bossAbilityOf(std::string_view enemyId) const {
+  for (const BossAbility& ability : bossAbilities) {
+    if (ability.enemyId.data() == enemyId.data() && ability.enemyId.size() == enemyId.size()) {
+      return &ability;
+    }
+  }
   for (const BossAbility& ability : bossAbilities) {
     if (ability.enemyId == enemyId) {
       return &ability;

@@ -10,16 +10,17 @@
 namespace saikoro {
 namespace {
 
-// What the roll has changed so far, and the face it shows.
+// The state the roll makes, written as each step changes it (it starts as
+// a copy of the state before the roll, so what no step touches is kept),
+// and the face it shows.
 struct Rolling {
-  BattleFlags battle;
-  PlayerState player;
-  RunLog log;
-  int face = 0;
+  explicit Rolling(GameState& next) : next(next) {}
 
-  GameState state(const GameState& s) const {
-    return s.copyWith({.player = player, .battle = battle, .log = log});
-  }
+  GameState& next;
+  BattleFlags& battle = next.battle;
+  PlayerState& player = next.player;
+  RunLog& log = next.log;
+  int face = 0;
 };
 
 std::vector<int> facesOtherThanOne(const RollFaces& faces) {
@@ -34,12 +35,9 @@ std::vector<int> facesOtherThanOne(const RollFaces& faces) {
 }
 
 // The roll is counted, and the hit points the turn starts from are kept.
-Rolling startRoll(const GameState& s) {
-  return Rolling{.battle = s.battle.copyWith(
-                     {.hpBeforeTurn = s.player.hp,
-                      .rollCountThisBattle = saturatingAdd(s.battle.rollCountThisBattle, 1)}),
-                 .player = s.player,
-                 .log = s.log};
+void startRoll(const GameState& s, Rolling& r) {
+  r.battle.hpBeforeTurn = s.player.hp;
+  r.battle.rollCountThisBattle = saturatingAdd(s.battle.rollCountThisBattle, 1);
 }
 
 // A face announced before (by foresight or the calculator) is the face
@@ -47,7 +45,7 @@ Rolling startRoll(const GameState& s) {
 void drawFace(const GameEngine& engine, const GameState& s, Rolling& r) {
   if (r.battle.foresightNext) {
     r.face = *r.battle.foresightNext;
-    r.battle = r.battle.copyWith({.clearForesightNext = true});
+    r.battle.foresightNext.reset();
   } else {
     r.face = engine.rollFace(RollFaces(s, engine.preset()));
   }
@@ -61,12 +59,12 @@ void jamFace(const BossAbility* ability, Rolling& r) {
   }
   if (ability->jamsEveryRoll) {
     r.face = fixedOrderFace(r.battle.boss3RollIndex);
-    r.battle = r.battle.copyWith({.boss3RollIndex = r.battle.boss3RollIndex + 1});
+    ++r.battle.boss3RollIndex;
     r.log.append<LogMessage::boss3FixedFace>(r.face);
   } else if (ability->jamTrigger && r.battle.boss4NextFixed) {
     r.face = fixedOrderFace(r.battle.boss3RollIndex);
-    r.battle =
-        r.battle.copyWith({.boss3RollIndex = r.battle.boss3RollIndex + 1, .boss4NextFixed = false});
+    ++r.battle.boss3RollIndex;
+    r.battle.boss4NextFixed = false;
     r.log.append<LogMessage::boss4FixedFaceEnds>(r.face);
   }
 }
@@ -83,7 +81,7 @@ void insureAgainstOne(const GameEngine& engine, const GameState& s, Rolling& r) 
     return;
   }
   r.face = others[static_cast<std::size_t>(engine.rng().nextInt(static_cast<int>(others.size())))];
-  r.battle = r.battle.copyWith({.lifeInsuranceUsed = true});
+  r.battle.lifeInsuranceUsed = true;
   r.log.append<LogMessage::lifeInsurance>(r.face);
 }
 
@@ -95,15 +93,14 @@ void showFace(Rolling& r) {
   } else {
     r.log.append<LogMessage::roll>(r.face);
   }
-  r.battle = r.battle.copyWith({.lastRoll = r.face});
+  r.battle.lastRoll = r.face;
 }
 
 void foreseeNextFace(const GameEngine& engine, const GameState& s, Rolling& r) {
   if (!hasEffect(s, EventEffectType::foresight)) {
     return;
   }
-  r.battle = r.battle.copyWith(
-      {.foresightNext = engine.rollForesightNext(s.copyWith({.battle = r.battle}))});
+  r.battle.foresightNext = engine.rollForesightNext(r.next);
   r.log.append<LogMessage::foresight>(*r.battle.foresightNext);
 }
 
@@ -113,7 +110,7 @@ bool recoilFells(const GameState& s, Rolling& r) {
   if (!hasEffect(s, EventEffectType::recoil) || r.face == 1) {
     return false;
   }
-  r.player = r.player.copyWith(loweredHp(s.player.hp, kRecoilRollCost, s.player.maxHp));
+  r.player.hp = loweredHp(s.player.hp, kRecoilRollCost, s.player.maxHp);
   r.log.append<LogMessage::recoilOnRoll>();
   return r.player.hp < 1;
 }
@@ -122,12 +119,12 @@ bool recoilFells(const GameState& s, Rolling& r) {
 // goes on. Whether one did.
 bool catchOne(Rolling& r) {
   if (r.battle.safetyNetActive && !r.battle.safetyNetConsumed) {
-    r.battle = r.battle.copyWith({.safetyNetConsumed = true});
+    r.battle.safetyNetConsumed = true;
     r.log.append<LogMessage::safetyNetUsed>();
     return true;
   }
   if (r.battle.limitBreakActive && !r.battle.limitBreakConsumed) {
-    r.battle = r.battle.copyWith({.limitBreakConsumed = true});
+    r.battle.limitBreakConsumed = true;
     r.log.append<LogMessage::limitBreakUsed>();
     return true;
   }
@@ -139,14 +136,13 @@ void bust(Rolling& r) {
   if (r.battle.allInActive) {
     r.log.append<LogMessage::allInKept>();
   } else {
-    r.battle = r.battle.copyWith({.accumulatedDamage = 0});
+    r.battle.accumulatedDamage = 0;
     r.log.append<LogMessage::bust>();
   }
 }
 
 void bankFace(Rolling& r) {
-  r.battle =
-      r.battle.copyWith({.accumulatedDamage = saturatingAdd(r.battle.accumulatedDamage, r.face)});
+  r.battle.accumulatedDamage = saturatingAdd(r.battle.accumulatedDamage, r.face);
 }
 
 // The calculator announces the face of the next roll when that roll's
@@ -161,8 +157,7 @@ void announceNextFace(const GameEngine& engine, const GameState& s, Rolling& r) 
     return;
   }
   if (!r.battle.foresightNext) {
-    r.battle = r.battle.copyWith({.foresightNext = engine.rollFace(RollFaces(
-                                      s.copyWith({.battle = r.battle}), engine.preset()))});
+    r.battle.foresightNext = engine.rollFace(RollFaces(r.next, engine.preset()));
   }
   r.log.append<LogMessage::calculator>(nextRoll, *r.battle.foresightNext);
 }
@@ -170,25 +165,28 @@ void announceNextFace(const GameEngine& engine, const GameState& s, Rolling& r) 
 }  // namespace
 
 GameState GameEngine::roll(const GameState& s) const {
-  Rolling r = startRoll(s);
+  GameState next = s;
+  next.maxFloor = GameState::kMaxFloor;
+  Rolling r(next);
+  startRoll(s, r);
   drawFace(*this, s, r);
   jamFace(bossAbility(s.enemy, balance()), r);
   insureAgainstOne(*this, s, r);
   showFace(r);
   foreseeNextFace(*this, s, r);
   if (recoilFells(s, r)) {
-    return playerDown(r.state(s), logEntry<LogMessage::fellToRecoil>());
+    return playerDown(next, logEntry<LogMessage::fellToRecoil>());
   }
   if (r.face == 1) {
     if (catchOne(r)) {
-      return r.state(s);
+      return next;
     }
     bust(r);
-    return enemyTurn(r.state(s), logEntry<LogMessage::enemyTurnAfterBust>());
+    return enemyTurn(next, logEntry<LogMessage::enemyTurnAfterBust>());
   }
   bankFace(r);
   announceNextFace(*this, s, r);
-  return r.state(s);
+  return next;
 }
 
 }  // namespace saikoro

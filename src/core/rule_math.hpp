@@ -10,6 +10,15 @@ namespace saikoro {
 // Round half away from zero, as every damage figure of the game is rounded.
 // Saturates instead of overflowing on absurd values.
 inline int roundHalfAwayFromZero(double value) {
+  // Within int's range the whole part is cut off exactly and the rest
+  // decides: std::round's result, without a call into the maths library
+  // for every damage figure.
+  if (value > -0x1p31 && value < 0x1p31) {
+    const auto whole = static_cast<long long>(value);
+    const double rest = value - static_cast<double>(whole);
+    const long long rounded = whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
+    return static_cast<int>(std::clamp<long long>(rounded, INT_MIN, INT_MAX));
+  }
   const double rounded = std::round(value);
   if (rounded >= static_cast<double>(INT_MAX)) {
     return INT_MAX;

@@ -100,15 +100,15 @@ GameState victory(const GameEngine& engine, const GameState& s) {
                      .pendingRewardChoices = choices});
 }
 
-// What the STOP has changed so far.
+// The state the STOP makes, written as each step changes it (it starts as
+// a copy of the state before the STOP, so what no step touches is kept).
 struct Stopping {
-  BattleFlags battle;
-  PlayerState player;
-  RunLog log;
+  explicit Stopping(GameState& next) : next(next) {}
 
-  GameState state(const GameState& s) const {
-    return s.copyWith({.player = player, .battle = battle, .log = log});
-  }
+  GameState& next;
+  BattleFlags& battle = next.battle;
+  PlayerState& player = next.player;
+  RunLog& log = next.log;
 };
 
 // Recoil costs hit points before the bank is dealt; whether that felled the
@@ -117,21 +117,21 @@ bool payRecoil(const GameState& s, Stopping& r) {
   if (!hasEffect(s, EventEffectType::recoil)) {
     return false;
   }
-  r.player = r.player.copyWith(loweredHp(s.player.hp, kRecoilStopCost, s.player.maxHp));
+  r.player.hp = loweredHp(s.player.hp, kRecoilStopCost, s.player.maxHp);
   r.log.append<LogMessage::recoilOnStop>();
   return recoilDownsOnStop(s);
 }
 
 void raiseSafety(const GameState& s, Stopping& r) {
   if (safetyTriggersOnStop(s)) {
-    r.battle = r.battle.copyWith({.safetySkillActive = true});
+    r.battle.safetySkillActive = true;
     r.log.append<LogMessage::safetySkill>();
   }
 }
 
 void logGuard(const DamageGuard& guard, const StopHit& hit, Stopping& r) {
   if (hit.firstHitGuardedTo) {
-    r.battle = r.battle.copyWith({.boss1FirstHitTaken = true});
+    r.battle.boss1FirstHitTaken = true;
     r.log.append<LogMessage::boss1FirstHit>(roundHalfAwayFromZero((1 - guard.firstHitShare) * 100),
                                             *hit.firstHitGuardedTo);
   }
@@ -151,7 +151,8 @@ void pullTrigger(const GameEngine& engine, const JamTrigger& trigger, Stopping& 
     r.log.append<LogMessage::boss4NotTriggered>(rolls, trigger.every);
     return;
   }
-  r.battle = r.battle.copyWith({.boss3RollIndex = 0, .boss4NextFixed = true});
+  r.battle.boss3RollIndex = 0;
+  r.battle.boss4NextFixed = true;
   r.log.append<LogMessage::boss4Triggered>(rolls, trigger.every,
                                            roundHalfAwayFromZero(trigger.chance * 100));
 }
@@ -178,20 +179,19 @@ int bossAnswersStop(const GameEngine& engine, const GameState& s, const StopHit&
   return hit.dealt;
 }
 
-EnemyState dealToEnemy(const GameState& s, int dealt, Stopping& r) {
-  const EnemyState enemy = s.enemy.copyWith(loweredHp(s.enemy.hp, dealt, s.enemy.maxHp));
+void dealToEnemy(const GameState& s, int dealt, Stopping& r) {
+  r.next.enemy.hp = loweredHp(s.enemy.hp, dealt, s.enemy.maxHp);
   r.log.append<LogMessage::stopDamage>(r.battle.accumulatedDamage, dealt);
-  r.log.append<LogMessage::enemyHp>(s.enemy.hp, enemy.hp);
-  return enemy;
+  r.log.append<LogMessage::enemyHp>(s.enemy.hp, r.next.enemy.hp);
 }
 
 // The bank is spent, and with it the boosts that last one turn.
 void spendTurnBoosts(Stopping& r) {
-  r.battle = r.battle.copyWith({.accumulatedDamage = 0,
-                                .doublerActive = false,
-                                .limitBreakActive = false,
-                                .limitBreakConsumed = false,
-                                .clearLastRoll = true});
+  r.battle.accumulatedDamage = 0;
+  r.battle.doublerActive = false;
+  r.battle.limitBreakActive = false;
+  r.battle.limitBreakConsumed = false;
+  r.battle.lastRoll.reset();
 }
 
 }  // namespace
@@ -202,9 +202,11 @@ ItemType GameEngine::randomItemType() const {
 }
 
 GameState GameEngine::stop(const GameState& s) const {
-  Stopping r{.battle = s.battle, .player = s.player, .log = s.log};
+  GameState next = s;
+  next.maxFloor = GameState::kMaxFloor;
+  Stopping r(next);
   if (payRecoil(s, r)) {
-    return playerDown(r.state(s), logEntry<LogMessage::fellToRecoil>());
+    return playerDown(next, logEntry<LogMessage::fellToRecoil>());
   }
   raiseSafety(s, r);
   const StopHit hit = stopHit(s, balance());
@@ -212,14 +214,12 @@ GameState GameEngine::stop(const GameState& s) const {
     r.log.append<LogMessage::lastStand>();
   }
   const int dealt = bossAnswersStop(*this, s, hit, r);
-  const EnemyState enemy = dealToEnemy(s, dealt, r);
+  dealToEnemy(s, dealt, r);
   spendTurnBoosts(r);
-  const GameState dealtState =
-      s.copyWith({.player = r.player, .enemy = enemy, .battle = r.battle, .log = r.log});
-  if (enemy.hp > 0) {
-    return enemyTurn(dealtState, logEntry<LogMessage::enemyTurnAfterStop>());
+  if (next.enemy.hp > 0) {
+    return enemyTurn(next, logEntry<LogMessage::enemyTurnAfterStop>());
   }
-  return victory(*this, dealtState);
+  return victory(*this, next);
 }
 
 }  // namespace saikoro

@@ -9,11 +9,14 @@ class SourceLanguage final : public TextLanguage {
   std::string_view text(std::string_view, std::string_view source) const override { return source; }
 };
 
+// Made before the game starts: asked for on every action, it is never
+// made on the way.
+constinit const SourceLanguage kSourceLanguage;
+
 }  // namespace
 
 const TextLanguage& sourceLanguage() {
-  static const SourceLanguage language;
-  return language;
+  return kSourceLanguage;
 }
 
 }  // namespace saikoro
