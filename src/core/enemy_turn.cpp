@@ -5,35 +5,37 @@
 
 namespace saikoro {
 
-GameState GameEngine::enemyTurn(const GameState& s, const LogEntry& heading) const {
-  RunLog log = s.log.appended(heading);
+void GameEngine::enemyTurn(GameState& s, const LogEntry& heading) const {
+  s.log.append(heading);
 
   // A blessing takes the whole blow and is used up without a tick line.
   Effects effects = s.battle.effects;
   int dealt = enemyAttackDamage(s);
   if (hasEffect(s, EventEffectType::blessing)) {
     effects = effects.erased(EventEffectType::blessing);
-    log.append<LogMessage::blessingUsed>();
+    s.log.append<LogMessage::blessingUsed>();
     dealt = 0;
   }
-  const PlayerState p = s.player.copyWith(loweredHp(s.player.hp, dealt, s.player.maxHp));
+  const int hpBefore = s.player.hp;
+  s.player.hp = loweredHp(hpBefore, dealt, s.player.maxHp);
 
   const EffectCountdown countdown = countDownEffects(effects);
-  BattleFlags f = s.battle.copyWith({.effects = countdown.remaining, .clearForesightNext = true});
+  s.battle.effects = countdown.remaining;
+  s.battle.foresightNext.reset();
   if (countdown.remaining.valueOr(EventEffectType::foresight, 0) > 0) {
-    f = f.copyWith({.foresightNext = rollForesightNext(s.copyWith({.battle = f}))});
-    log.append<LogMessage::foresight>(*f.foresightNext);
+    s.battle.foresightNext = rollForesightNext(s);
+    s.log.append<LogMessage::foresight>(*s.battle.foresightNext);
   }
 
-  log.append<LogMessage::enemyAttack>(dealt);
-  log.append<LogMessage::playerHp>(s.player.hp, p.hp);
-  log = withTickLines(log, logEntry<LogMessage::turnTicks>(), countdown);
+  s.log.append<LogMessage::enemyAttack>(dealt);
+  s.log.append<LogMessage::playerHp>(hpBefore, s.player.hp);
+  s.log = withTickLines(s.log, logEntry<LogMessage::turnTicks>(), countdown);
 
-  if (p.hp > 0) {
-    return s.copyWith({.player = p, .battle = f, .usedItemThisTurn = false, .log = log});
+  if (s.player.hp > 0) {
+    s.usedItemThisTurn = false;
+    return;
   }
-  return playerDown(s.copyWith({.player = p, .battle = f, .log = log}),
-                    logEntry<LogMessage::fellInBattle>());
+  s = playerDown(s, logEntry<LogMessage::fellInBattle>());
 }
 
 }  // namespace saikoro

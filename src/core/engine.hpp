@@ -103,8 +103,9 @@ class GameEngine {
   GameState takeEventChoice(const GameState& state, int index) const;
 
   // The enemy's attack after a bust or a STOP that leaves it alive
-  // (enemy_turn.cpp), under its `heading` line, which says why.
-  GameState enemyTurn(const GameState& state, const LogEntry& heading) const;
+  // (enemy_turn.cpp), under its `heading` line, which says why: written
+  // into `state`, the state the ROLL or the STOP is making.
+  void enemyTurn(GameState& state, const LogEntry& heading) const;
 
   // While foresight is in effect and no face is foreseen yet, foresees the
   // next face and logs it; otherwise the state as it is (floors.cpp).

@@ -175,14 +175,16 @@ GameState GameEngine::roll(const GameState& s) const {
   showFace(r);
   foreseeNextFace(*this, s, r);
   if (recoilFells(s, r)) {
-    return playerDown(next, logEntry<LogMessage::fellToRecoil>());
+    next = playerDown(next, logEntry<LogMessage::fellToRecoil>());
+    return next;
   }
   if (r.face == 1) {
     if (catchOne(r)) {
       return next;
     }
     bust(r);
-    return enemyTurn(next, logEntry<LogMessage::enemyTurnAfterBust>());
+    enemyTurn(next, logEntry<LogMessage::enemyTurnAfterBust>());
+    return next;
   }
   bankFace(r);
   announceNextFace(*this, s, r);

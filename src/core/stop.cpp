@@ -206,7 +206,8 @@ GameState GameEngine::stop(const GameState& s) const {
   next.maxFloor = GameState::kMaxFloor;
   Stopping r(next);
   if (payRecoil(s, r)) {
-    return playerDown(next, logEntry<LogMessage::fellToRecoil>());
+    next = playerDown(next, logEntry<LogMessage::fellToRecoil>());
+    return next;
   }
   raiseSafety(s, r);
   const StopHit hit = stopHit(s, balance());
@@ -217,9 +218,11 @@ GameState GameEngine::stop(const GameState& s) const {
   dealToEnemy(s, dealt, r);
   spendTurnBoosts(r);
   if (next.enemy.hp > 0) {
-    return enemyTurn(next, logEntry<LogMessage::enemyTurnAfterStop>());
+    enemyTurn(next, logEntry<LogMessage::enemyTurnAfterStop>());
+  } else {
+    next = victory(*this, next);
   }
-  return victory(*this, next);
+  return next;
 }
 
 }  // namespace saikoro
