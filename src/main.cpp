@@ -21,6 +21,7 @@
 #include "app/audio/loaded_player_service.hpp"
 #include "app/audio/sdl_audio_module.hpp"
 #include "app/state_container.hpp"
+#include "language/language_switch.hpp"
 #include "ui/accessibility/accessible_controls.hpp"
 #include "ui/accessibility/dialog_focus.hpp"
 #include "ui/assets.hpp"
@@ -70,7 +71,8 @@ int main(int argc, char* argv[]) {
   // application starts. The audio keeps their volumes until its player
   // service, which needs the application's folder, is given.
   saikoro::AudioManager audio;
-  saikoro::GameSettings settings(data.keeps() ? data.settingsPath() : QString(), &audio);
+  saikoro::LanguageSwitch language;
+  saikoro::GameSettings settings(data.keeps() ? data.settingsPath() : QString(), &audio, &language);
   const std::optional<QString> settingsNotRestored = settings.restore();
   saikoro::useInterfaceScale(settings.current().interfaceScale);
   const std::unique_ptr<QApplication> app = saikoro::openApplication(argc, argv);

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "core/enums.hpp"
-#include "core/text_language.hpp"
 
 namespace saikoro {
 
@@ -25,18 +24,5 @@ GameLanguage languageForLocale(const QLocale& locale);
 
 // The language's own name, as the choice of language shows it.
 QString nativeName(GameLanguage language);
-
-// Makes `language` the one every tr() and every text of the rules is shown
-// in from now on; widgets hear of it through QEvent::LanguageChange.
-void useLanguage(GameLanguage language);
-
-// The language whose code (EnumNames) is `code`, made the one in use, as a
-// tool that prints the rules' texts asks for it; null for a code no
-// language has.
-const TextLanguage* languageNamed(std::string_view code);
-
-// Shows every text from the compiled catalogue at `path` (a test's
-// pseudo-language); false when it cannot be read.
-bool useCatalogue(const QString& path);
 
 }  // namespace saikoro

@@ -8,13 +8,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/record/run_record.hpp"
 #include "app/scenario/replay_tool.hpp"
 #include "app/state_container.hpp"
 #include "core/offers.hpp"
-#include "language/game_language.hpp"
+#include "language/language_switch.hpp"
 
 namespace saikoro {
 namespace {
@@ -33,14 +34,6 @@ struct Printed {
   std::string out;
   std::string err;
 };
-
-Printed replayed(const std::vector<std::string>& args, const std::string& record) {
-  std::istringstream in(record);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = runReplayTool(args, in, out, err, languageNamed);
-  return {status, out.str(), err.str()};
-}
 
 // A run of `seed` on `preset` to its end, with the first skill offered:
 // in battle ROLL until the bank beats the enemy or holds `enough`, then
@@ -69,9 +62,20 @@ RunRecord playedToTheEnd(int preset, std::uint64_t seed, int enough, std::set<Lo
   return *played.record();
 }
 
+// The tool's language comes from the test's own switch, as saikoro-replay's
+// main gives it one.
 class ReplayInEnglish : public testing::Test {
  protected:
-  void TearDown() override { useLanguage(GameLanguage::japanese); }
+  Printed replayed(const std::vector<std::string>& args, const std::string& record) {
+    std::istringstream in(record);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runReplayTool(
+        args, in, out, err, [this](std::string_view code) { return m_language.useNamed(code); });
+    return {status, out.str(), err.str()};
+  }
+
+  LanguageSwitch m_language;
 };
 
 TEST_F(ReplayInEnglish, AWholeRecordedRunPrintsNoJapanese) {
@@ -95,7 +99,7 @@ TEST_F(ReplayInEnglish, AWholeRecordedRunPrintsNoJapanese) {
     }
     EXPECT_GT(count, 20u);
     // Japanese is the default, and asked for by name it is the same.
-    useLanguage(GameLanguage::japanese);
+    m_language.use(GameLanguage::japanese);
     const Printed japaneseLog = replayed({"-"}, record);
     EXPECT_TRUE(japanese(japaneseLog.out));
     EXPECT_EQ(replayed({"--lang", "ja", "-"}, record).out, japaneseLog.out);

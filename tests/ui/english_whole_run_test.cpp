@@ -10,6 +10,7 @@
 #include "language/game_language.hpp"
 #include "scripted_run.hpp"
 #include "shown_language_faults.hpp"
+#include "test_language.hpp"
 #include "ui/settings/animation_pace.hpp"
 
 namespace saikoro {
@@ -44,13 +45,13 @@ class EnglishWholeRunTest : public QObject, public ScriptedRun {
 
  private slots:
   void init() {
-    useLanguage(GameLanguage::english);
+    testLanguage().use(GameLanguage::english);
     startFreshGame();
     app().settings.change(Settings{.speed = AnimationSpeed::instant});
   }
   void cleanup() {
     endGame();
-    useLanguage(GameLanguage::japanese);
+    testLanguage().use(GameLanguage::japanese);
   }
 
   void aWholeRunShowsOnlyEnglishThatFits_data() {

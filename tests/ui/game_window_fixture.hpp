@@ -16,6 +16,7 @@
 #include "core/log_text.hpp"
 #include "core/models.hpp"
 #include "core/rng.hpp"
+#include "test_language.hpp"
 #include "ui/game_services.hpp"
 #include "ui/game_window.hpp"
 #include "ui/screens/confirm_dialog.hpp"
@@ -228,7 +229,8 @@ class GameWindowFixture {
   std::shared_ptr<PlayerJournal> audio;
   AudioManager audioManager;
   QTemporaryDir settingsFolder;
-  GameSettings settings{settingsFolder.filePath(QStringLiteral("settings.conf")), &audioManager};
+  GameSettings settings{settingsFolder.filePath(QStringLiteral("settings.conf")), &audioManager,
+                        &testLanguage()};
   ScriptedRng draws;
   StateContainer container;
   // A test that keeps a history sets it here.

@@ -8,6 +8,7 @@
 
 #include "game_window_fixture.hpp"
 #include "language/game_language.hpp"
+#include "test_language.hpp"
 #include "ui/screens/settings_dialog.hpp"
 #include "ui/settings/settings_file.hpp"
 #include "ui/widgets/emoji_button.hpp"
@@ -54,7 +55,7 @@ class LanguageTest : public QObject {
   }
   void cleanup() {
     m_app.reset();
-    useLanguage(GameLanguage::japanese);
+    testLanguage().use(GameLanguage::japanese);
   }
 
   void theChoiceShowsAtOnceAndJapaneseComesBackAsItWas() {

@@ -14,6 +14,7 @@
 #include "game_window_fixture.hpp"
 #include "language/game_language.hpp"
 #include "shown_language_faults.hpp"
+#include "test_language.hpp"
 #include "ui/screens/how_to_play_dialog.hpp"
 
 namespace saikoro {
@@ -119,21 +120,21 @@ class PseudoLanguageTest : public QObject {
  private slots:
   void cleanup() {
     m_app.reset();
-    useLanguage(GameLanguage::japanese);
+    testLanguage().use(GameLanguage::japanese);
   }
 
   void inThePseudoLanguageAtTheDefaultSize() {
-    QVERIFY(useCatalogue(QStringLiteral(SAIKORO_PSEUDO_CATALOGUE)));
+    QVERIFY(testLanguage().useCatalogue(QStringLiteral(SAIKORO_PSEUDO_CATALOGUE)));
     visitEveryScreen(Shown::pseudo, QSize(520, 900));
   }
 
   void inEnglishAtTheDefaultSize() {
-    useLanguage(GameLanguage::english);
+    testLanguage().use(GameLanguage::english);
     visitEveryScreen(Shown::english, QSize(520, 900));
   }
 
   void inEnglishAtTheSmallestSize() {
-    useLanguage(GameLanguage::english);
+    testLanguage().use(GameLanguage::english);
     visitEveryScreen(Shown::english, QSize(400, 600));
   }
 };

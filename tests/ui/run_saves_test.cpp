@@ -18,6 +18,7 @@
 #include "language/game_language.hpp"
 #include "save_dialog_answer.hpp"
 #include "test_files.hpp"
+#include "test_language.hpp"
 #include "ui/widgets/emoji_text.hpp"
 #include "ui/widgets/list_tile.hpp"
 #include "ui/widgets/run_log_model.hpp"
@@ -97,7 +98,7 @@ class RunSavesTest : public QObject {
     m_saves.reset();
     m_app.reset();
     m_folder.reset();
-    useLanguage(GameLanguage::japanese);
+    testLanguage().use(GameLanguage::japanese);
   }
 
   void everyActionIsSavedAndTheNextLaunchContinuesExactlyThere() {
@@ -125,7 +126,7 @@ class RunSavesTest : public QObject {
   // The save holds the run's actions, not its texts: a run played in
   // English continues in Japanese, and tells its log in Japanese.
   void aRunSavedInOneLanguageContinuesInTheOther() {
-    useLanguage(GameLanguage::english);
+    testLanguage().use(GameLanguage::english);
     QVERIFY(!launch());
     QVERIFY(app().startRun(0, 0));
     roll();
@@ -136,7 +137,7 @@ class RunSavesTest : public QObject {
     const QString englishLine = firstLogLine();
     QVERIFY2(englishLine.contains(QStringLiteral("RUN START")), qPrintable(englishLine));
 
-    useLanguage(GameLanguage::japanese);
+    testLanguage().use(GameLanguage::japanese);
     QVERIFY(!launch());
     app().press(QStringLiteral("continueRow"));
     QVERIFY(app().state() == before);

@@ -101,10 +101,7 @@ class SettingsFileTest : public QObject {
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
   }
-  void cleanup() {
-    m_folder.reset();
-    useLanguage(GameLanguage::japanese);
-  }
+  void cleanup() { m_folder.reset(); }
 
   void storedValuesGiveTheAppliedSettings_data() {
     QTest::addColumn<QVariantMap>("stored");

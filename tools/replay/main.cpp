@@ -4,11 +4,12 @@
 #include <QCoreApplication>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/scenario/fd_streambuf.hpp"
 #include "app/scenario/replay_tool.hpp"
-#include "language/game_language.hpp"
+#include "language/language_switch.hpp"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,5 +19,8 @@ int main(int argc, char** argv) {
   // Standard input through a buffer that reports a failed read ("- < DIR").
   saikoro::FdStreambuf stdinBuffer(STDIN_FILENO);
   std::istream in(&stdinBuffer);
-  return saikoro::runReplayTool(args, in, std::cout, std::cerr, saikoro::languageNamed);
+  saikoro::LanguageSwitch language;
+  return saikoro::runReplayTool(args, in, std::cout, std::cerr, [&language](std::string_view code) {
+    return language.useNamed(code);
+  });
 }

@@ -30,6 +30,7 @@
 #include "core/models.hpp"
 #include "core/rng.hpp"
 #include "language/game_language.hpp"
+#include "language/language_switch.hpp"
 #include "ui/game_services.hpp"
 #include "ui/game_window.hpp"
 #include "ui/history/run_history.hpp"
@@ -449,7 +450,9 @@ int run(const QString& outDir, GameLanguage language, std::optional<QSize> size)
   // The default settings in the language and look asked for, kept in a scratch
   // folder: never the player's.
   const QTemporaryDir settingsFolder;
-  GameSettings settings(settingsFolder.filePath(QStringLiteral("settings.conf")), &audio);
+  LanguageSwitch languageSwitch;
+  GameSettings settings(settingsFolder.filePath(QStringLiteral("settings.conf")), &audio,
+                        &languageSwitch);
   Settings inLanguage = settings.current();
   inLanguage.language = language;
   // The first-run hints would cover the screens they explain.

@@ -6,12 +6,14 @@
 #include <utility>
 
 #include "app/audio/audio_manager.hpp"
+#include "language/language_switch.hpp"
 #include "ui/settings/settings_file.hpp"
 
 namespace saikoro {
 
-GameSettings::GameSettings(QString path, AudioManager* audio, QObject* parent)
-    : QObject(parent), m_path(std::move(path)), m_audio(audio) {
+GameSettings::GameSettings(QString path, AudioManager* audio, LanguageSwitch* language,
+                           QObject* parent)
+    : QObject(parent), m_path(std::move(path)), m_audio(audio), m_language(language) {
   apply();
 }
 
@@ -86,7 +88,9 @@ GameLanguage GameSettings::language() const {
 }
 
 void GameSettings::applyLanguage() const {
-  useLanguage(language());
+  if (m_language != nullptr) {
+    m_language->use(language());
+  }
 }
 
 void GameSettings::setWindowPlace(const WindowPlace& place) {

@@ -11,6 +11,7 @@
 namespace saikoro {
 
 class AudioManager;
+class LanguageSwitch;
 
 // The player's settings for the whole game: read at launch from the
 // settings file, applied to the volumes of the audio it is given and the
@@ -23,8 +24,10 @@ class GameSettings : public QObject {
  public:
   // Starts from the defaults, applied; `path` is the settings file, or
   // empty when the game keeps no files (the settings then last as long as
-  // the game runs).
-  explicit GameSettings(QString path, AudioManager* audio = nullptr, QObject* parent = nullptr);
+  // the game runs). The language of the settings is shown through
+  // `language`; without one (a test that reads no texts) it is only kept.
+  explicit GameSettings(QString path, AudioManager* audio = nullptr,
+                        LanguageSwitch* language = nullptr, QObject* parent = nullptr);
 
   // Reads the settings file and applies what it holds. Returns the line to
   // tell the player when the file was damaged (it is moved aside and the
@@ -64,6 +67,7 @@ class GameSettings : public QObject {
 
   QString m_path;
   AudioManager* m_audio;  // takes the volumes; none in a test that hears nothing
+  LanguageSwitch* m_language;
   Settings m_current;
   AnimationPace m_pace;
   bool m_failureReported = false;
