@@ -15,11 +15,16 @@ namespace saikoro::theme {
 namespace {
 
 // The look belongs to the application, as its palette does: one for every
-// window and widget at once.
-Look g_look = Look::standard;
+// window and widget at once, held by the style the theme gives it.
+ThemeStyle* appliedStyle() {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    return nullptr;
+  }
+  return qobject_cast<ThemeStyle*>(QApplication::style());
+}
 
 const LookColours& colours() {
-  return coloursOf(g_look);
+  return coloursOf(look());
 }
 
 Colour named(QColor LookColours::*field) {
@@ -240,20 +245,17 @@ Colour focusRingColor() {
 double focusRingWidth() {
   return colours().focusRingWidth;
 }
-double buttonBorderWidth() {
-  return colours().buttonBorderWidth;
-}
 double surfaceBorderWidth() {
   return colours().surfaceBorderWidth;
 }
 
 Look look() {
-  return g_look;
+  const ThemeStyle* style = appliedStyle();
+  return style == nullptr ? Look::standard : style->look();
 }
 
 void applyTo(QApplication& app, Look look) {
-  g_look = look;
-  app.setStyle(new ThemeStyle);
+  app.setStyle(new ThemeStyle(look));
   app.setPalette(paletteOf(look));
   QFont font = app.font();
   font.setFamilies(kFontFamilies);
@@ -262,13 +264,11 @@ void applyTo(QApplication& app, Look look) {
 }
 
 void showLook(Look look) {
-  if (look == g_look) {
+  ThemeStyle* style = appliedStyle();
+  if (style == nullptr || style->look() == look) {
     return;
   }
-  g_look = look;
-  if (qApp == nullptr) {
-    return;
-  }
+  style->setLook(look);
   QApplication::setPalette(paletteOf(look));
   // The widgets keep their colours by name: given again and painted again,
   // they show the new look. Qt's own notice of a new application palette

@@ -97,9 +97,6 @@ Colour dividerColor();
 Colour popupBorderColor();
 Colour focusRingColor();
 double focusRingWidth();
-// The border the theme gives every button that draws no outline of its own;
-// 0 leaves the button as Fusion draws it.
-double buttonBorderWidth();
 // The border of cards and dialogs, in the outline colour; 0 draws none.
 double surfaceBorderWidth();
 
@@ -120,13 +117,15 @@ std::vector<TextOnSurface> textsOnSurfaces(const QColor& picture);
 // The contrast of two opaque colours as WCAG 2 measures it: 1 to 21.
 double contrastRatio(const QColor& a, const QColor& b);
 
-// The look the colours are worked out in.
+// The look the colours are worked out in: the one the application's style
+// holds (applyTo), else the standard look.
 Look look();
-// Fusion (ThemeStyle) with the palette of `look` and the game's fonts, for
-// the whole application.
+// Fusion (ThemeStyle) holding `look`, with its palette and the game's
+// fonts, for the whole application, which owns the style.
 void applyTo(QApplication& app, Look look = Look::standard);
-// Shows `look` at once: the application's palette, and every widget, open
-// or hidden, with the colours it keeps.
+// Shows `look` at once: the application's style takes it, then its palette,
+// and every widget, open or hidden, with the colours it keeps. An
+// application the theme was not applied to keeps its own look.
 void showLook(Look look);
 
 // Sets the widget's font size in logical pixels, and its weight.

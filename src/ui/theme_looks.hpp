@@ -54,6 +54,8 @@ struct LookColours {
   QColor popupBorder;
   QColor focusRing;
   double focusRingWidth;
+  // The border the style gives every button that draws no outline of its
+  // own; 0 leaves the button as Fusion draws it.
   double buttonBorderWidth;
   double surfaceBorderWidth;
   // The bevels Fusion draws buttons and frames with.

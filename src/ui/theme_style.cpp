@@ -5,7 +5,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include "ui/theme.hpp"
+#include "ui/theme_looks.hpp"
 
 namespace saikoro::theme {
 
@@ -13,11 +13,13 @@ namespace {
 constexpr qreal kCornerRadius = 6;
 }
 
-ThemeStyle::ThemeStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+ThemeStyle::ThemeStyle(Look look)
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), m_look(look) {}
 
 void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {
-  const qreal border = buttonBorderWidth();
+  const LookColours& colours = coloursOf(m_look);
+  const qreal border = colours.buttonBorderWidth;
   if (element != PE_PanelButtonCommand || border <= 0) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;
@@ -29,14 +31,13 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
   QPainterPath shape;
   shape.addRoundedRect(QRectF(option->rect).adjusted(inset, inset, -inset, -inset), kCornerRadius,
                        kCornerRadius);
-  painter->fillPath(shape, enabled ? buttonColor().now() : disabledButtonColor().now());
+  painter->fillPath(shape, enabled ? colours.button : colours.disabledButton);
   if (enabled && option->state.testFlag(State_Sunken)) {
-    painter->fillPath(shape, pressVeil().now());
+    painter->fillPath(shape, colours.pressVeil);
   } else if (enabled && option->state.testFlag(State_MouseOver)) {
-    painter->fillPath(shape, hoverVeil().now());
+    painter->fillPath(shape, colours.hoverVeil);
   }
-  painter->strokePath(
-      shape, QPen(enabled ? strongOutlineColor().now() : faintOutlineColor().now(), border));
+  painter->strokePath(shape, QPen(enabled ? colours.strongOutline : colours.faintOutline, border));
   painter->restore();
 }
 

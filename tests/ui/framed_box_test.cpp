@@ -3,6 +3,7 @@
 
 #include "ui/widgets/framed_box.hpp"
 
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 
@@ -32,6 +33,9 @@ class FramedBoxTest : public QObject {
   }
 
  private slots:
+  // The look is the application's: its theme holds it.
+  void initTestCase() { theme::applyTo(*qApp); }
+
   void theFrameFollowsTheSize() {
     FramedBox box(new QWidget, frame());
     box.setAttribute(Qt::WA_TranslucentBackground);

@@ -86,6 +86,8 @@ class SettingsDialogTest : public QObject {
   }
 
  private slots:
+  // The high-contrast row shows its look on the application's theme.
+  void initTestCase() { theme::applyTo(*qApp); }
   void init() { m_app = std::make_unique<GameWindowFixture>(); }
   void cleanup() {
     m_app.reset();

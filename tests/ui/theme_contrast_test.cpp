@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
+#include <utility>
 
 #include "ui/theme.hpp"
 #include "ui/widgets/card.hpp"
@@ -79,8 +81,8 @@ class ThemeContrastTest : public QObject {
   }
 
   // What is already built takes the new look's colours: a text's colour,
-  // a button's fill, a card's surface, an icon, and the application's
-  // palette.
+  // a button's fill, a card's surface, an icon, a button the style draws,
+  // and the application's palette.
   void aChangeOfLookReachesWhatIsShown() {
     std::unique_ptr<EmojiLabel> grey(
         makeTextLabel(QStringLiteral("メモ"), 14, false, theme::greyTextColor()));
@@ -90,6 +92,13 @@ class ThemeContrastTest : public QObject {
     IconLabel icon;
     icon.showIcon(icons::play(theme::bright(theme::Accent::cyan)), 24);
     const auto iconCentre = [&icon] { return icon.pixmap().toImage().pixelColor(12, 12); };
+    QPushButton plain;
+    plain.resize(80, 30);
+    const auto plainTopAndMiddle = [&plain] {
+      const QImage drawn = plain.grab().toImage();
+      return std::pair(drawn.pixelColor(40, 1), drawn.pixelColor(40, 15));
+    };
+    QVERIFY(plainTopAndMiddle().first != QColor(Qt::white));
     QCOMPARE(iconCentre(), theme::bright(theme::Accent::cyan).now());
     const QColor darkGrey = grey->palette().color(QPalette::WindowText);
     const QColor darkTint = *button.tint();
@@ -105,11 +114,14 @@ class ThemeContrastTest : public QObject {
     QCOMPARE(card.fillColor(), QColor(Qt::black));
     QCOMPARE(iconCentre(), theme::bright(theme::Accent::cyan).now());
     QVERIFY(iconCentre() != darkIcon);
+    // Its border all round, on the look's black.
+    QCOMPARE(plainTopAndMiddle(), std::pair(QColor(Qt::white), QColor(Qt::black)));
 
     theme::showLook(theme::Look::standard);
     QCOMPARE(grey->palette().color(QPalette::WindowText), darkGrey);
     QCOMPARE(*button.tint(), darkTint);
     QCOMPARE(card.fillColor(), darkCard);
+    QVERIFY(plainTopAndMiddle().first != QColor(Qt::white));
   }
 };
 
