@@ -45,6 +45,11 @@ class GameEngine {
   // The same, answering in `taken` whether the rules took the action (a
   // player who counts his rolls reads it instead of asking the rules again).
   GameState perform(const GameState& state, const Action& action, bool& taken) const;
+  // The same made on `state` itself, for a player who holds the only copy
+  // of the run (the simulator); whether the rules took the action. A ROLL
+  // or a STOP changes the state in place; should a draw throw (only a
+  // test's scripted draws do), the state is left as far as it got.
+  bool apply(GameState& state, const Action& action) const;
   // The rule of an action that the rules take (refusalOf answers none), for
   // a caller that has asked already: the controller asks once per action.
   GameState carryOut(const GameState& state, const Action& action) const;
@@ -97,6 +102,11 @@ class GameEngine {
   // reward and an event choice.
   GameState roll(const GameState& state) const;
   GameState stop(const GameState& state) const;
+  // The ROLL and the STOP made on `state` itself, for a player who holds
+  // the only copy of the run (the simulator): roll() and stop() are these
+  // on a copy.
+  void applyRoll(GameState& state) const;
+  void applyStop(GameState& state) const;
   GameState buyOffer(const GameState& state, int offerIndex) const;
   GameState rerollOffers(const GameState& state) const;
   GameState takeReward(const GameState& state, int index) const;

@@ -52,6 +52,21 @@ GameState GameEngine::perform(const GameState& s, const Action& action, bool& ta
   return refusal ? refused(s, *refusal) : carryOut(s, action);
 }
 
+bool GameEngine::apply(GameState& state, const Action& action) const {
+  if (const std::optional<Refusal> refusal = refusalOf(state, action)) {
+    state = refused(state, *refusal);
+    return false;
+  }
+  if (std::holds_alternative<Roll>(action)) {
+    applyRoll(state);
+  } else if (std::holds_alternative<Stop>(action)) {
+    applyStop(state);
+  } else {
+    state = carryOut(state, action);
+  }
+  return true;
+}
+
 GameState GameEngine::carryOut(const GameState& s, const Action& action) const {
   struct Rule {
     const GameEngine& engine;

@@ -10,9 +10,9 @@
 namespace saikoro {
 namespace {
 
-// The state the roll makes, written as each step changes it (it starts as
-// a copy of the state before the roll, so what no step touches is kept),
-// and the face it shows.
+// The state the roll changes, step by step, and the face it shows. A step
+// reads only what the steps before it leave as it was, so the state before
+// the roll is not needed beside it.
 struct Rolling {
   explicit Rolling(GameState& next) : next(next) {}
 
@@ -35,19 +35,19 @@ std::vector<int> facesOtherThanOne(const RollFaces& faces) {
 }
 
 // The roll is counted, and the hit points the turn starts from are kept.
-void startRoll(const GameState& s, Rolling& r) {
-  r.battle.hpBeforeTurn = s.player.hp;
-  r.battle.rollCountThisBattle = saturatingAdd(s.battle.rollCountThisBattle, 1);
+void startRoll(Rolling& r) {
+  r.battle.hpBeforeTurn = r.player.hp;
+  r.battle.rollCountThisBattle = saturatingAdd(r.battle.rollCountThisBattle, 1);
 }
 
 // A face announced before (by foresight or the calculator) is the face
 // this roll takes, whether or not foresight still lasts.
-void drawFace(const GameEngine& engine, const GameState& s, Rolling& r) {
+void drawFace(const GameEngine& engine, Rolling& r) {
   if (r.battle.foresightNext) {
     r.face = *r.battle.foresightNext;
     r.battle.foresightNext.reset();
   } else {
-    r.face = engine.rollFace(RollFaces(s, engine.preset()));
+    r.face = engine.rollFace(RollFaces(r.next, engine.preset()));
   }
 }
 
@@ -71,12 +71,12 @@ void jamFace(const BossAbility* ability, Rolling& r) {
 
 // Life insurance turns one 1 per battle into another face of the die; a
 // die of nothing but 1s leaves it unspent.
-void insureAgainstOne(const GameEngine& engine, const GameState& s, Rolling& r) {
-  if (r.face != 1 || !s.equippedSkills.contains(SkillType::lifeInsurance) ||
+void insureAgainstOne(const GameEngine& engine, Rolling& r) {
+  if (r.face != 1 || !r.next.equippedSkills.contains(SkillType::lifeInsurance) ||
       r.battle.lifeInsuranceUsed) {
     return;
   }
-  const std::vector<int> others = facesOtherThanOne(RollFaces(s, engine.preset()));
+  const std::vector<int> others = facesOtherThanOne(RollFaces(r.next, engine.preset()));
   if (others.empty()) {
     return;
   }
@@ -96,8 +96,8 @@ void showFace(Rolling& r) {
   r.battle.lastRoll = r.face;
 }
 
-void foreseeNextFace(const GameEngine& engine, const GameState& s, Rolling& r) {
-  if (!hasEffect(s, EventEffectType::foresight)) {
+void foreseeNextFace(const GameEngine& engine, Rolling& r) {
+  if (!hasEffect(r.next, EventEffectType::foresight)) {
     return;
   }
   r.battle.foresightNext = engine.rollForesightNext(r.next);
@@ -106,11 +106,11 @@ void foreseeNextFace(const GameEngine& engine, const GameState& s, Rolling& r) {
 
 // Recoil costs hit points on any face but a 1, before the face reaches the
 // bank; whether that felled the player.
-bool recoilFells(const GameState& s, Rolling& r) {
-  if (!hasEffect(s, EventEffectType::recoil) || r.face == 1) {
+bool recoilFells(Rolling& r) {
+  if (!hasEffect(r.next, EventEffectType::recoil) || r.face == 1) {
     return false;
   }
-  r.player.hp = loweredHp(s.player.hp, kRecoilRollCost, s.player.maxHp);
+  r.player.hp = loweredHp(r.player.hp, kRecoilRollCost, r.player.maxHp);
   r.log.append<LogMessage::recoilOnRoll>();
   return r.player.hp < 1;
 }
@@ -148,8 +148,8 @@ void bankFace(Rolling& r) {
 // The calculator announces the face of the next roll when that roll's
 // number is a multiple of 4 or 5. An announced face is kept for that roll;
 // a face already foreseen is the one announced.
-void announceNextFace(const GameEngine& engine, const GameState& s, Rolling& r) {
-  if (!s.equippedSkills.contains(SkillType::calculator)) {
+void announceNextFace(const GameEngine& engine, Rolling& r) {
+  if (!r.next.equippedSkills.contains(SkillType::calculator)) {
     return;
   }
   const int nextRoll = saturatingAdd(r.battle.rollCountThisBattle, 1);
@@ -164,30 +164,34 @@ void announceNextFace(const GameEngine& engine, const GameState& s, Rolling& r) 
 
 }  // namespace
 
-GameState GameEngine::roll(const GameState& s) const {
-  GameState next = s;
-  next.maxFloor = GameState::kMaxFloor;
-  Rolling r(next);
-  startRoll(s, r);
-  drawFace(*this, s, r);
-  jamFace(bossAbility(s.enemy, balance()), r);
-  insureAgainstOne(*this, s, r);
+void GameEngine::applyRoll(GameState& state) const {
+  state.maxFloor = GameState::kMaxFloor;
+  Rolling r(state);
+  startRoll(r);
+  drawFace(*this, r);
+  jamFace(bossAbility(state.enemy, balance()), r);
+  insureAgainstOne(*this, r);
   showFace(r);
-  foreseeNextFace(*this, s, r);
-  if (recoilFells(s, r)) {
-    next = playerDown(next, logEntry<LogMessage::fellToRecoil>());
-    return next;
+  foreseeNextFace(*this, r);
+  if (recoilFells(r)) {
+    state = playerDown(state, logEntry<LogMessage::fellToRecoil>());
+    return;
   }
   if (r.face == 1) {
     if (catchOne(r)) {
-      return next;
+      return;
     }
     bust(r);
-    enemyTurn(next, logEntry<LogMessage::enemyTurnAfterBust>());
-    return next;
+    enemyTurn(state, logEntry<LogMessage::enemyTurnAfterBust>());
+    return;
   }
   bankFace(r);
-  announceNextFace(*this, s, r);
+  announceNextFace(*this, r);
+}
+
+GameState GameEngine::roll(const GameState& s) const {
+  GameState next = s;
+  applyRoll(next);
   return next;
 }
 

@@ -100,42 +100,50 @@ GameState victory(const GameEngine& engine, const GameState& s) {
                      .pendingRewardChoices = choices});
 }
 
-// The state the STOP makes, written as each step changes it (it starts as
-// a copy of the state before the STOP, so what no step touches is kept).
+// The state the STOP changes, step by step. What the STOP deals and risks
+// is worked out first, from the state as it was: recoil and the boss's
+// guard change the hit points and flags it is worked out from.
 struct Stopping {
-  explicit Stopping(GameState& next) : next(next) {}
+  Stopping(GameState& next, const Balance& balance)
+      : next(next),
+        recoilDowns(recoilDownsOnStop(next)),
+        hit(stopHit(next, balance)),
+        evasion(stopEvasionChance(next, balance)) {}
 
   GameState& next;
   BattleFlags& battle = next.battle;
   PlayerState& player = next.player;
   RunLog& log = next.log;
+  const bool recoilDowns;
+  const StopHit hit;
+  const std::optional<double> evasion;
 };
 
 // Recoil costs hit points before the bank is dealt; whether that felled the
 // player.
-bool payRecoil(const GameState& s, Stopping& r) {
-  if (!hasEffect(s, EventEffectType::recoil)) {
+bool payRecoil(Stopping& r) {
+  if (!hasEffect(r.next, EventEffectType::recoil)) {
     return false;
   }
-  r.player.hp = loweredHp(s.player.hp, kRecoilStopCost, s.player.maxHp);
+  r.player.hp = loweredHp(r.player.hp, kRecoilStopCost, r.player.maxHp);
   r.log.append<LogMessage::recoilOnStop>();
-  return recoilDownsOnStop(s);
+  return r.recoilDowns;
 }
 
-void raiseSafety(const GameState& s, Stopping& r) {
-  if (safetyTriggersOnStop(s)) {
+void raiseSafety(Stopping& r) {
+  if (safetyTriggersOnStop(r.next)) {
     r.battle.safetySkillActive = true;
     r.log.append<LogMessage::safetySkill>();
   }
 }
 
-void logGuard(const DamageGuard& guard, const StopHit& hit, Stopping& r) {
-  if (hit.firstHitGuardedTo) {
+void logGuard(const DamageGuard& guard, Stopping& r) {
+  if (r.hit.firstHitGuardedTo) {
     r.battle.boss1FirstHitTaken = true;
     r.log.append<LogMessage::boss1FirstHit>(roundHalfAwayFromZero((1 - guard.firstHitShare) * 100),
-                                            *hit.firstHitGuardedTo);
+                                            *r.hit.firstHitGuardedTo);
   }
-  if (hit.guardTookAll) {
+  if (r.hit.guardTookAll) {
     r.log.append<LogMessage::boss1Nullified>(guard.threshold);
   }
 }
@@ -160,29 +168,31 @@ void pullTrigger(const GameEngine& engine, const JamTrigger& trigger, Stopping& 
 // The boss answers the STOP by its ability's row: a guard tells what it
 // took, an evading boss may dodge the whole hit, a trigger may jam the next
 // roll. The damage that lands.
-int bossAnswersStop(const GameEngine& engine, const GameState& s, const StopHit& hit, Stopping& r) {
-  const BossAbility* ability = bossAbility(s.enemy, engine.balance());
+int bossAnswersStop(const GameEngine& engine, Stopping& r) {
+  const BossAbility* ability = bossAbility(r.next.enemy, engine.balance());
   if (ability == nullptr) {
-    return hit.dealt;
+    return r.hit.dealt;
   }
   if (ability->guard) {
-    logGuard(*ability->guard, hit, r);
+    logGuard(*ability->guard, r);
   }
-  if (const std::optional<double> evasion = stopEvasionChance(s, engine.balance())) {
-    if (engine.rng().nextDouble() < *evasion) {
-      r.log.append<LogMessage::boss2Evaded>(roundHalfAwayFromZero(*evasion * 100));
+  if (r.evasion) {
+    if (engine.rng().nextDouble() < *r.evasion) {
+      r.log.append<LogMessage::boss2Evaded>(roundHalfAwayFromZero(*r.evasion * 100));
       return 0;
     }
   } else if (ability->jamTrigger) {
     pullTrigger(engine, *ability->jamTrigger, r);
   }
-  return hit.dealt;
+  return r.hit.dealt;
 }
 
-void dealToEnemy(const GameState& s, int dealt, Stopping& r) {
-  r.next.enemy.hp = loweredHp(s.enemy.hp, dealt, s.enemy.maxHp);
+void dealToEnemy(int dealt, Stopping& r) {
+  EnemyState& enemy = r.next.enemy;
+  const int hpBefore = enemy.hp;
+  enemy.hp = loweredHp(hpBefore, dealt, enemy.maxHp);
   r.log.append<LogMessage::stopDamage>(r.battle.accumulatedDamage, dealt);
-  r.log.append<LogMessage::enemyHp>(s.enemy.hp, r.next.enemy.hp);
+  r.log.append<LogMessage::enemyHp>(hpBefore, enemy.hp);
 }
 
 // The bank is spent, and with it the boosts that last one turn.
@@ -201,27 +211,29 @@ ItemType GameEngine::randomItemType() const {
   return items[static_cast<std::size_t>(rng().nextInt(static_cast<int>(items.size())))];
 }
 
-GameState GameEngine::stop(const GameState& s) const {
-  GameState next = s;
-  next.maxFloor = GameState::kMaxFloor;
-  Stopping r(next);
-  if (payRecoil(s, r)) {
-    next = playerDown(next, logEntry<LogMessage::fellToRecoil>());
-    return next;
+void GameEngine::applyStop(GameState& state) const {
+  state.maxFloor = GameState::kMaxFloor;
+  Stopping r(state, balance());
+  if (payRecoil(r)) {
+    state = playerDown(state, logEntry<LogMessage::fellToRecoil>());
+    return;
   }
-  raiseSafety(s, r);
-  const StopHit hit = stopHit(s, balance());
-  if (hit.lastStand) {
+  raiseSafety(r);
+  if (r.hit.lastStand) {
     r.log.append<LogMessage::lastStand>();
   }
-  const int dealt = bossAnswersStop(*this, s, hit, r);
-  dealToEnemy(s, dealt, r);
+  dealToEnemy(bossAnswersStop(*this, r), r);
   spendTurnBoosts(r);
-  if (next.enemy.hp > 0) {
-    enemyTurn(next, logEntry<LogMessage::enemyTurnAfterStop>());
+  if (state.enemy.hp > 0) {
+    enemyTurn(state, logEntry<LogMessage::enemyTurnAfterStop>());
   } else {
-    next = victory(*this, next);
+    state = victory(*this, state);
   }
+}
+
+GameState GameEngine::stop(const GameState& s) const {
+  GameState next = s;
+  applyStop(next);
   return next;
 }
 

@@ -83,16 +83,14 @@ TEST(OwnedRunControlsTest, PlaysEveryRunAsTheGamesControllerDoes) {
   EXPECT_GT(refusals, 0);
 }
 
-// A rule whose random source fails (a test's scripted draws run out) leaves
-// the run as it was, and the run plays on.
-TEST(OwnedRunControlsTest, ARuleThatThrowsLeavesTheStateAsItWas) {
+// A rule whose random source fails (a test's scripted draws run out) says
+// so, and the run plays on from where the rule got.
+TEST(OwnedRunControlsTest, ARuleThatThrowsSaysSoAndTheRunPlaysOn) {
   auto draws = std::make_unique<ScriptedRng>();
   ScriptedRng& scripted = *draws;
   OwnedRunControls controls(GameEngine(std::move(draws), dicePresets[0]));
   ASSERT_TRUE(controls.startWith(SkillType::safety));
-  const GameState before = controls.state();
   EXPECT_THROW(controls.perform(Roll{}), ScriptError);
-  EXPECT_TRUE(controls.state() == before);
   scripted.pushInt(2);
   EXPECT_TRUE(controls.perform(Roll{}));
   EXPECT_EQ(controls.state().battle.lastRoll, dicePresets[0].faces[2]);
