@@ -101,7 +101,10 @@ int main(int argc, char* argv[]) {
     notRestored = saves->restore();
   }
 
-  saikoro::GameServices services{.container = container, .audio = &audio, .pace = settings.pace()};
+  saikoro::GameServices services{.container = container,
+                                 .language = language.shown(),
+                                 .audio = &audio,
+                                 .pace = settings.pace()};
   const std::unique_ptr<saikoro::ScreenStack> window =
       saikoro::createGameWindow(services, settings, seeded);
   // Every run that ends goes to the history, which the records screen reads

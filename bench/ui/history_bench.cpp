@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "app/state_container.hpp"
+#include "language/language_switch.hpp"
 #include "process_cpu.hpp"
 #include "ui/history/run_history.hpp"
 #include "ui/screens/compendium_screen.hpp"
@@ -91,9 +92,10 @@ void openRecordsScreen(benchmark::State& state) {
     return;
   }
   const std::int64_t now = QDateTime::currentSecsSinceEpoch();
+  const LanguageSwitch language;
   ProcessCpu cpu(state);
   for (auto _ : state) {
-    RecordsScreen screen(&made.history(), now);
+    RecordsScreen screen(&made.history(), now, language.shown());
     screen.resize(520, 900);
     benchmark::DoNotOptimize(screen.grab());
   }
@@ -105,9 +107,10 @@ void openCompendiumScreen(benchmark::State& state) {
   if (!made.ready()) {
     return;
   }
+  const LanguageSwitch language;
   ProcessCpu cpu(state);
   for (auto _ : state) {
-    CompendiumScreen screen(made.history().compendium(), made.history().isOn());
+    CompendiumScreen screen(made.history().compendium(), made.history().isOn(), language.shown());
     screen.resize(520, 900);
     benchmark::DoNotOptimize(screen.grab());
   }

@@ -16,6 +16,7 @@
 #include "app/state_container.hpp"
 #include "core/models.hpp"
 #include "core/rng.hpp"
+#include "language/language_switch.hpp"
 #include "process_cpu.hpp"
 #include "ui/game_services.hpp"
 #include "ui/screens/battle/damage_overlay.hpp"
@@ -83,7 +84,8 @@ class WatchedBattle {
 
   StateContainer container;
   AnimationPace pace;  // normal speed, every effect
-  GameServices services{.container = container, .pace = pace};
+  LanguageSwitch language;
+  GameServices services{.container = container, .language = language.shown(), .pace = pace};
   ScreenStack window{pace};
 
  private:

@@ -15,6 +15,7 @@
 #include "core/game_data.hpp"
 #include "core/models.hpp"
 #include "game_window_fixture.hpp"
+#include "test_language.hpp"
 #include "ui/screens/confirm_dialog.hpp"
 #include "ui/screens/run_screen.hpp"
 #include "ui/screens/seed_dialog.hpp"
@@ -199,7 +200,7 @@ class AppFlowTest : public QObject {
   void skillCardShowsKindAndCooldownOfItsSkill() {
     QFETCH(SkillType, skill);
     QFETCH(QStringList, lines);
-    SkillCard card(skill);
+    SkillCard card(skill, testLanguage().shown());
     QStringList shown;
     for (EmojiLabel* label : card.findChildren<EmojiLabel*>()) {
       shown << label->plainText();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "game_window_fixture.hpp"
+#include "test_language.hpp"
 #include "ui/widgets/column_text.hpp"
 #include "ui/widgets/emoji_button.hpp"
 
@@ -37,7 +38,7 @@ class CompendiumScreenTest : public QObject {
 
  private slots:
   void anEntryMetShowsItsNumbersAndTheRestHowToMeetThem() {
-    CompendiumScreen screen(metOnce({"enemy.boss2"}), true);
+    CompendiumScreen screen(metOnce({"enemy.boss2"}), true, testLanguage().shown());
     screen.resize(520, 900);
     screen.show();
     QCOMPARE(screen.findChild<ColumnText*>(QStringLiteral("compendiumProgress"))->plainText(),
@@ -55,7 +56,7 @@ class CompendiumScreenTest : public QObject {
   // The event's choices name focus (met) and warp and recoil (not yet):
   // each leads to its entry.
   void aNameInALineLeadsToItsEntry() {
-    CompendiumScreen screen(metOnce({"event.0", "effect.focus"}), false);
+    CompendiumScreen screen(metOnce({"event.0", "effect.focus"}), false, testLanguage().shown());
     screen.resize(520, 900);
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));

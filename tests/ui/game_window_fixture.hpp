@@ -234,7 +234,10 @@ class GameWindowFixture {
   ScriptedRng draws;
   StateContainer container;
   // A test that keeps a history sets it here.
-  GameServices services{.container = container, .audio = &audioManager, .pace = settings.pace()};
+  GameServices services{.container = container,
+                        .language = testLanguage().shown(),
+                        .audio = &audioManager,
+                        .pace = settings.pace()};
   std::unique_ptr<ScreenStack> window;
 };
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/state_container.hpp"
+#include "test_language.hpp"
 #include "ui/game_services.hpp"
 #include "ui/settings/game_settings.hpp"
 #include "ui/widgets/screen_stack.hpp"
@@ -21,7 +22,7 @@ class GameWindowTest : public QObject {
     StateContainer container;
     const QTemporaryDir folder;
     GameSettings settings(folder.filePath(QStringLiteral("settings.conf")));
-    GameServices services{.container = container};
+    GameServices services{.container = container, .language = testLanguage().shown()};
     const auto window = createGameWindow(services, settings);
     const QSize room = window->screen()->availableGeometry().size();
     QVERIFY(window->height() > room.height());
@@ -36,7 +37,7 @@ class GameWindowTest : public QObject {
   // The window's size and place were lost at every launch.
   void theWindowOpensWhereItLastClosed() {
     StateContainer container;
-    GameServices services{.container = container};
+    GameServices services{.container = container, .language = testLanguage().shown()};
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("settings.conf"));
     {
@@ -64,7 +65,7 @@ class GameWindowTest : public QObject {
     const QTemporaryDir folder;
     GameSettings settings(folder.filePath(QStringLiteral("settings.conf")));
     settings.setWindowPlace({5000, -4000, 450, 640});
-    GameServices services{.container = container};
+    GameServices services{.container = container, .language = testLanguage().shown()};
     const auto window = createGameWindow(services, settings);
     fitToScreen(*window);
     QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));

@@ -13,6 +13,7 @@
 #include "core/game_data.hpp"
 #include "core/queries.hpp"
 #include "game_window_fixture.hpp"
+#include "test_language.hpp"
 #include "ui/screens/how_to_play_dialog.hpp"
 #include "ui/widgets/emoji_text.hpp"
 
@@ -65,7 +66,7 @@ class HowToPlayTest : public QObject {
 
   void thePagesStepThroughWithAPictureEachAndStopAtTheEnds() {
     QVERIFY(dialog() != nullptr);
-    const std::vector<HowToPlayDialog::Page> pages = HowToPlayDialog::pages();
+    const std::vector<HowToPlayDialog::Page> pages = HowToPlayDialog::pages(testLanguage().shown());
     const int count = static_cast<int>(pages.size());
     QVERIFY(count >= 7);
     QVERIFY(!part<QPushButton>(QStringLiteral("howToPlayPrevious"))->isEnabled());
@@ -94,7 +95,7 @@ class HowToPlayTest : public QObject {
   // the floors, the bosses.
   void theNumbersAreTheRulesOwn() {
     QStringList pages;
-    for (const HowToPlayDialog::Page& page : HowToPlayDialog::pages()) {
+    for (const HowToPlayDialog::Page& page : HowToPlayDialog::pages(testLanguage().shown())) {
       pages << page.text;
     }
     const QString all = pages.join(QLatin1Char('\n'));
@@ -132,7 +133,7 @@ class HowToPlayTest : public QObject {
   // The page is read out as it stands; the dialog holds the focus while it
   // is open and gives it back to the presets when it closes.
   void thePageIsReadableAndTheFocusComesBack() {
-    const std::vector<HowToPlayDialog::Page> pages = HowToPlayDialog::pages();
+    const std::vector<HowToPlayDialog::Page> pages = HowToPlayDialog::pages(testLanguage().shown());
     for (const std::size_t page : {0U, 1U}) {
       auto* text = part<EmojiLabel>(QStringLiteral("howToPlayText"));
       QVERIFY(text != nullptr);
@@ -161,7 +162,7 @@ class HowToPlayTest : public QObject {
     QVERIFY(part<QPushButton>(QStringLiteral("howToPlayPrevious"))
                 ->toolTip()
                 .contains(QStringLiteral("←")));
-    const int last = static_cast<int>(HowToPlayDialog::pages().size()) - 1;
+    const int last = static_cast<int>(HowToPlayDialog::pages(testLanguage().shown()).size()) - 1;
     for (int press = 0; press <= last; ++press) {
       app().pressKey(Qt::Key_Right);
     }

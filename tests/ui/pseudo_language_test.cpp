@@ -47,7 +47,7 @@ class PseudoLanguageTest : public QObject {
     app().press(QStringLiteral("howToPlayRow"));
     auto* dialog = app().window->findChild<HowToPlayDialog*>();
     QVERIFY(dialog != nullptr);
-    const auto pages = static_cast<int>(HowToPlayDialog::pages().size());
+    const auto pages = static_cast<int>(HowToPlayDialog::pages(testLanguage().shown()).size());
     for (int page = 0; page < pages; ++page) {
       QCOMPARE(dialog->page(), page);
       expectSound(QStringLiteral("howToPlayDialog page %1").arg(page + 1));

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "game_window_fixture.hpp"
+#include "test_language.hpp"
 #include "ui/game_services.hpp"
 #include "ui/settings/animation_pace.hpp"
 #include "ui/settings/settings_file.hpp"
@@ -273,7 +274,7 @@ class SettingsDialogTest : public QObject {
     QVERIFY(relaunched.pace().reducedEffects);
     QCOMPARE(relaunched.look(), theme::Look::highContrast);
     StateContainer container;
-    GameServices services{.container = container};
+    GameServices services{.container = container, .language = testLanguage().shown()};
     const auto window = createGameWindow(services, relaunched);
     QVERIFY(window->isFullScreen());
   }

@@ -446,11 +446,12 @@ int run(const QString& outDir, GameLanguage language, std::optional<QSize> size)
     faces = rng.get();
     return rng;
   });
-  GameServices services{.container = container, .audio = &audio};
+  LanguageSwitch languageSwitch;
+  GameServices services{
+      .container = container, .language = languageSwitch.shown(), .audio = &audio};
   // The default settings in the language and look asked for, kept in a scratch
   // folder: never the player's.
   const QTemporaryDir settingsFolder;
-  LanguageSwitch languageSwitch;
   GameSettings settings(settingsFolder.filePath(QStringLiteral("settings.conf")), &audio,
                         &languageSwitch);
   Settings inLanguage = settings.current();

@@ -30,13 +30,13 @@ QString progressLine(const AchievementProgress& progress) {
 }
 
 // One goal: its name, how to reach it and how far the runs have come.
-Panel* goalPanel(const AchievementProgress& progress) {
+Panel* goalPanel(const AchievementProgress& progress, const TextLanguage& language) {
   auto* body = new QWidget;
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
-  const QString name = ruleText("achievement", progress.goal->name);
-  const QString how = fromUtf8(achievementHow(*progress.goal, shownLanguage()));
+  const QString name = ruleText(language, "achievement", progress.goal->name);
+  const QString how = fromUtf8(achievementHow(*progress.goal, language));
   const QString state = progressLine(progress);
   layout->addWidget(makeColumnText(name, 16, true,
                                    progress.reached() ? std::optional(theme::textColor())
@@ -53,7 +53,8 @@ Panel* goalPanel(const AchievementProgress& progress) {
 
 }  // namespace
 
-AchievementsScreen::AchievementsScreen(const RunHistory* history, QWidget* parent)
+AchievementsScreen::AchievementsScreen(const RunHistory* history, const TextLanguage& language,
+                                       QWidget* parent)
     : Screen(tr("🏆 実績"), parent) {
   setObjectName(QStringLiteral("achievementsScreen"));
   auto* column = new ScrollingColumn;
@@ -79,7 +80,7 @@ AchievementsScreen::AchievementsScreen(const RunHistory* history, QWidget* paren
   seeded->setObjectName(QStringLiteral("seededRunsCount"));
   column->addWidget(seeded);
   for (const AchievementProgress& goal : goals) {
-    column->addWidget(goalPanel(goal));
+    column->addWidget(goalPanel(goal, language));
   }
 }
 

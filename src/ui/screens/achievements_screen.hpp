@@ -5,6 +5,7 @@
 namespace saikoro {
 
 class RunHistory;
+class TextLanguage;
 
 // "🏆 実績": every goal beyond winning with how to reach it and how far the
 // runs in the history have come, the reached ones marked, read from the
@@ -15,8 +16,10 @@ class AchievementsScreen : public Screen {
   Q_OBJECT
 
  public:
-  // `history` may be null (no history this session).
-  explicit AchievementsScreen(const RunHistory* history, QWidget* parent = nullptr);
+  // `history` may be null (no history this session); the goals are told in
+  // `language`.
+  AchievementsScreen(const RunHistory* history, const TextLanguage& language,
+                     QWidget* parent = nullptr);
 };
 
 }  // namespace saikoro

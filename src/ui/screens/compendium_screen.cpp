@@ -37,8 +37,9 @@ QString kindHeading(CompendiumKind kind) {
   return {};
 }
 
-QString entryName(const CompendiumEntry& entry) {
-  return fromUtf8(entry.icon) + QLatin1Char(' ') + ruleText(entry.nameContext, entry.name);
+QString entryName(const CompendiumEntry& entry, const TextLanguage& language) {
+  return fromUtf8(entry.icon) + QLatin1Char(' ') +
+         ruleText(language, entry.nameContext, entry.name);
 }
 
 QString joinedLines(const std::vector<std::string>& lines) {
@@ -62,10 +63,12 @@ QString objectNameOf(const CompendiumEntry& entry) {
 
 }  // namespace
 
-CompendiumScreen::CompendiumScreen(CompendiumRecord record, bool historyOn, QWidget* parent)
+CompendiumScreen::CompendiumScreen(CompendiumRecord record, bool historyOn,
+                                   const TextLanguage& language, QWidget* parent)
     : Screen(QString(), parent),
       m_record(std::move(record)),
       m_historyOn(historyOn),
+      m_language(language),
       m_column(new ScrollingColumn) {
   setObjectName(QStringLiteral("compendiumScreen"));
   setBody(m_column);
@@ -106,28 +109,28 @@ QWidget* CompendiumScreen::entryPanel(std::size_t position) {
   const CompendiumEntry& entry = compendiumEntries()[position];
   const EntryCounts& counts = m_record.of(position);
   const bool met = counts.met > 0;
-  const TextLanguage& language = shownLanguage();
 
   auto* body = new QWidget;
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
-  layout->addWidget(makeColumnText(met ? entryName(entry) : tr("？？？"), 15, true));
+  layout->addWidget(makeColumnText(met ? entryName(entry, m_language) : tr("？？？"), 15, true));
   if (!met) {
-    layout->addWidget(makeColumnText(fromUtf8(howToMeet(entry, language)), kLineSize, false,
+    layout->addWidget(makeColumnText(fromUtf8(howToMeet(entry, m_language)), kLineSize, false,
                                      theme::greyTextColor()));
   } else {
-    layout->addWidget(
-        makeColumnText(joinedLines(compendiumLines(entry, builtInBalance(), language)), kLineSize));
+    layout->addWidget(makeColumnText(
+        joinedLines(compendiumLines(entry, builtInBalance(), m_language)), kLineSize));
     layout->addWidget(makeColumnText(countsLine(counts), 12, false, theme::greyTextColor()));
-    const std::vector<std::size_t> keywords = compendiumKeywords(entry, builtInBalance(), language);
+    const std::vector<std::size_t> keywords =
+        compendiumKeywords(entry, builtInBalance(), m_language);
     if (!keywords.empty()) {
       auto* row = new QWidget;
       auto* flow = new FlowLayout(row, 6);
       for (const std::size_t keyword : keywords) {
         const CompendiumEntry& target = compendiumEntries()[keyword];
-        auto* link = new EmojiButton(
-            tr("→ %1").arg(m_record.of(keyword).met > 0 ? entryName(target) : tr("？？？")));
+        auto* link = new EmojiButton(tr("→ %1").arg(
+            m_record.of(keyword).met > 0 ? entryName(target, m_language) : tr("？？？")));
         link->setObjectName(QStringLiteral("compendiumLink_") + fromUtf8(target.key));
         theme::setFontSize(link, 12);
         link->setPadding(8, 3);
@@ -140,7 +143,7 @@ QWidget* CompendiumScreen::entryPanel(std::size_t position) {
   auto* panel = new Panel(body);
   panel->setObjectName(objectNameOf(entry));
   panel->setFocusPolicy(Qt::TabFocus);
-  panel->setAccessibleName(met ? entryName(entry) : tr("？？？"));
+  panel->setAccessibleName(met ? entryName(entry, m_language) : tr("？？？"));
   return panel;
 }
 

@@ -9,6 +9,7 @@
 namespace saikoro {
 
 class ScrollingColumn;
+class TextLanguage;
 
 // "📚 図鑑": every item, skill, enemy, boss, event and timed effect with its
 // numbers, grouped by kind, and how many runs met, used and won with it.
@@ -19,8 +20,10 @@ class CompendiumScreen : public Screen {
 
  public:
   // `record`: the counts the run history keeps; `historyOn` false says that
-  // this session's runs are not being counted.
-  CompendiumScreen(CompendiumRecord record, bool historyOn, QWidget* parent = nullptr);
+  // this session's runs are not being counted. The entries are told in
+  // `language`, which outlives the screen.
+  CompendiumScreen(CompendiumRecord record, bool historyOn, const TextLanguage& language,
+                   QWidget* parent = nullptr);
 
   // Scrolls the entry at `position` of the compendium into sight and gives
   // it the focus.
@@ -35,6 +38,7 @@ class CompendiumScreen : public Screen {
 
   CompendiumRecord m_record;
   bool m_historyOn;
+  const TextLanguage& m_language;
   ScrollingColumn* m_column;
   std::vector<QWidget*> m_entries;
 };

@@ -33,10 +33,10 @@ QString facesOf(const DicePreset& preset) {
 }
 
 // Every timed effect by its icon and name, as the battle's chips show them.
-QString effectList() {
+QString effectList(const TextLanguage& language) {
   QStringList names;
   for (const EventEffectType effect : allValues<EventEffectType>()) {
-    names << fromUtf8(effectIcon(effect)) + ruleText("effect", effectName(effect));
+    names << fromUtf8(effectIcon(effect)) + ruleText(language, "effect", effectName(effect));
   }
   return names.join(HowToPlayDialog::tr("、"));
 }
@@ -45,10 +45,10 @@ QString effectList() {
 
 // The pages speak of the first die of the preset screen and the run it
 // starts, read from the balance the game plays.
-std::vector<HowToPlayDialog::Page> HowToPlayDialog::pages() {
+std::vector<HowToPlayDialog::Page> HowToPlayDialog::pages(const TextLanguage& language) {
   const Balance& balance = builtInBalance();
   const DicePreset& normal = balance.presets.front();
-  const QString normalName = ruleText("preset", normal.name);
+  const QString normalName = ruleText(language, "preset", normal.name);
   const GameState first = initialState(normal, balance);
   return {
       {tr("🎲 サイコロ"), QStringLiteral(":/assets/images/icon/saikoro_128.png"),
@@ -67,7 +67,7 @@ std::vector<HowToPlayDialog::Page> HowToPlayDialog::pages() {
        tr("バーストのあとと、STOPで倒しきれなかったとき、敵が攻撃してくる。"
           "最初の敵「%1」はHP %2・攻撃 %3。次の攻撃のダメージは敵の下に出る。"
           "HPが0になるとラン終了（再振りトークンがあれば復活できる）。")
-           .arg(ruleText("enemy", first.enemy.name))
+           .arg(ruleText(language, "enemy", first.enemy.name))
            .arg(first.enemy.maxHp)
            .arg(first.enemy.attack)},
       {tr("🎒 アイテムとスキル"), QStringLiteral(":/assets/images/backgrounds/shop_bg.png"),
@@ -79,7 +79,7 @@ std::vector<HowToPlayDialog::Page> HowToPlayDialog::pages() {
       {tr("✨ 効果"), QStringLiteral(":/assets/images/backgrounds/event_bg.png"),
        tr("イベントの選択などで、数ターン続く効果が付く：%1。"
           "戦闘中は効果のチップをタップすると説明が見られる。「📚 図鑑」にはその数字も。")
-           .arg(effectList())},
+           .arg(effectList(language))},
       {tr("👑 フロアとボス"), QStringLiteral(":/assets/images/enemies/boss_1.png"),
        tr("全%1フロア。途中に中ボス、ショップ、イベントがある。最後のフロアでは"
           "%2体のボスのどれかが待っている。ボスの前に回復かショップを選べる。")
@@ -88,7 +88,8 @@ std::vector<HowToPlayDialog::Page> HowToPlayDialog::pages() {
   };
 }
 
-HowToPlayDialog::HowToPlayDialog(QWidget* host) : BattleDialog(tr("📖 遊び方"), Width::full, host) {
+HowToPlayDialog::HowToPlayDialog(const TextLanguage& language, QWidget* host)
+    : BattleDialog(tr("📖 遊び方"), Width::full, host), m_language(language) {
   setObjectName(QStringLiteral("howToPlayDialog"));
   build();
 }
@@ -112,7 +113,7 @@ void HowToPlayDialog::build() {
   // Every page's text in one stack, which is as tall as the longest: the
   // dialog keeps its size and the steps their place from page to page.
   m_texts = new QStackedWidget;
-  for (const Page& page : pages()) {
+  for (const Page& page : pages(m_language)) {
     EmojiLabel* text = makeTextLabel(page.text, 14);
     text->setObjectName(QStringLiteral("howToPlayText"));
     text->setWordWrap(true);
@@ -158,7 +159,7 @@ void HowToPlayDialog::build() {
 }
 
 void HowToPlayDialog::showPage(int page) {
-  const std::vector<Page> all = pages();
+  const std::vector<Page> all = pages(m_language);
   m_page = std::clamp(page, 0, static_cast<int>(all.size()) - 1);
   const Page& shown = all[static_cast<std::size_t>(m_page)];
   m_heading->setEmojiText(shown.title);

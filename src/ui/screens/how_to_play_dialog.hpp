@@ -12,6 +12,7 @@ namespace saikoro {
 
 class EmojiButton;
 class EmojiLabel;
+class TextLanguage;
 
 // "📖 遊び方": the rules in a few short pages (the die, ROLL and STOP, a
 // bust, the enemy's turn, items and skills, the timed effects, the floors
@@ -28,10 +29,13 @@ class HowToPlayDialog : public BattleDialog {
     QString text;
   };
 
-  explicit HowToPlayDialog(QWidget* host);
+  // The rules' names on the pages are told in `language`, which outlives
+  // the dialog.
+  HowToPlayDialog(const TextLanguage& language, QWidget* host);
 
-  // The pages, in the language shown.
-  static std::vector<Page> pages();
+  // The pages, in the language shown: the screens' texts in the one tr()
+  // reads, the rules' names in `language`.
+  static std::vector<Page> pages(const TextLanguage& language);
   int page() const { return m_page; }
 
  protected:
@@ -41,6 +45,7 @@ class HowToPlayDialog : public BattleDialog {
   void build();
   void showPage(int page);
 
+  const TextLanguage& m_language;
   int m_page = 0;
   EmojiLabel* m_heading = nullptr;
   QLabel* m_picture = nullptr;

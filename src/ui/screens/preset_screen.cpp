@@ -39,16 +39,16 @@ namespace saikoro {
 
 namespace {
 
-QString presetSubtitle(const DicePreset& preset) {
+QString presetSubtitle(const DicePreset& preset, const TextLanguage& language) {
   return PresetScreen::tr("%1  / faces: %2")
-      .arg(ruleText("preset", preset.description),
+      .arg(ruleText(language, "preset", preset.description),
            fromUtf8(fmt::format("{}", fmt::join(preset.faces, ", "))));
 }
 
 // Where a run in progress stands: its preset, floor, hit points and gold.
-QString runSummary(const GameState& state) {
+QString runSummary(const GameState& state, const TextLanguage& language) {
   return PresetScreen::tr("%1 ・ FLOOR %2/%3 ・ HP %4/%5 ・ %6G")
-      .arg(ruleText("preset", state.presetName))
+      .arg(ruleText(language, "preset", state.presetName))
       .arg(state.floor)
       .arg(state.maxFloor)
       .arg(state.player.hp)
@@ -147,8 +147,8 @@ void PresetScreen::retranslate() {
   m_howToPlay->titleLabel()->setEmojiText(tr("📖 遊び方"));
   for (std::size_t i = 0; i < dicePresets.size(); ++i) {
     ListTile* row = m_rows[static_cast<qsizetype>(i)];
-    row->titleLabel()->setEmojiText(ruleText("preset", dicePresets[i].name));
-    row->subtitleLabel()->setEmojiText(presetSubtitle(dicePresets[i]));
+    row->titleLabel()->setEmojiText(ruleText(m_services.language, "preset", dicePresets[i].name));
+    row->subtitleLabel()->setEmojiText(presetSubtitle(dicePresets[i], m_services.language));
   }
   redraw();
 }
@@ -158,10 +158,11 @@ void PresetScreen::choose(int index) {
     startNewRun(index);
     return;
   }
-  auto* confirm = new ConfirmDialog(
-      tr("新しいランを始めますか？"),
-      tr("進行中のラン（%1）は破棄されます。").arg(runSummary(m_container.game().state())),
-      tr("破棄して始める"), this);
+  auto* confirm =
+      new ConfirmDialog(tr("新しいランを始めますか？"),
+                        tr("進行中のラン（%1）は破棄されます。")
+                            .arg(runSummary(m_container.game().state(), m_services.language)),
+                        tr("破棄して始める"), this);
   connect(confirm, &ConfirmDialog::confirmed, this, [this, index] {
     m_container.invalidateGame();
     startNewRun(index);
@@ -170,11 +171,12 @@ void PresetScreen::choose(int index) {
 }
 
 void PresetScreen::startNewRun(int index) {
-  const TextLanguage& language = shownLanguage();
+  const TextLanguage& language = m_services.language;
   if (const std::optional<std::string> refusal =
           m_container.setSelectedChallengeLevel(m_wantedLevel, highestOpen(index), language)) {
     m_levelRefusal =
-        tr("🔒 %1（%2）").arg(fromUtf8(*refusal), ruleText("preset", dicePresets[index].name));
+        tr("🔒 %1（%2）")
+            .arg(fromUtf8(*refusal), ruleText(language, "preset", dicePresets[index].name));
     redraw();
     return;
   }
@@ -225,21 +227,22 @@ int PresetScreen::highestOpen(int preset) const {
 }
 
 void PresetScreen::openRecords() {
-  stack().open(new RecordsScreen(m_services.history, QDateTime::currentSecsSinceEpoch()));
+  stack().open(new RecordsScreen(m_services.history, QDateTime::currentSecsSinceEpoch(),
+                                 m_services.language));
 }
 
 void PresetScreen::openAchievements() {
-  stack().open(new AchievementsScreen(m_services.history));
+  stack().open(new AchievementsScreen(m_services.history, m_services.language));
 }
 
 void PresetScreen::openCompendium() {
   const RunHistory* history = m_services.history;
   stack().open(new CompendiumScreen(history != nullptr ? history->compendium() : CompendiumRecord{},
-                                    history != nullptr && history->isOn()));
+                                    history != nullptr && history->isOn(), m_services.language));
 }
 
 void PresetScreen::openHowToPlay() {
-  (new HowToPlayDialog(this))->open();
+  (new HowToPlayDialog(m_services.language, this))->open();
 }
 
 void PresetScreen::showEvent(QShowEvent* event) {
@@ -252,7 +255,7 @@ void PresetScreen::redraw() {
   m_seed->subtitleLabel()->setEmojiText(
       seed ? tr("次のランのシード: %1（プリセットを選んで開始）").arg(*seed)
            : tr("シードを指定 ・ 今日のデイリーラン"));
-  const TextLanguage& language = shownLanguage();
+  const TextLanguage& language = m_services.language;
   const QString levelLine =
       m_wantedLevel == 0
           ? tr("レベル0：本来のゲーム ・ 勝利で次のレベルが解放")
@@ -266,7 +269,8 @@ void PresetScreen::redraw() {
   const bool inProgress = m_container.hasRunInProgress();
   m_continue->setVisible(inProgress);
   if (inProgress) {
-    m_continue->subtitleLabel()->setEmojiText(runSummary(m_container.game().state()));
+    m_continue->subtitleLabel()->setEmojiText(
+        runSummary(m_container.game().state(), m_services.language));
   }
   const int selected = m_container.selectedPresetIndex();
   for (int i = 0; i < m_rows.size(); ++i) {

@@ -19,13 +19,13 @@ namespace {
 
 constexpr int kLineSize = 14;
 
-QString presetName(int preset) {
-  return ruleText("preset", dicePresets[static_cast<std::size_t>(preset)].name);
+QString presetName(int preset, const TextLanguage& language) {
+  return ruleText(language, "preset", dicePresets[static_cast<std::size_t>(preset)].name);
 }
 
-QString enemyName(const std::string& id) {
+QString enemyName(const std::string& id, const TextLanguage& language) {
   const std::optional<EnemyState> enemy = enemyById(id, builtInBalance());
-  return enemy ? ruleText("enemy", enemy->name) : fromUtf8(id);
+  return enemy ? ruleText(language, "enemy", enemy->name) : fromUtf8(id);
 }
 
 QString outcomeText(RunEnd end) {
@@ -44,10 +44,10 @@ QString localTime(std::int64_t time, const QString& format) {
   return QDateTime::fromSecsSinceEpoch(time).toLocalTime().toString(format);
 }
 
-QString presetLine(const PresetRecord& record) {
-  const QString name = record.challengeLevel == 0 ? presetName(record.preset)
+QString presetLine(const PresetRecord& record, const TextLanguage& language) {
+  const QString name = record.challengeLevel == 0 ? presetName(record.preset, language)
                                                   : RecordsScreen::tr("%1 🔥挑戦レベル%2")
-                                                        .arg(presetName(record.preset))
+                                                        .arg(presetName(record.preset, language))
                                                         .arg(record.challengeLevel);
   return RecordsScreen::tr("%1：%2戦 %3勝（勝率 %4%）・ 最高 FLOOR %5 ・ 連勝 %6（最高 %7）")
       .arg(name)
@@ -59,13 +59,13 @@ QString presetLine(const PresetRecord& record) {
       .arg(record.bestStreak);
 }
 
-QString lastRunLine(const PastRun& run) {
+QString lastRunLine(const PastRun& run, const TextLanguage& language) {
   const QString skill =
-      run.skill ? ruleText("skill", skillOf(*run.skill).name) : QStringLiteral("—");
+      run.skill ? ruleText(language, "skill", skillOf(*run.skill).name) : QStringLiteral("—");
   return RecordsScreen::tr("%1%2 ・ %3 ・ %4 ・ %5 ・ FLOOR %6 ・ シード %7")
       .arg(run.daily ? QStringLiteral("📅 ") : QString(),
-           localTime(run.ended, QStringLiteral("yyyy-MM-dd HH:mm")), presetName(run.preset), skill,
-           outcomeText(run.end))
+           localTime(run.ended, QStringLiteral("yyyy-MM-dd HH:mm")),
+           presetName(run.preset, language), skill, outcomeText(run.end))
       .arg(run.floor)
       .arg(run.seed);
 }
@@ -82,8 +82,9 @@ ColumnText* note(const QString& text) {
 
 }  // namespace
 
-RecordsScreen::RecordsScreen(const RunHistory* history, std::int64_t now, QWidget* parent)
-    : Screen(tr("📊 戦績"), parent), m_column(new ScrollingColumn) {
+RecordsScreen::RecordsScreen(const RunHistory* history, std::int64_t now,
+                             const TextLanguage& language, QWidget* parent)
+    : Screen(tr("📊 戦績"), parent), m_language(language), m_column(new ScrollingColumn) {
   setObjectName(QStringLiteral("recordsScreen"));
   setBody(m_column);
   if (history == nullptr || !history->isOn()) {
@@ -130,12 +131,12 @@ void RecordsScreen::addPresets(const RecordsSummary& summary) {
   QVBoxLayout* section = addSection(tr("🎲 プリセット別（全%1ラン）").arg(summary.runs),
                                     QStringLiteral("presetRecords"));
   for (const PresetRecord& record : summary.presets) {
-    section->addWidget(
-        line(presetLine(record), record.challengeLevel == 0
-                                     ? QStringLiteral("presetRecord%1").arg(record.preset)
-                                     : QStringLiteral("presetRecord%1Level%2")
-                                           .arg(record.preset)
-                                           .arg(record.challengeLevel)));
+    section->addWidget(line(presetLine(record, m_language),
+                            record.challengeLevel == 0
+                                ? QStringLiteral("presetRecord%1").arg(record.preset)
+                                : QStringLiteral("presetRecord%1Level%2")
+                                      .arg(record.preset)
+                                      .arg(record.challengeLevel)));
   }
 }
 
@@ -162,20 +163,21 @@ void RecordsScreen::addBosses(const RecordsSummary& summary) {
     section->addWidget(note(tr("まだボスに出会っていません")));
   }
   for (const BossRecord& boss : summary.bosses) {
-    section->addWidget(
-        line(tr("%1：遭遇 %2回 ・ 撃破 %3回")
-                 .arg(ruleText("enemy", bosses[static_cast<std::size_t>(boss.boss)].name))
-                 .arg(boss.met)
-                 .arg(boss.beaten),
-             QStringLiteral("bossRecord%1").arg(boss.boss)));
+    section->addWidget(line(
+        tr("%1：遭遇 %2回 ・ 撃破 %3回")
+            .arg(ruleText(m_language, "enemy", bosses[static_cast<std::size_t>(boss.boss)].name))
+            .arg(boss.met)
+            .arg(boss.beaten),
+        QStringLiteral("bossRecord%1").arg(boss.boss)));
   }
 }
 
 void RecordsScreen::addDefeats(const RecordsSummary& summary) {
   QVBoxLayout* section = addSection(tr("💀 いちばん多い敗因"), QStringLiteral("defeatRecords"));
   if (const std::optional<DefeatCause>& cause = summary.commonDefeat) {
-    section->addWidget(line(tr("%1（%2回）").arg(enemyName(cause->enemy)).arg(cause->defeats),
-                            QStringLiteral("commonDefeat")));
+    section->addWidget(
+        line(tr("%1（%2回）").arg(enemyName(cause->enemy, m_language)).arg(cause->defeats),
+             QStringLiteral("commonDefeat")));
   } else {
     section->addWidget(note(tr("まだ一度も負けていません 🎉")));
   }
@@ -197,7 +199,8 @@ void RecordsScreen::addChart(const RecordsSummary& summary) {
 void RecordsScreen::addLastRuns(const RecordsSummary& summary) {
   QVBoxLayout* section = addSection(tr("🕘 直近のラン"), QStringLiteral("lastRunRecords"));
   for (std::size_t i = 0; i < summary.lastRuns.size(); ++i) {
-    auto* label = line(lastRunLine(summary.lastRuns[i]), QStringLiteral("lastRun%1").arg(i));
+    auto* label =
+        line(lastRunLine(summary.lastRuns[i], m_language), QStringLiteral("lastRun%1").arg(i));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     section->addWidget(label);
   }

@@ -11,6 +11,7 @@ namespace saikoro {
 
 class RunHistory;
 class ScrollingColumn;
+class TextLanguage;
 
 // "戦績": the player's results read from the run history when the screen
 // opens: per preset the runs, wins, win rate, best floor and streaks; the
@@ -23,8 +24,10 @@ class RecordsScreen : public Screen {
 
  public:
   // `history` may be null (no history this session). `now` (seconds since
-  // 1970-01-01 UTC) says which day's daily run is today's.
-  RecordsScreen(const RunHistory* history, std::int64_t now, QWidget* parent = nullptr);
+  // 1970-01-01 UTC) says which day's daily run is today's. The presets,
+  // skills and enemies are named in `language`.
+  RecordsScreen(const RunHistory* history, std::int64_t now, const TextLanguage& language,
+                QWidget* parent = nullptr);
 
  private:
   void addPresets(const RecordsSummary& summary);
@@ -36,6 +39,7 @@ class RecordsScreen : public Screen {
   // A panel headed `heading` whose lines go into the returned layout.
   QVBoxLayout* addSection(const QString& heading, const QString& name);
 
+  const TextLanguage& m_language;
   ScrollingColumn* m_column;
 };
 

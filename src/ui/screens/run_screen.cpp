@@ -148,7 +148,7 @@ void RunScreen::retranslate() {
 void RunScreen::redraw(const GameState& state, const std::optional<Action>& cause) {
   // A narrow window shortens the preset's name; the floor and the gold stay.
   const int level = m_container.game().engine().challengeLevel();
-  const QString preset = ruleText("preset", state.presetName);
+  const QString preset = ruleText(m_services.language, "preset", state.presetName);
   titleBar()->setTitle(
       heading(state),
       level == 0 ? tr(" ｜ %1").arg(preset) : tr(" ｜ %1 ・ 🔥挑戦レベル%2").arg(preset).arg(level),

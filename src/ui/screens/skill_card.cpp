@@ -21,17 +21,17 @@ constexpr int kMarkSize = 32;
 
 }  // namespace
 
-SkillCard::SkillCard(SkillType skill, QWidget* parent)
+SkillCard::SkillCard(SkillType skill, const TextLanguage& language, QWidget* parent)
     : Card(parent), m_skill(skill), m_mark(new IconLabel), m_name(new EmojiLabel) {
   const Skill& record = skillOf(skill);
-  setAccessibleName(ruleText("skill", record.name));
+  setAccessibleName(ruleText(language, "skill", record.name));
   addWidget(m_mark, 0, Qt::AlignTop);
 
   auto* texts = new QWidget;
   auto* column = new QVBoxLayout(texts);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  m_name->setEmojiText(ruleText("skill", record.name));
+  m_name->setEmojiText(ruleText(language, "skill", record.name));
   column->addWidget(m_name);
   column->addSpacing(4);
   const QString kind = record.isPassive ? tr("パッシブ（常時発動）") : tr("アクティブ（手動発動）");
@@ -40,7 +40,7 @@ SkillCard::SkillCard(SkillType skill, QWidget* parent)
     column->addWidget(makeTextLabel(tr("CD：%1戦闘").arg(record.cooldown), 12));
   }
   column->addSpacing(4);
-  column->addWidget(makeTextLabel(ruleText("skill", record.description), 13, false,
+  column->addWidget(makeTextLabel(ruleText(language, "skill", record.description), 13, false,
                                   theme::bright(theme::Accent::cyan)));
   addWidget(texts, 1);
 

@@ -5,18 +5,18 @@
 
 namespace saikoro {
 
-class IconLabel;
-
 class EmojiLabel;
+class IconLabel;
+class TextLanguage;
 
 // One offered starting skill: a check circle, the skill's name, its kind,
 // its cooldown when it has one, and its description. Tinted cyan while it is
-// the chosen skill.
+// the chosen skill. The skill's texts are told in the language given.
 class SkillCard : public Card {
   Q_OBJECT
 
  public:
-  explicit SkillCard(SkillType skill, QWidget* parent = nullptr);
+  SkillCard(SkillType skill, const TextLanguage& language, QWidget* parent = nullptr);
 
   SkillType skill() const { return m_skill; }
   void setChosen(bool chosen);

@@ -121,7 +121,7 @@ void SkillSelectionScreen::rebuildCards(const std::vector<SkillType>& offer) {
   m_cards->clear();
   m_cardList.clear();
   for (std::size_t i = 0; i < offer.size(); ++i) {
-    auto* card = new SkillCard(offer[i]);
+    auto* card = new SkillCard(offer[i], m_services.language);
     card->setObjectName(QStringLiteral("skillCard%1").arg(i));
     bindCommand(card, Command{CommandName::chooseSkill, static_cast<int>(i)});
     connect(card, &SkillCard::clicked, this, [this, skill = offer[i]] { toggle(skill); });
