@@ -9,17 +9,15 @@ namespace {
 ShopWeights shopWeightsOf(const Balance& balance) {
   ShopWeights weights;
   for (const ShopRow& row : balance.shopRows) {
-    const bool seen = std::any_of(weights.categories.begin(), weights.categories.end(),
-                                  [&](const auto& entry) { return entry.first == row.category; });
-    if (!seen) {
-      weights.categories.emplace_back(row.category, row.categoryWeight);
+    if (!weights.categories.holds(row.category)) {
+      weights.categories.add(row.category, row.categoryWeight);
     }
   }
-  for (const auto& [category, weight] : weights.categories) {
+  for (std::size_t category = 0; category < weights.categories.size(); ++category) {
     CategoryItems items;
     for (const ShopRow& row : balance.shopRows) {
-      if (row.category == category) {
-        items.weights.emplace_back(row.itemName, row.itemWeight);
+      if (row.category == weights.categories.key(category)) {
+        items.weights.add(row.itemName, row.itemWeight);
         items.items.push_back(itemTypeFromName(row.itemName));
       }
     }

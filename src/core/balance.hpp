@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,8 +54,36 @@ struct Balance {
   const BossAbility* bossAbilityOf(std::string_view enemyId) const;
 };
 
-// Keys with their weights, in table order, for a weighted draw.
-using Weights = std::vector<std::pair<std::string_view, double>>;
+// Keys with their weights, in table order, for a weighted draw. A draw
+// compares against the running sums of the weights: they are added up once,
+// here, in the order every draw would add them.
+class Weights {
+ public:
+  Weights() = default;
+  Weights(std::initializer_list<std::pair<std::string_view, double>> entries) {
+    for (const auto& [key, weight] : entries) {
+      add(key, weight);
+    }
+  }
+
+  void add(std::string_view key, double weight) {
+    m_keys.push_back(key);
+    m_runningSums.push_back(total() + weight);
+  }
+
+  std::size_t size() const { return m_keys.size(); }
+  std::string_view key(std::size_t position) const { return m_keys[position]; }
+  bool holds(std::string_view key) const {
+    return std::find(m_keys.begin(), m_keys.end(), key) != m_keys.end();
+  }
+  // The weights up to and including `position`'s.
+  double runningSum(std::size_t position) const { return m_runningSums[position]; }
+  double total() const { return m_runningSums.empty() ? 0.0 : m_runningSums.back(); }
+
+ private:
+  std::vector<std::string_view> m_keys;
+  std::vector<double> m_runningSums;
+};
 
 // The items of one shop category with their weights, in table order, and
 // the item each row names (absent for a name that is no item), found once

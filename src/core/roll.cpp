@@ -1,5 +1,3 @@
-#include <vector>
-
 #include "engine.hpp"
 #include "player_condition.hpp"
 #include "rule_math.hpp"
@@ -23,12 +21,13 @@ struct Rolling {
   int face = 0;
 };
 
-std::vector<int> facesOtherThanOne(const RollFaces& faces) {
-  std::vector<int> others;
-  others.reserve(faces.size());
+// The faces other than 1, in position order: faces of the die itself, as
+// every face past the die's is a 1.
+DieFaces facesOtherThanOne(const RollFaces& faces) {
+  DieFaces others;
   for (std::size_t i = 0; i < faces.size(); ++i) {
     if (faces[i] != 1) {
-      others.push_back(faces[i]);
+      others = others.pushed(faces[i]);
     }
   }
   return others;
@@ -76,7 +75,7 @@ void insureAgainstOne(const GameEngine& engine, Rolling& r) {
       r.battle.lifeInsuranceUsed) {
     return;
   }
-  const std::vector<int> others = facesOtherThanOne(RollFaces(r.next, engine.preset()));
+  const DieFaces others = facesOtherThanOne(RollFaces(r.next, engine.preset()));
   if (others.empty()) {
     return;
   }

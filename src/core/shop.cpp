@@ -25,16 +25,10 @@ bool alreadyOffered(const std::vector<ShopOffer>& offers, ItemType item) {
 }  // namespace
 
 std::size_t GameEngine::pickWeighted(const Weights& weights) const {
-  double total = 0.0;
-  for (const auto& [key, weight] : weights) {
-    total += weight;
-  }
   const int r = m_rng->nextInt(1000000);
-  const double target = r / 1000000.0 * total;
-  double runningSum = 0.0;
+  const double target = r / 1000000.0 * weights.total();
   for (std::size_t position = 0; position < weights.size(); ++position) {
-    runningSum += weights[position].second;
-    if (runningSum >= target) {
+    if (weights.runningSum(position) >= target) {
       return position;
     }
   }

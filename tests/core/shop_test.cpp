@@ -33,7 +33,6 @@ class ShopTest : public ProgressTest {
 };
 
 TEST_F(ShopTest, WeightedPickGoesToTheFirstKeyWhoseRunningSumReachesTheTarget) {
-  using Weights = std::vector<std::pair<std::string_view, double>>;
   struct Case {
     Weights weights;
     int drawn;
@@ -52,7 +51,7 @@ TEST_F(ShopTest, WeightedPickGoesToTheFirstKeyWhoseRunningSumReachesTheTarget) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drawn);
     draws({c.drawn});
-    EXPECT_EQ(c.weights[engine().pickWeighted(c.weights)].first, c.expected);
+    EXPECT_EQ(c.weights.key(engine().pickWeighted(c.weights)), c.expected);
   }
 }
 
