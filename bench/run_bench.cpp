@@ -6,6 +6,7 @@
 #include "sim/policy.hpp"
 #include "sim/run_player.hpp"
 #include "sim/seeds.hpp"
+#include "sim/turn_odds.hpp"
 
 namespace saikoro::sim {
 namespace {
@@ -16,10 +17,11 @@ namespace {
 // run of a fixed seed sequence.
 void BM_WholeRun(benchmark::State& bench) {
   const auto policy = makePolicy("threshold:15");
+  TurnOddsStore odds;
   std::uint64_t run = 0;
   std::int64_t actions = 0;
   for (auto _ : bench) {
-    const RunRecord record = simulateRun(dicePresets[0], runSeed(1, 0, run++), *policy, {});
+    const RunRecord record = simulateRun(dicePresets[0], runSeed(1, 0, run++), *policy, odds, {});
     actions += record.actions;
     benchmark::DoNotOptimize(record);
   }

@@ -167,7 +167,8 @@ Action DeliberatePolicy::bossPrep(const GameState& s) const {
   return bossPrepAction(s);
 }
 
-Action DeliberatePolicy::battle(const GameState& s, const GameEngine& engine) const {
+Action DeliberatePolicy::battle(const GameState& s, const GameEngine& engine,
+                                TurnOddsStore& /*odds*/) const {
   if (s.pendingDeath) {
     return held(s, ItemType::rerollToken) > 0 ? Action(UseItem{ItemType::rerollToken})
                                               : Action(AcceptDeath{});

@@ -47,7 +47,8 @@ class DeliberatePolicy : public ViewPolicy {
   virtual bool stopNow(const GameState& state, const GameEngine& engine) const = 0;
 
  private:
-  Action battle(const GameState& state, const GameEngine& engine) const override;
+  Action battle(const GameState& state, const GameEngine& engine,
+                TurnOddsStore& odds) const override;
   Action reward(const GameState& state, const GameEngine& engine) const override;
   Action shop(const GameState& state) const override;
   Action bossPrep(const GameState& state) const override;

@@ -62,14 +62,14 @@ struct Choice {
 };
 
 // The worth of each move with a bank of at least 1 and a roll that may bust.
-Choice weigh(const GameState& s, const GameEngine& engine) {
+Choice weigh(const GameState& s, const GameEngine& engine, TurnOddsStore& store) {
   const Balance& balance = engine.balance();
   const RollFaces faces(s, engine.preset());
   std::vector<int> listed;
   for (std::size_t i = 0; i < faces.size(); ++i) {
     listed.push_back(faces[i]);
   }
-  TurnOdds& odds = turnOddsFor(listed, kHitBonus);
+  TurnOdds& odds = store.oddsFor(listed, kHitBonus);
   const AttackPreview attack = enemyAttackPreview(s);
   const int bank = s.battle.accumulatedDamage;
   const int enemyHp = s.enemy.hp;
@@ -155,7 +155,7 @@ bool littleExtraNow(const GameState& s) {
 
 }  // namespace
 
-Action expertBattleAction(const GameState& s, const GameEngine& engine) {
+Action expertBattleAction(const GameState& s, const GameEngine& engine, TurnOddsStore& odds) {
   if (s.pendingDeath) {
     return held(s, ItemType::rerollToken) > 0 ? Action(UseItem{ItemType::rerollToken})
                                               : Action(AcceptDeath{});
@@ -175,7 +175,7 @@ Action expertBattleAction(const GameState& s, const GameEngine& engine) {
   if (bank == 0 || bustChance(s, engine.preset(), engine.balance()) == 0.0) {
     return Roll{};
   }
-  const Choice choice = weigh(s, engine);
+  const Choice choice = weigh(s, engine, odds);
   if (choice.roll >= choice.stop) {
     return Roll{};
   }

@@ -141,8 +141,9 @@ SkillType ExpertPolicy::pickStartingSkill(const std::array<SkillType, 2>& offer,
   return betterOf(kSkillRanking, offer);
 }
 
-Action ExpertPolicy::battle(const GameState& s, const GameEngine& engine) const {
-  return expertBattleAction(s, engine);
+Action ExpertPolicy::battle(const GameState& s, const GameEngine& engine,
+                            TurnOddsStore& odds) const {
+  return expertBattleAction(s, engine, odds);
 }
 
 Action ExpertPolicy::reward(const GameState& s, const GameEngine& engine) const {

@@ -34,7 +34,8 @@ class ExpertPolicy final : public ViewPolicy {
   SkillType pickStartingSkill(const std::array<SkillType, 2>& offer, Rng& rng) const override;
 
  private:
-  Action battle(const GameState& state, const GameEngine& engine) const override;
+  Action battle(const GameState& state, const GameEngine& engine,
+                TurnOddsStore& odds) const override;
   Action reward(const GameState& state, const GameEngine& engine) const override;
   Action shop(const GameState& state) const override;
   Action bossPrep(const GameState& state) const override;

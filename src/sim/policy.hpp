@@ -9,12 +9,14 @@
 #include "core/engine.hpp"
 #include "core/models.hpp"
 #include "core/rng.hpp"
+#include "sim/turn_odds.hpp"
 
 namespace saikoro::sim {
 
 // A way of playing a run. A policy holds no run state: it decides from the
 // state on screen (and, where it gambles, from the player's own random
-// source), so one policy serves every run and every thread at once.
+// source; where it weighs a turn's odds, from the player's own store of
+// them), so one policy serves every run and every thread at once.
 class Policy {
  public:
   virtual ~Policy() = default;
@@ -27,7 +29,8 @@ class Policy {
 
   // The next action; always one that the current view offers
   // (offeredActions of the core). Never called after the run's end.
-  virtual Action decide(const GameState& state, const GameEngine& engine, Rng& rng) const = 0;
+  virtual Action decide(const GameState& state, const GameEngine& engine, Rng& rng,
+                        TurnOddsStore& odds) const = 0;
 };
 
 // The policy named `text`: "threshold:K" (K a whole number of at least 1),

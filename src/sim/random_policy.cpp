@@ -11,7 +11,8 @@ SkillType RandomPolicy::pickStartingSkill(const std::array<SkillType, 2>& offer,
   return offer[static_cast<std::size_t>(rng.nextInt(static_cast<int>(offer.size())))];
 }
 
-Action RandomPolicy::decide(const GameState& state, const GameEngine& /*engine*/, Rng& rng) const {
+Action RandomPolicy::decide(const GameState& state, const GameEngine& /*engine*/, Rng& rng,
+                            TurnOddsStore& /*odds*/) const {
   // Reading an effect's description changes nothing of the run: not a move.
   std::vector<Action> offered = offeredActions(state);
   std::erase_if(offered, [](const Action& action) {

@@ -11,7 +11,8 @@ class RandomPolicy final : public Policy {
  public:
   std::string name() const override { return "random"; }
   SkillType pickStartingSkill(const std::array<SkillType, 2>& offer, Rng& rng) const override;
-  Action decide(const GameState& state, const GameEngine& engine, Rng& rng) const override;
+  Action decide(const GameState& state, const GameEngine& engine, Rng& rng,
+                TurnOddsStore& odds) const override;
 };
 
 }  // namespace saikoro::sim

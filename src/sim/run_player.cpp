@@ -13,8 +13,8 @@
 
 namespace saikoro::sim {
 
-RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, SkillType startingSkill,
-                  int maxActions) {
+RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, TurnOddsStore& odds,
+                  SkillType startingSkill, int maxActions) {
   RunRecord record;
   record.startingSkill = startingSkill;
   RunTally tally;
@@ -28,7 +28,7 @@ RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, Skil
       throw RunDidNotEnd(fmt::format("the run was still going after {} actions (floor {})",
                                      maxActions, controls.state().floor));
     }
-    const Action action = policy.decide(controls.state(), controls.engine(), playerRng);
+    const Action action = policy.decide(controls.state(), controls.engine(), playerRng, odds);
     const StepStart start = stepStart(controls.state(), action, controls.engine().balance());
     const bool taken = controls.perform(action);
     ++record.actions;
@@ -47,7 +47,7 @@ RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, Skil
 }
 
 RunRecord simulateRun(const DicePreset& preset, std::uint64_t seed, const Policy& policy,
-                      std::optional<SkillType> skill, int challengeLevel,
+                      TurnOddsStore& odds, std::optional<SkillType> skill, int challengeLevel,
                       std::shared_ptr<const BalanceTables> balance) {
   // The report reads the run's states; its log is never formatted.
   OwnedRunControls controls(
@@ -55,7 +55,7 @@ RunRecord simulateRun(const DicePreset& preset, std::uint64_t seed, const Policy
   PlayerRng playerRng(playerSeed(seed));
   const SkillType start =
       skill ? *skill : policy.pickStartingSkill(offeredStartingSkills(playerRng), playerRng);
-  return playRun(controls, policy, playerRng, start);
+  return playRun(controls, policy, playerRng, odds, start);
 }
 
 }  // namespace saikoro::sim

@@ -11,6 +11,7 @@
 #include "core/rng.hpp"
 #include "sim/controls.hpp"
 #include "sim/policy.hpp"
+#include "sim/turn_odds.hpp"
 
 namespace saikoro::sim {
 
@@ -39,18 +40,20 @@ class RunDidNotEnd : public std::runtime_error {
 inline constexpr int kMaxActionsPerRun = 20000;
 
 // Plays the run behind `controls` from the skill selection screen's start
-// with `startingSkill` to its end, asking `policy` for every action. Throws
-// RunDidNotEnd past `maxActions` actions.
-RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, SkillType startingSkill,
-                  int maxActions = kMaxActionsPerRun);
+// with `startingSkill` to its end, asking `policy` for every action with the
+// player's own random source and store of odds. Throws RunDidNotEnd past
+// `maxActions` actions.
+RunRecord playRun(Controls& controls, const Policy& policy, Rng& playerRng, TurnOddsStore& odds,
+                  SkillType startingSkill, int maxActions = kMaxActionsPerRun);
 
 // One whole run of `preset` through the simulator's own controls, whose
 // engine draws from DefaultRng(seed). The starting skill is `skill`, or the
 // policy's pick from an offered pair; the player's own draws come from a
-// PlayerRng seeded with playerSeed(seed). The run is played at
+// PlayerRng seeded with playerSeed(seed); the odds the policy weighs are
+// kept in `odds`, the store of the thread that plays. The run is played at
 // `challengeLevel`, by `balance`.
 RunRecord simulateRun(const DicePreset& preset, std::uint64_t seed, const Policy& policy,
-                      std::optional<SkillType> skill, int challengeLevel = 0,
+                      TurnOddsStore& odds, std::optional<SkillType> skill, int challengeLevel = 0,
                       std::shared_ptr<const BalanceTables> balance = builtInBalanceTables());
 
 }  // namespace saikoro::sim

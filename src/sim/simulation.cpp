@@ -12,6 +12,7 @@
 #include "core/balance.hpp"
 #include "sim/run_player.hpp"
 #include "sim/seeds.hpp"
+#include "sim/turn_odds.hpp"
 
 namespace saikoro::sim {
 namespace {
@@ -64,7 +65,7 @@ class Worker {
     const std::uint64_t seed = runSeed(m_config.seed, preset, run);
     m_tallies[slot].add(
         simulateRun(m_config.balance->balance.presets[static_cast<std::size_t>(preset)], seed,
-                    m_policy, m_config.skill, m_config.challengeLevel, m_config.balance));
+                    m_policy, m_odds, m_config.skill, m_config.challengeLevel, m_config.balance));
   }
 
   const SimulationConfig& m_config;
@@ -72,6 +73,9 @@ class Worker {
   std::atomic<std::int64_t>& m_next;
   std::atomic<std::int64_t>* m_completed;
   std::vector<Tally> m_tallies;
+  // The policy is shared by every thread; the odds it works out are this
+  // thread's own.
+  TurnOddsStore m_odds;
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "sim/turn_odds.hpp"
 
 #include <algorithm>
-#include <deque>
 
 namespace saikoro::sim {
 namespace {
@@ -9,9 +8,6 @@ namespace {
 std::size_t triangle(int needed) {
   return static_cast<std::size_t>(needed) * static_cast<std::size_t>(needed - 1) / 2;
 }
-
-// Dice kept per thread; the oldest goes first.
-constexpr std::size_t kKeptDice = 48;
 
 }  // namespace
 
@@ -70,19 +66,18 @@ void TurnOdds::growTo(int needed) {
   }
 }
 
-TurnOdds& turnOddsFor(const std::vector<int>& faces, double hitBonus) {
-  thread_local std::deque<TurnOdds> kept;
+TurnOdds& TurnOddsStore::oddsFor(const std::vector<int>& faces, double hitBonus) {
   std::vector<int> sorted = faces;
   std::sort(sorted.begin(), sorted.end());
-  for (TurnOdds& odds : kept) {
+  for (TurnOdds& odds : m_kept) {
     if (odds.faces() == sorted && odds.hitBonus() == hitBonus) {
       return odds;
     }
   }
-  if (kept.size() >= kKeptDice) {
-    kept.pop_front();
+  if (m_kept.size() >= kKeptDice) {
+    m_kept.pop_front();
   }
-  return kept.emplace_back(std::move(sorted), hitBonus);
+  return m_kept.emplace_back(std::move(sorted), hitBonus);
 }
 
 }  // namespace saikoro::sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <vector>
 
 namespace saikoro::sim {
@@ -41,8 +42,19 @@ class TurnOdds {
   std::vector<double> m_worth;
 };
 
-// Odds for a die, from a small store kept by each thread: the simulator asks
-// again for the same few dice all the time.
-TurnOdds& turnOddsFor(const std::vector<int>& faces, double hitBonus);
+// The odds a player has worked out for the last few dice he met: the
+// simulator asks again for the same few dice all the time. A store belongs
+// to one player on one thread; the odds it hands out stay where they are
+// until the store forgets them, the oldest first.
+class TurnOddsStore {
+ public:
+  // The odds for a die with these faces (in any order).
+  TurnOdds& oddsFor(const std::vector<int>& faces, double hitBonus);
+
+  static constexpr std::size_t kKeptDice = 48;
+
+ private:
+  std::deque<TurnOdds> m_kept;
+};
 
 }  // namespace saikoro::sim

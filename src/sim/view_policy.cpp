@@ -6,10 +6,11 @@
 
 namespace saikoro::sim {
 
-Action ViewPolicy::decide(const GameState& s, const GameEngine& engine, Rng& /*rng*/) const {
+Action ViewPolicy::decide(const GameState& s, const GameEngine& engine, Rng& /*rng*/,
+                          TurnOddsStore& odds) const {
   switch (s.view) {
     case ViewState::battle:
-      return battle(s, engine);
+      return battle(s, engine, odds);
     case ViewState::reward:
       return reward(s, engine);
     case ViewState::shop:

@@ -8,10 +8,12 @@ namespace saikoro::sim {
 // events, where every such policy takes the safe gains.
 class ViewPolicy : public Policy {
  public:
-  Action decide(const GameState& state, const GameEngine& engine, Rng& rng) const final;
+  Action decide(const GameState& state, const GameEngine& engine, Rng& rng,
+                TurnOddsStore& odds) const final;
 
  protected:
-  virtual Action battle(const GameState& state, const GameEngine& engine) const = 0;
+  virtual Action battle(const GameState& state, const GameEngine& engine,
+                        TurnOddsStore& odds) const = 0;
   virtual Action reward(const GameState& state, const GameEngine& engine) const = 0;
   virtual Action shop(const GameState& state) const = 0;
   virtual Action bossPrep(const GameState& state) const = 0;

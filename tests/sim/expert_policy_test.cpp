@@ -12,7 +12,7 @@ class ExpertTest : public ::testing::Test {
  protected:
   Action decide(const GameState& s, int preset = 0) {
     const GameEngine engine = lookingEngine(preset);
-    return ExpertPolicy().decide(s, engine, m_rng);
+    return ExpertPolicy().decide(s, engine, m_rng, m_odds);
   }
 
   // In battle against the mid-boss of floor 3 (40 hit points, attack 9).
@@ -26,6 +26,7 @@ class ExpertTest : public ::testing::Test {
   }
 
   ScriptedRng m_rng;  // the expert draws nothing
+  TurnOddsStore m_odds;
 };
 
 TEST_F(ExpertTest, StopsWhenTheBankKillsAndRollsWhileNothingCanBust) {

@@ -13,6 +13,7 @@
 #include "sim/policy.hpp"
 #include "sim/run_player.hpp"
 #include "sim/seeds.hpp"
+#include "sim/turn_odds.hpp"
 
 namespace saikoro::sim {
 namespace {
@@ -71,8 +72,9 @@ TEST(OwnedRunControlsTest, PlaysEveryRunAsTheGamesControllerDoes) {
         ASSERT_TRUE(owned.state() == game.state());
         TwinControls controls(owned, game);
         PlayerRng player(playerSeed(seed));
+        TurnOddsStore odds;
         const SkillType start = policy->pickStartingSkill(offeredStartingSkills(player), player);
-        const RunRecord record = playRun(controls, *policy, player, start);
+        const RunRecord record = playRun(controls, *policy, player, odds, start);
         EXPECT_EQ(controls.checked, record.actions + 1) << name << " preset " << preset;
         EXPECT_EQ(owned.state().view, ViewState::runEnd);
         refusals += controls.refusals;

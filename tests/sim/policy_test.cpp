@@ -50,7 +50,7 @@ class DecisionTest : public ::testing::Test {
  protected:
   Action decide(const Policy& policy, const GameState& s, int preset = 0) {
     const GameEngine engine = lookingEngine(preset);
-    return policy.decide(s, engine, m_rng);
+    return policy.decide(s, engine, m_rng, m_odds);
   }
   Action threshold15(const GameState& s, int preset = 0) {
     return decide(ThresholdPolicy(15), s, preset);
@@ -67,6 +67,7 @@ class DecisionTest : public ::testing::Test {
   }
 
   ScriptedRng m_rng;  // the deliberate players draw nothing
+  TurnOddsStore m_odds;
 };
 
 TEST_F(DecisionTest, ThresholdStopsOnceTheBankReachesK) {

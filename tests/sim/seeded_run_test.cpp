@@ -11,6 +11,7 @@
 #include "sim/policy.hpp"
 #include "sim/run_player.hpp"
 #include "sim/seeds.hpp"
+#include "sim/turn_odds.hpp"
 
 namespace saikoro::sim {
 namespace {
@@ -46,8 +47,9 @@ TEST(SeededRun, EndsInTheStateAndLogRecordedForItsSeed) {
         nullptr);
     NotifierControls controls(game);
     PlayerRng player(playerSeed(kSeed));
+    TurnOddsStore odds;
     const SkillType start = policy->pickStartingSkill(offeredStartingSkills(player), player);
-    const RunRecord record = playRun(controls, *policy, player, start);
+    const RunRecord record = playRun(controls, *policy, player, odds, start);
     EXPECT_EQ(endCheckOf(game.state(), 0), expected.end)
         << expected.policy << " on preset " << expected.preset << ": "
         << endCheckMismatch(expected.end, endCheckOf(game.state(), 0)).value_or("");

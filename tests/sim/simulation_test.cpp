@@ -9,6 +9,7 @@
 #include "sim/policy.hpp"
 #include "sim/report.hpp"
 #include "sim/seeds.hpp"
+#include "sim/turn_odds.hpp"
 
 namespace saikoro::sim {
 namespace {
@@ -67,11 +68,12 @@ TEST(SimulationTest, EachRunIsPlayedOnceWithTheSeedOfItsNumber) {
 
   EXPECT_EQ(completed.load(), 80);
   ASSERT_EQ(results.size(), 2u);
+  TurnOddsStore odds;
   for (const PresetResult& result : results) {
     Tally expected;
     for (std::uint64_t run = 0; run < 40; ++run) {
       expected.add(simulateRun(dicePresets[static_cast<std::size_t>(result.preset)],
-                               runSeed(5, result.preset, run), *policy, std::nullopt));
+                               runSeed(5, result.preset, run), *policy, odds, std::nullopt));
     }
     EXPECT_EQ(result.tally, expected) << "preset " << result.preset;
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace saikoro::sim {
 namespace {
 
@@ -40,9 +42,32 @@ TEST(TurnOddsTest, TakesTheBetterOfRollAndStop) {
 }
 
 TEST(TurnOddsTest, TheStoreKeepsOneOddsPerDie) {
-  TurnOdds& first = turnOddsFor({3, 1, 2}, kBonus);
-  EXPECT_EQ(&turnOddsFor({1, 2, 3}, kBonus), &first);
-  EXPECT_NE(&turnOddsFor({1, 2, 4}, kBonus), &first);
+  TurnOddsStore store;
+  TurnOdds& first = store.oddsFor({3, 1, 2}, kBonus);
+  EXPECT_EQ(&store.oddsFor({1, 2, 3}, kBonus), &first);
+  EXPECT_NE(&store.oddsFor({1, 2, 4}, kBonus), &first);
+  EXPECT_NE(&store.oddsFor({1, 2, 3}, 2 * kBonus), &first);
+  // Another player's store works the same die out for itself.
+  TurnOddsStore other;
+  TurnOdds& own = other.oddsFor({1, 2, 3}, kBonus);
+  EXPECT_NE(&own, &first);
+  EXPECT_DOUBLE_EQ(own.worth(9, 2, 3), first.worth(9, 2, 3));
+}
+
+// The odds handed out stay where they are while the store takes in other
+// dice: when it is full it forgets the oldest die, and only that one.
+TEST(TurnOddsTest, TheOddsHandedOutStayPutWhileTheirDieIsKept) {
+  TurnOddsStore store;
+  TurnOdds& oldest = store.oddsFor({1, 2}, kBonus);
+  TurnOdds& next = store.oddsFor({1, 3}, kBonus);
+  const double worth = next.worth(7, 0, 2);
+  for (int face = 4; face < 2 + static_cast<int>(TurnOddsStore::kKeptDice); ++face) {
+    store.oddsFor({1, face}, kBonus);
+  }
+  EXPECT_EQ(&store.oddsFor({1, 2}, kBonus), &oldest);  // full, nothing forgotten yet
+  store.oddsFor({1, 100}, kBonus);
+  EXPECT_EQ(&store.oddsFor({1, 3}, kBonus), &next);
+  EXPECT_DOUBLE_EQ(next.worth(7, 0, 2), worth);
 }
 
 }  // namespace

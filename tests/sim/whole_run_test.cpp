@@ -11,6 +11,7 @@
 #include "sim/policy.hpp"
 #include "sim/run_player.hpp"
 #include "sim/seeds.hpp"
+#include "sim/turn_odds.hpp"
 
 namespace saikoro::sim {
 namespace {
@@ -24,9 +25,10 @@ void playChecked(const Policy& policy, int preset, std::uint64_t seed,
                     nullptr);
   CheckedControls controls(game);
   PlayerRng player(playerSeed(seed));
+  TurnOddsStore odds;
   const SkillType start =
       skill ? *skill : policy.pickStartingSkill(offeredStartingSkills(player), player);
-  const RunRecord record = playRun(controls, policy, player, start);
+  const RunRecord record = playRun(controls, policy, player, odds, start);
 
   const GameState& end = game.state();
   EXPECT_EQ(end.view, ViewState::runEnd);
@@ -87,7 +89,9 @@ class StuckPolicy final : public Policy {
   SkillType pickStartingSkill(const std::array<SkillType, 2>& offer, Rng&) const override {
     return offer[0];
   }
-  Action decide(const GameState&, const GameEngine&, Rng&) const override { return AcceptDeath{}; }
+  Action decide(const GameState&, const GameEngine&, Rng&, TurnOddsStore&) const override {
+    return AcceptDeath{};
+  }
 };
 
 TEST(WholeRunBoundTest, ARunThatDoesNotEndIsStoppedAtTheBound) {
@@ -95,7 +99,8 @@ TEST(WholeRunBoundTest, ARunThatDoesNotEndIsStoppedAtTheBound) {
                     nullptr);
   NotifierControls controls(game);
   DefaultRng player(2);
-  EXPECT_THROW(playRun(controls, StuckPolicy(), player, SkillType::safety, 50), RunDidNotEnd);
+  TurnOddsStore odds;
+  EXPECT_THROW(playRun(controls, StuckPolicy(), player, odds, SkillType::safety, 50), RunDidNotEnd);
   EXPECT_EQ(game.state().view, ViewState::battle);
 }
 
