@@ -57,47 +57,36 @@ RewardChoices battleChoices(const GameEngine& engine, const GameState& s) {
 // The enemy has fallen: effects and cooldowns count down, gold is paid, and
 // either the run is won (the boss of the last floor) or a bonus item may drop
 // and the reward screen opens.
-GameState victory(const GameEngine& engine, const GameState& s) {
+void victory(const GameEngine& engine, GameState& s) {
   const EffectCountdown countdown = countDownEffects(s.battle.effects);
-  const BattleFlags f = s.battle.copyWith({.effects = countdown.remaining});
-  RunLog log = withTickLines(s.log, logEntry<LogMessage::battleTicks>(), countdown);
-  const SkillCooldowns cooldowns = countDownCooldowns(s.skillCooldowns);
+  s.battle.effects = countdown.remaining;
+  s.log = withTickLines(s.log, logEntry<LogMessage::battleTicks>(), countdown);
+  s.skillCooldowns = countDownCooldowns(s.skillCooldowns);
   const BattleRewards& rewards = engine.balance().rewards;
   const int basePay = s.enemy.isBoss || s.enemy.isMidBoss ? rewards.bossGold : rewards.enemyGold;
   const int pay = std::max(
       0, roundHalfAwayFromZero(basePay * (100 - engine.challenge().goldLossPercent) / 100.0));
-  const int gold = saturatingAdd(s.gold, pay);
+  s.gold = saturatingAdd(s.gold, pay);
 
   if (s.floor == GameState::kMaxFloor && s.enemy.isBoss) {
-    log.append<LogMessage::finalReward>(pay, gold);
-    log.append<LogMessage::runClear>();
-    return s.copyWith({.view = ViewState::runEnd,
-                       .outcome = RunOutcome::win,
-                       .gold = gold,
-                       .battle = f,
-                       .log = log,
-                       .skillCooldowns = cooldowns});
+    s.log.append<LogMessage::finalReward>(pay, s.gold);
+    s.log.append<LogMessage::runClear>();
+    s.view = ViewState::runEnd;
+    s.outcome = RunOutcome::win;
+    return;
   }
 
-  Inventory inventory = s.inventory;
   const double dropChance = std::clamp(engine.rng().nextDouble() * 0.2 - 0.1 + 0.15, 0.05, 0.25);
   if (engine.rng().nextDouble() < dropChance) {
     const ItemType item = engine.randomItemType();
-    inventory = inventory.set(item, saturatingAdd(inventory.valueOr(item, 0), 1));
-    log.append<LogMessage::bonusDrop>(item);
+    s.inventory = s.inventory.set(item, saturatingAdd(s.inventory.valueOr(item, 0), 1));
+    s.log.append<LogMessage::bonusDrop>(item);
   }
 
-  const RewardChoices choices =
-      s.enemy.isMidBoss ? midBossChoices(engine, s) : battleChoices(engine, s);
-  log.append<LogMessage::battleReward>(pay, gold);
-  log.append<LogMessage::chooseReward>();
-  return s.copyWith({.view = ViewState::reward,
-                     .gold = gold,
-                     .battle = f,
-                     .inventory = inventory,
-                     .log = log,
-                     .skillCooldowns = cooldowns,
-                     .pendingRewardChoices = choices});
+  s.pendingRewardChoices = s.enemy.isMidBoss ? midBossChoices(engine, s) : battleChoices(engine, s);
+  s.log.append<LogMessage::battleReward>(pay, s.gold);
+  s.log.append<LogMessage::chooseReward>();
+  s.view = ViewState::reward;
 }
 
 // The state the STOP changes, step by step. What the STOP deals and risks
@@ -227,7 +216,7 @@ void GameEngine::applyStop(GameState& state) const {
   if (state.enemy.hp > 0) {
     enemyTurn(state, logEntry<LogMessage::enemyTurnAfterStop>());
   } else {
-    state = victory(*this, state);
+    victory(*this, state);
   }
 }
 
