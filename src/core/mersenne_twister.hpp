@@ -31,9 +31,10 @@ class MersenneTwister64 {
     const std::size_t after = k + 1 == kWords ? 0 : k + 1;
     const std::size_t shifted = k + kShift < kWords ? k + kShift : k + kShift - kWords;
     const result_type mixed = (m_words[k] & kUpperMask) | (m_words[after] & kLowerMask);
-    m_words[k] = m_words[shifted] ^ (mixed >> 1) ^ ((mixed & 1) != 0 ? kTwist : 0);
+    const result_type renewed = m_words[shifted] ^ (mixed >> 1) ^ ((mixed & 1) != 0 ? kTwist : 0);
+    m_words[k] = renewed;
     m_next = after;
-    return tempered(m_words[k]);
+    return tempered(renewed);
   }
 
  private:

@@ -21,16 +21,16 @@ struct Rolling {
   int face = 0;
 };
 
-// The faces other than 1, in position order: faces of the die itself, as
-// every face past the die's is a 1.
-DieFaces facesOtherThanOne(const RollFaces& faces) {
-  DieFaces others;
+// The face of position `wanted` among the faces other than 1, counted in
+// position order.
+int faceOtherThanOne(const RollFaces& faces, std::size_t wanted) {
+  std::size_t seen = 0;
   for (std::size_t i = 0; i < faces.size(); ++i) {
-    if (faces[i] != 1) {
-      others = others.pushed(faces[i]);
+    if (faces[i] != 1 && seen++ == wanted) {
+      return faces[i];
     }
   }
-  return others;
+  return 1;
 }
 
 // The roll is counted, and the hit points the turn starts from are kept.
@@ -75,11 +75,13 @@ void insureAgainstOne(const GameEngine& engine, Rolling& r) {
       r.battle.lifeInsuranceUsed) {
     return;
   }
-  const DieFaces others = facesOtherThanOne(RollFaces(r.next, engine.preset()));
-  if (others.empty()) {
+  const RollFaces faces(r.next, engine.preset());
+  const std::size_t others = faces.size() - faces.ones();
+  if (others == 0) {
     return;
   }
-  r.face = others[static_cast<std::size_t>(engine.rng().nextInt(static_cast<int>(others.size())))];
+  r.face = faceOtherThanOne(
+      faces, static_cast<std::size_t>(engine.rng().nextInt(static_cast<int>(others))));
   r.battle.lifeInsuranceUsed = true;
   r.log.append<LogMessage::lifeInsurance>(r.face);
 }
