@@ -15,6 +15,7 @@
 #include "app/state_container.hpp"
 #include "core/models.hpp"
 #include "core/rng.hpp"
+#include "language/language_switch.hpp"
 #include "process_cpu.hpp"
 #include "ui/screens/battle_view.hpp"
 #include "ui/settings/animation_pace.hpp"
@@ -66,7 +67,8 @@ void redrawAfterRoll(benchmark::State& state) {
                        [&view](const GameState&, const GameState& next,
                                const std::optional<Action>& cause) { view->redraw(next, cause); });
   const AnimationPace pace;
-  view = new BattleView(watch, container, pace);
+  const LanguageSwitch language;
+  view = new BattleView(watch, language.shown(), container, pace);
   layout->addWidget(view);
   window.show();
   view->redraw(game.state(), std::nullopt);

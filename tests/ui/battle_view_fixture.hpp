@@ -15,6 +15,7 @@
 #include "core/log_text.hpp"
 #include "core/models.hpp"
 #include "core/rng.hpp"
+#include "test_language.hpp"
 #include "ui/screens/battle_view.hpp"
 #include "ui/settings/animation_pace.hpp"
 #include "ui/state_watch.hpp"
@@ -88,7 +89,7 @@ class BattleHarness {
     watch = std::make_unique<RunWatch>(
         container, [this](const GameState&, const GameState& next,
                           const std::optional<Action>& cause) { view->redraw(next, cause); });
-    view = new BattleView(*watch, container, pace);
+    view = new BattleView(*watch, testLanguage().shown(), container, pace);
     view->setObjectName(QStringLiteral("battleView"));
     window.layout()->addWidget(view);
     window.show();

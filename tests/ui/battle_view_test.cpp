@@ -440,7 +440,8 @@ class BattleViewTest : public QObject {
     QFETCH(int, effect);
     QFETCH(int, count);
     QFETCH(QString, expected);
-    QCOMPARE(effectChipText(static_cast<EventEffectType>(effect), count), expected);
+    QCOMPARE(effectChipText(static_cast<EventEffectType>(effect), count, testLanguage().shown()),
+             expected);
   }
 
   void quietBattleShowsNoChipsAndNoForesight() {

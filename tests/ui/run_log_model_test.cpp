@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "core/run_log.hpp"
+#include "test_language.hpp"
 
 namespace saikoro {
 
@@ -24,7 +25,7 @@ class RunLogModelTest : public QObject {
 
  private slots:
   void showsTheNewestEntryFirstWithABullet() {
-    RunLogModel model;
+    RunLogModel model(testLanguage().shown());
     model.setLog(RunLog().appended<LogMessage::bust>().appended<LogMessage::roll>(3));
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.line(0), QStringLiteral("• 🎲 ROLL: 3"));
@@ -33,7 +34,7 @@ class RunLogModelTest : public QObject {
   }
 
   void aLongerLogAnnouncesOnlyItsNewRowsAtTheTop() {
-    RunLogModel model;
+    RunLogModel model(testLanguage().shown());
     const RunLog first = logOf({1, 2, 3});
     model.setLog(first);
     QSignalSpy inserted(&model, &RunLogModel::rowsInserted);
@@ -63,7 +64,7 @@ class RunLogModelTest : public QObject {
 
   void anUnrelatedLogIsShownAnew() {
     QFETCH(int, lines);
-    RunLogModel model;
+    RunLogModel model(testLanguage().shown());
     model.setLog(logOf({1, 2, 3}));
     QSignalSpy reset(&model, &RunLogModel::modelReset);
     RunLog other;

@@ -38,17 +38,17 @@ constexpr int kLogLinesInSight = 4;
 
 }  // namespace
 
-BattleView::BattleView(const RunWatch& run, StateContainer& container, const AnimationPace& pace,
-                       QWidget* parent)
-    : RunView(run, parent),
+BattleView::BattleView(const RunWatch& run, const TextLanguage& language, StateContainer& container,
+                       const AnimationPace& pace, QWidget* parent)
+    : RunView(run, language, parent),
       m_container(container),
       m_pace(pace),
       m_column(new ScrollingColumn),
-      m_skills(new SkillPanel),
-      m_combatants(new CombatantsPanel),
-      m_dice(new DicePanel(pace)),
+      m_skills(new SkillPanel(language)),
+      m_combatants(new CombatantsPanel(language)),
+      m_dice(new DicePanel(pace, language)),
       m_items(new ItemPanel),
-      m_logModel(new RunLogModel(this)),
+      m_logModel(new RunLogModel(language, this)),
       m_log(new LogView(m_logModel)),
       m_logPanel(new Panel(m_log)),
       m_logArea(new QWidget),
@@ -176,13 +176,13 @@ void BattleView::triggerDamageFlash(int amount) {
 
 void BattleView::showItemScreen() {
   if (m_state) {
-    (new ItemScreen(*m_state, run(), this))->open();
+    (new ItemScreen(*m_state, run(), language(), this))->open();
   }
 }
 
 void BattleView::showSkillInfo() {
   if (m_state) {
-    (new SkillDialog(*m_state, run(), this))->open();
+    (new SkillDialog(*m_state, run(), language(), this))->open();
   }
 }
 

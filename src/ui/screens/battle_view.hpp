@@ -39,8 +39,8 @@ class BattleView : public RunView {
   static constexpr int kStopLeadMs = 300;
   static constexpr int kStopTrailMs = 400;
 
-  BattleView(const RunWatch& run, StateContainer& container, const AnimationPace& pace,
-             QWidget* parent = nullptr);
+  BattleView(const RunWatch& run, const TextLanguage& language, StateContainer& container,
+             const AnimationPace& pace, QWidget* parent = nullptr);
 
   void redraw(const GameState& state, const std::optional<Action>& cause) override;
   Span span() const override { return Span::whole; }

@@ -36,20 +36,20 @@ QString bossHealResultText(const PlayerState& player) {
 
 // The boss is drawn only as its battle starts: the view names the bosses
 // that may wait, each with its chance.
-QString waitingBossesText() {
+QString waitingBossesText(const TextLanguage& language) {
   const auto& bosses = builtInBalance().bosses;
   QStringList names;
   for (const EnemyTemplate& boss : bosses) {
-    names << ruleText("enemy", boss.name);
+    names << ruleText(language, "enemy", boss.name);
   }
   return BossPrepView::tr("👑 待ち受けるボス：%1のどれか（各%2%）")
       .arg(names.join(BossPrepView::tr("・")))
       .arg(100 / static_cast<int>(bosses.size()));
 }
 
-BossPrepView::BossPrepView(const RunWatch& run, QWidget* parent)
-    : RunView(run, parent),
-      m_status(new StatusPanel(run, QStringLiteral("bossPrep"))),
+BossPrepView::BossPrepView(const RunWatch& run, const TextLanguage& language, QWidget* parent)
+    : RunView(run, language, parent),
+      m_status(new StatusPanel(run, language, QStringLiteral("bossPrep"))),
       m_healResult(makeTextLabel(QString(), 14, true, theme::bright(theme::Accent::green))) {
   ListTile* heal = optionCard(tr("回復ポイント（無料）"), tr("最大HPの50%回復（切り捨て）"),
                               QStringLiteral("bossHealCard"));
@@ -58,7 +58,7 @@ BossPrepView::BossPrepView(const RunWatch& run, QWidget* parent)
   m_healResult->setObjectName(QStringLiteral("bossHealResult"));
   m_healResult->setAttribute(Qt::WA_TransparentForMouseEvents);  // a tap on it heals
   heal->subtitleLabel()->parentWidget()->layout()->addWidget(m_healResult);
-  EmojiLabel* bosses = makeTextLabel(waitingBossesText(), 14);
+  EmojiLabel* bosses = makeTextLabel(waitingBossesText(language), 14);
   bosses->setObjectName(QStringLiteral("waitingBosses"));
   bosses->setWordWrap(true);
   ListTile* shop =

@@ -20,7 +20,7 @@ class BossPrepView : public RunView {
   Q_OBJECT
 
  public:
-  explicit BossPrepView(const RunWatch& run, QWidget* parent = nullptr);
+  BossPrepView(const RunWatch& run, const TextLanguage& language, QWidget* parent = nullptr);
 
   void redraw(const GameState& state, const std::optional<Action>& cause) override;
 

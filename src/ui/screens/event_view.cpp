@@ -23,19 +23,19 @@ namespace saikoro {
 
 namespace {
 
-QString choiceTitle(const EventChoice& choice) {
-  return fromUtf8(choice.key) + QStringLiteral(": ") + ruleText("event", choice.label);
+QString choiceTitle(const EventChoice& choice, const TextLanguage& language) {
+  return fromUtf8(choice.key) + QStringLiteral(": ") + ruleText(language, "event", choice.label);
 }
 
 // A cost of "-" is shown as it stands.
-QString choiceSubtitle(const EventChoice& choice) {
-  const EventChoiceTexts texts = eventChoiceTexts(choice, shownLanguage());
+QString choiceSubtitle(const EventChoice& choice, const TextLanguage& language) {
+  const EventChoiceTexts texts = eventChoiceTexts(choice, language);
   return EventView::tr("効果: %1  / 代償: %2").arg(fromUtf8(texts.benefit), fromUtf8(texts.cost));
 }
 
 }  // namespace
 
-QString eventOutcomeText(const EventChoiceOutcome& outcome) {
+QString eventOutcomeText(const EventChoiceOutcome& outcome, const TextLanguage& language) {
   QStringList parts;
   if (outcome.goldAfter != outcome.goldBefore) {
     parts << EventView::tr("💰 %1G → %2G").arg(outcome.goldBefore).arg(outcome.goldAfter);
@@ -51,11 +51,12 @@ QString eventOutcomeText(const EventChoiceOutcome& outcome) {
                  .arg(outcome.playerAfter.hp);
   }
   for (const auto& [item, count] : outcome.items) {
-    parts << EventView::tr("🎁 %1 +%2").arg(ruleText("item", itemName(item))).arg(count);
+    parts << EventView::tr("🎁 %1 +%2").arg(ruleText(language, "item", itemName(item))).arg(count);
   }
   for (const auto& [effect, turns] : outcome.effects) {
     parts << EventView::tr("%1%2 +%3T")
-                 .arg(fromUtf8(effectIcon(effect)), ruleText("effect", effectName(effect)))
+                 .arg(fromUtf8(effectIcon(effect)),
+                      ruleText(language, "effect", effectName(effect)))
                  .arg(turns);
   }
   const long before = std::lround(outcome.oneChanceBefore * 100);
@@ -69,9 +70,9 @@ QString eventOutcomeText(const EventChoiceOutcome& outcome) {
   return EventView::tr("→ %1").arg(parts.join(EventView::tr(" ・ ")));
 }
 
-EventView::EventView(const RunWatch& run, QWidget* parent)
-    : RunView(run, parent),
-      m_status(new StatusPanel(run, QStringLiteral("event"))),
+EventView::EventView(const RunWatch& run, const TextLanguage& language, QWidget* parent)
+    : RunView(run, language, parent),
+      m_status(new StatusPanel(run, language, QStringLiteral("event"))),
       m_choices(new ScrollingColumn) {
   auto* scene = new QWidget;
   m_scene = new QVBoxLayout(scene);
@@ -113,9 +114,10 @@ void EventView::showEvent(const GameState& state) {
     delete item->widget();
     delete item;
   }
-  auto* title = makeTextLabel(QStringLiteral("❓ ") + ruleText("event", event.title), 18, true);
+  auto* title =
+      makeTextLabel(QStringLiteral("❓ ") + ruleText(language(), "event", event.title), 18, true);
   title->setObjectName(QStringLiteral("eventTitle"));
-  auto* description = makeTextLabel(ruleText("event", event.description), 14);
+  auto* description = makeTextLabel(ruleText(language(), "event", event.description), 14);
   description->setObjectName(QStringLiteral("eventDescription"));
   m_scene->addWidget(title);
   m_scene->addSpacing(8);
@@ -123,11 +125,12 @@ void EventView::showEvent(const GameState& state) {
 
   m_choices->clear();
   for (std::size_t i = 0; i < event.choices.size(); ++i) {
-    auto* card = new ListTile(choiceTitle(event.choices[i]), choiceSubtitle(event.choices[i]));
+    auto* card = new ListTile(choiceTitle(event.choices[i], language()),
+                              choiceSubtitle(event.choices[i], language()));
     // The choice's own texts stay; the exact outcome comes under them.
-    auto* exact =
-        makeTextLabel(eventOutcomeText(eventChoiceOutcome(state, preset(), static_cast<int>(i))),
-                      13, false, theme::bright(theme::Accent::cyan));
+    auto* exact = makeTextLabel(
+        eventOutcomeText(eventChoiceOutcome(state, preset(), static_cast<int>(i)), language()), 13,
+        false, theme::bright(theme::Accent::cyan));
     exact->setObjectName(QStringLiteral("eventOutcome%1").arg(i));
     exact->setWordWrap(true);
     exact->setAttribute(Qt::WA_TransparentForMouseEvents);  // a tap on it takes the choice

@@ -14,8 +14,9 @@ class StatusPanel;
 struct EventChoiceOutcome;
 
 // A choice's exact outcome in one line: "→ 💰 12G → 32G ・ 🌀歪み +3T ・
-// 💥 1の出る確率 17% → 38%", or "→ 変化なし".
-QString eventOutcomeText(const EventChoiceOutcome& outcome);
+// 💥 1の出る確率 17% → 38%", or "→ 変化なし"; the items and effects named in
+// `language`.
+QString eventOutcomeText(const EventChoiceOutcome& outcome, const TextLanguage& language);
 
 // An event: its title and scene, the gold and hit points held with the skill
 // management control, one card per choice (A, B, C) with the
@@ -26,7 +27,7 @@ class EventView : public RunView {
   Q_OBJECT
 
  public:
-  explicit EventView(const RunWatch& run, QWidget* parent = nullptr);
+  EventView(const RunWatch& run, const TextLanguage& language, QWidget* parent = nullptr);
 
   void redraw(const GameState& state, const std::optional<Action>& cause) override;
   QWidget* hintAnchor(Hint hint) const override;

@@ -62,7 +62,7 @@ std::vector<HowToPlayDialog::Page> HowToPlayDialog::pages(const TextLanguage& la
       {tr("💥 バースト"), QStringLiteral(":/assets/images/icon/saikoro_128.png"),
        tr("1が出るとバースト：BANKは0に戻り、敵のターンになる。"
           "「%1」のサイコロで始めたときは「%2」。BANKの下でいつでも確かめられる。")
-           .arg(normalName, bustChanceText(first, normal))},
+           .arg(normalName, bustChanceText(first, normal, language))},
       {tr("👾 敵のターン"), QStringLiteral(":/assets/images/enemies/enemy_normal.png"),
        tr("バーストのあとと、STOPで倒しきれなかったとき、敵が攻撃してくる。"
           "最初の敵「%1」はHP %2・攻撃 %3。次の攻撃のダメージは敵の下に出る。"

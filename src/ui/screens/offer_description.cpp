@@ -39,35 +39,36 @@ void addRuleLines(QVBoxLayout* column, const std::vector<std::string>& lines) {
   }
 }
 
-void describeItem(QVBoxLayout* column, const ItemSpecX& item, ItemType type) {
-  addLine(column, QStringLiteral("📋 ") + ruleText("item", item.name), 16, true);
+void describeItem(QVBoxLayout* column, const ItemSpecX& item, ItemType type,
+                  const TextLanguage& language) {
+  addLine(column, QStringLiteral("📋 ") + ruleText(language, "item", item.name), 16, true);
   column->addSpacing(8);
   addLine(column,
           QCoreApplication::translate("OfferDescription", "カテゴリ：%1")
-              .arg(ruleText("item", item.category)),
+              .arg(ruleText(language, "item", item.category)),
           14);
   column->addSpacing(4);
   addLine(column,
           QCoreApplication::translate("OfferDescription", "使用タイミング：%1")
-              .arg(ruleText("item", item.timing)),
+              .arg(ruleText(language, "item", item.timing)),
           14);
   column->addSpacing(4);
   addLine(column,
           QCoreApplication::translate("OfferDescription", "効果：%1")
-              .arg(ruleText("item", item.effect)),
+              .arg(ruleText(language, "item", item.effect)),
           14, false, theme::bright(Accent::green));
   column->addSpacing(4);
   if (item.drawback != "-") {
     addLine(column,
             QCoreApplication::translate("OfferDescription", "副作用：%1")
-                .arg(ruleText("item", item.drawback)),
+                .arg(ruleText(language, "item", item.drawback)),
             14, false, theme::bright(Accent::red));
   }
-  addRuleLines(column, itemRuleLines(type, shownLanguage()));
+  addRuleLines(column, itemRuleLines(type, language));
 }
 
-void describeSkill(QVBoxLayout* column, const Skill& skill) {
-  addLine(column, QStringLiteral("✨ ") + ruleText("skill", skill.name), 16, true);
+void describeSkill(QVBoxLayout* column, const Skill& skill, const TextLanguage& language) {
+  addLine(column, QStringLiteral("✨ ") + ruleText(language, "skill", skill.name), 16, true);
   column->addSpacing(8);
   addLine(column,
           QCoreApplication::translate("OfferDescription", "タイプ：%1")
@@ -84,9 +85,9 @@ void describeSkill(QVBoxLayout* column, const Skill& skill) {
   }
   addLine(column,
           QCoreApplication::translate("OfferDescription", "効果：%1")
-              .arg(ruleText("skill", skill.description)),
+              .arg(ruleText(language, "skill", skill.description)),
           14, false, theme::bright(Accent::cyan));
-  addRuleLines(column, skillRuleLines(skill.type, shownLanguage()));
+  addRuleLines(column, skillRuleLines(skill.type, language));
   column->addSpacing(8);
   addLine(column,
           QCoreApplication::translate(
@@ -96,19 +97,19 @@ void describeSkill(QVBoxLayout* column, const Skill& skill) {
 
 }  // namespace
 
-QWidget* buildOfferDescription(const ShopOffer& offer) {
+QWidget* buildOfferDescription(const ShopOffer& offer, const TextLanguage& language) {
   auto* description = new QWidget;
   auto* column = new QVBoxLayout(description);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   if (offer.skillType) {
-    describeSkill(column, skillOf(*offer.skillType));
+    describeSkill(column, skillOf(*offer.skillType), language);
   } else if (const auto item = findItemEntry(offer.name); item && offer.itemType) {
-    describeItem(column, *item, *offer.itemType);
+    describeItem(column, *item, *offer.itemType, language);
   } else {
     addLine(column,
             QCoreApplication::translate("OfferDescription", "%1 の詳細情報が見つかりません")
-                .arg(ruleText("item", offer.name)),
+                .arg(ruleText(language, "item", offer.name)),
             14);
   }
   return description;

@@ -4,6 +4,7 @@ class QWidget;
 
 namespace saikoro {
 
+class TextLanguage;
 struct ShopOffer;
 
 // The details of a shop offer, left-aligned: for an item its category,
@@ -13,6 +14,7 @@ struct ShopOffer;
 // the rule's exact lines (the doubler's drawback only after a bust while
 // armed, the reroll token at 0 hit points …).
 // An item missing from the item table shows only "{name} の詳細情報が見つかりません".
-QWidget* buildOfferDescription(const ShopOffer& offer);
+// The rules' texts are told in `language`.
+QWidget* buildOfferDescription(const ShopOffer& offer, const TextLanguage& language);
 
 }  // namespace saikoro

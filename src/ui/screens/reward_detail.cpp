@@ -47,10 +47,11 @@ QString healDetail(const PlayerState& player, int amount) {
 
 }  // namespace
 
-QString rewardDetail(const GameState& state, const DicePreset& preset, const RewardChoice& choice) {
+QString rewardDetail(const GameState& state, const DicePreset& preset, const RewardChoice& choice,
+                     const TextLanguage& language) {
   switch (choice.type) {
     case RewardChoiceType::skill:
-      return choice.skillType ? ruleText("skill", skillOf(*choice.skillType).description)
+      return choice.skillType ? ruleText(language, "skill", skillOf(*choice.skillType).description)
                               : QString();
     case RewardChoiceType::diceAdjustment:
       return adjustmentDetail(dieOf(state, preset));

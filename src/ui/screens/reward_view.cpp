@@ -5,7 +5,6 @@
 
 #include "core/models.hpp"
 #include "core/reward_choices.hpp"
-#include "language/qt_text_language.hpp"
 #include "ui/action_control.hpp"
 #include "ui/screens/reward_detail.hpp"
 #include "ui/screens/status_panel.hpp"
@@ -26,11 +25,11 @@ constexpr int kChoiceGap = 8;
 
 }  // namespace
 
-RewardView::RewardView(const RunWatch& run, QWidget* parent)
-    : RunView(run, parent),
-      m_status(new StatusPanel(run, QStringLiteral("reward"))),
+RewardView::RewardView(const RunWatch& run, const TextLanguage& language, QWidget* parent)
+    : RunView(run, language, parent),
+      m_status(new StatusPanel(run, language, QStringLiteral("reward"))),
       m_choices(new QWidget),
-      m_logModel(new RunLogModel(this)),
+      m_logModel(new RunLogModel(language, this)),
       m_log(new LogView(m_logModel)) {
   m_choices->setObjectName(QStringLiteral("rewardChoices"));
   auto* choiceColumn = new QVBoxLayout(m_choices);
@@ -90,8 +89,8 @@ void RewardView::rebuildChoices(const GameState& state) {
   layout->addSpacing(8);
   for (std::size_t i = 0; i < choices->size(); ++i) {
     const RewardChoice& choice = (*choices)[i];
-    auto* button = new TwoLineButton(fromUtf8(rewardLabel(choice, shownLanguage())),
-                                     rewardDetail(state, preset(), choice),
+    auto* button = new TwoLineButton(fromUtf8(rewardLabel(choice, language())),
+                                     rewardDetail(state, preset(), choice, language()),
                                      choice.type == RewardChoiceType::skill);
     button->setObjectName(QStringLiteral("rewardChoice%1").arg(i));
     const SelectReward select{static_cast<int>(i)};

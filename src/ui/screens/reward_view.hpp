@@ -20,7 +20,7 @@ class RewardView : public RunView {
   Q_OBJECT
 
  public:
-  explicit RewardView(const RunWatch& run, QWidget* parent = nullptr);
+  RewardView(const RunWatch& run, const TextLanguage& language, QWidget* parent = nullptr);
 
   void redraw(const GameState& state, const std::optional<Action>& cause) override;
   Span span() const override { return Span::columnAndSide; }

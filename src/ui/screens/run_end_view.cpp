@@ -31,19 +31,21 @@ namespace saikoro {
 namespace {
 
 // "🏆 実績解除！" and the name of each goal reached, one a line.
-QString reachedText(const std::vector<const AchievementGoal*>& reached) {
+QString reachedText(const std::vector<const AchievementGoal*>& reached,
+                    const TextLanguage& language) {
   QStringList lines{RunEndView::tr("🏆 実績解除！")};
   for (const AchievementGoal* goal : reached) {
-    lines << ruleText("achievement", goal->name);
+    lines << ruleText(language, "achievement", goal->name);
   }
   return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
 
-RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, std::optional<RunRecord> record,
-                       std::vector<const AchievementGoal*> reached, QWidget* parent)
-    : RunView(run, parent),
+RunEndView::RunEndView(const RunWatch& run, const TextLanguage& language, RunScreen& runScreen,
+                       std::optional<RunRecord> record, std::vector<const AchievementGoal*> reached,
+                       QWidget* parent)
+    : RunView(run, language, parent),
       m_record(std::move(record)),
       m_goalsReached(std::move(reached)),
       m_verdict(makeTextLabel(QString(), 22, true)),
@@ -51,7 +53,7 @@ RunEndView::RunEndView(const RunWatch& run, RunScreen& runScreen, std::optional<
       m_reached(makeTextLabel(QString(), 14)),
       m_gold(makeTextLabel(QString(), 14)),
       m_recordNote(makeTextLabel(QString(), 13, false, theme::greyTextColor())),
-      m_logModel(new RunLogModel(this)),
+      m_logModel(new RunLogModel(language, this)),
       m_log(new LogView(m_logModel)) {
   m_verdict->setObjectName(QStringLiteral("verdict"));
   m_achievements->setObjectName(QStringLiteral("achievementsReached"));
@@ -162,7 +164,7 @@ void RunEndView::redraw(const GameState& state, const std::optional<Action>& /*c
   if (m_goalsReached.empty()) {
     setAccessibleDescription(verdict);
   } else {
-    const QString reached = reachedText(m_goalsReached);
+    const QString reached = reachedText(m_goalsReached, language());
     m_achievements->setEmojiText(reached);
     setAccessibleDescription(verdict + QLatin1Char('\n') + reached);
   }

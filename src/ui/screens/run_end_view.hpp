@@ -30,8 +30,9 @@ class RunEndView : public RunView {
  public:
   // `record`: the ended run's record (absent: no seed shown, nothing to
   // save); `reached`: the goals it reached first.
-  RunEndView(const RunWatch& run, RunScreen& runScreen, std::optional<RunRecord> record,
-             std::vector<const AchievementGoal*> reached, QWidget* parent = nullptr);
+  RunEndView(const RunWatch& run, const TextLanguage& language, RunScreen& runScreen,
+             std::optional<RunRecord> record, std::vector<const AchievementGoal*> reached,
+             QWidget* parent = nullptr);
 
   void redraw(const GameState& state, const std::optional<Action>& cause) override;
   Span span() const override { return Span::columnAndSide; }

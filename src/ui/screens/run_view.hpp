@@ -9,6 +9,7 @@
 namespace saikoro {
 
 class RunWatch;
+class TextLanguage;
 struct DicePreset;
 struct GameState;
 
@@ -16,7 +17,8 @@ struct GameState;
 // ViewState. The run screen makes a view when the run's `view` takes its
 // value, calls redraw with that state and with every state published while
 // the value stays, and removes the view when the value changes. A view acts
-// on its run in one way: dispatch, through the run screen's watch of it.
+// on its run in one way: dispatch, through the run screen's watch of it. It
+// shows the rules' texts in the language it is given, which outlives it.
 class RunView : public QWidget {
   Q_OBJECT
 
@@ -27,7 +29,8 @@ class RunView : public QWidget {
   // itself out).
   enum class Span { column, columnAndSide, whole };
 
-  explicit RunView(const RunWatch& run, QWidget* parent = nullptr) : QWidget(parent), m_run(run) {}
+  RunView(const RunWatch& run, const TextLanguage& language, QWidget* parent = nullptr)
+      : QWidget(parent), m_run(run), m_language(language) {}
 
   // `cause` is the action that led to `state`, absent for a state set up
   // without one.
@@ -40,6 +43,7 @@ class RunView : public QWidget {
  protected:
   void dispatch(const Action& action) const;
   const RunWatch& run() const { return m_run; }
+  const TextLanguage& language() const { return m_language; }
   // The die preset of the followed run: the faces of a die no reward has
   // changed yet. The first preset once the run is discarded (nothing is
   // shown of it then).
@@ -47,6 +51,7 @@ class RunView : public QWidget {
 
  private:
   const RunWatch& m_run;
+  const TextLanguage& m_language;
 };
 
 }  // namespace saikoro

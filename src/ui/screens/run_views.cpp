@@ -27,21 +27,23 @@ std::vector<const AchievementGoal*> reachedByLastRun(const RunHistory* history) 
 RunView* makeView(ViewState view, const GameServices& services, const RunWatch& run,
                   RunScreen& runScreen) {
   StateContainer& container = services.container;
+  const TextLanguage& language = services.language;
   switch (view) {
     case ViewState::battle:
       break;
     case ViewState::reward:
-      return new RewardView(run);
+      return new RewardView(run, language);
     case ViewState::shop:
-      return new ShopView(run);
+      return new ShopView(run, language);
     case ViewState::event:
-      return new EventView(run);
+      return new EventView(run, language);
     case ViewState::bossPrep:
-      return new BossPrepView(run);
+      return new BossPrepView(run, language);
     case ViewState::runEnd:
-      return new RunEndView(run, runScreen, container.record(), reachedByLastRun(services.history));
+      return new RunEndView(run, language, runScreen, container.record(),
+                            reachedByLastRun(services.history));
   }
-  return new BattleView(run, container, services.pace);
+  return new BattleView(run, language, container, services.pace);
 }
 
 }  // namespace

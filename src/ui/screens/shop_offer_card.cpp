@@ -31,8 +31,9 @@ QString priceLine(const ShopOffer& offer) {
 
 }  // namespace
 
-ShopOfferCard::ShopOfferCard(const ShopOffer& offer, QWidget* parent)
-    : ListTile(ruleText(offer.skillType ? "skill" : "item", offer.name), priceLine(offer), parent),
+ShopOfferCard::ShopOfferCard(const ShopOffer& offer, const TextLanguage& language, QWidget* parent)
+    : ListTile(ruleText(language, offer.skillType ? "skill" : "item", offer.name), priceLine(offer),
+               parent),
       m_buy(new QPushButton(tr("購入"))) {
   auto* icon = new IconLabel;
   const QIcon picture = isSkillOffer(offer) ? icons::sparkle(theme::bright(theme::Accent::cyan))

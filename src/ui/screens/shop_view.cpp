@@ -11,7 +11,6 @@
 #include "core/models.hpp"
 #include "core/offers.hpp"
 #include "core/queries.hpp"
-#include "language/qt_text_language.hpp"
 #include "ui/action_control.hpp"
 #include "ui/screens/offer_description.hpp"
 #include "ui/screens/shop_offer_card.hpp"
@@ -32,10 +31,10 @@ constexpr int kGap = 10;
 
 }  // namespace
 
-ShopView::ShopView(const RunWatch& run, QWidget* parent)
-    : RunView(run, parent),
+ShopView::ShopView(const RunWatch& run, const TextLanguage& language, QWidget* parent)
+    : RunView(run, language, parent),
       m_title(makeTextLabel(tr("🛒 ショップ（4枠）"), 18, true)),
-      m_status(new StatusPanel(run, QStringLiteral("shop"))),
+      m_status(new StatusPanel(run, language, QStringLiteral("shop"))),
       m_reroll(new EmojiButton({})),
       m_rerollRefusal(makeTextLabel(QString(), 13, false, theme::bright(theme::Accent::orange))),
       m_offerList(new ScrollingColumn),
@@ -93,7 +92,7 @@ void ShopView::redraw(const GameState& state, const std::optional<Action>& cause
   m_reroll->setEnabled(isOffered(state, RerollShop{}) && !refusal);
   m_rerollRefusal->setVisible(refusal && refusal->line);
   if (refusal && refusal->line) {
-    m_rerollRefusal->setEmojiText(fromUtf8(logLine(*refusal->line, shownLanguage())));
+    m_rerollRefusal->setEmojiText(fromUtf8(logLine(*refusal->line, language())));
   }
   m_shownState = state;
   followOffers(state.shopOffers, cause);
@@ -156,7 +155,7 @@ void ShopView::rebuildCards(const ShopOffers& offers) {
   m_offerList->clear();
   m_cards.clear();
   for (std::size_t i = 0; i < offers.size(); ++i) {
-    auto* card = new ShopOfferCard(offers[i]);
+    auto* card = new ShopOfferCard(offers[i], language());
     card->setObjectName(QStringLiteral("offerCard%1").arg(i));
     card->buyButton()->setObjectName(QStringLiteral("buyButton%1").arg(i));
     bindAction(card->buyButton(), Buy{static_cast<int>(i)});
@@ -183,7 +182,7 @@ void ShopView::showDescription() {
     m_description = nullptr;
   }
   if (const std::optional<std::size_t> selected = m_selection.position()) {
-    m_description = new Panel(buildOfferDescription((*m_shownOffers)[*selected]));
+    m_description = new Panel(buildOfferDescription((*m_shownOffers)[*selected], language()));
     m_description->setObjectName(QStringLiteral("offerDescription"));
     m_descriptionSlot->layout()->addWidget(m_description);
   }

@@ -30,7 +30,7 @@ class ShopView : public RunView {
   Q_OBJECT
 
  public:
-  explicit ShopView(const RunWatch& run, QWidget* parent = nullptr);
+  ShopView(const RunWatch& run, const TextLanguage& language, QWidget* parent = nullptr);
 
   void redraw(const GameState& state, const std::optional<Action>& cause) override;
   Span span() const override { return Span::columnAndSide; }

@@ -23,8 +23,8 @@ namespace saikoro {
 namespace {
 
 // Under a skill's name: its description and any cooldown left.
-QString toggleDetail(const GameState& state, SkillType skill) {
-  QString text = ruleText("skill", skillOf(skill).description);
+QString toggleDetail(const GameState& state, SkillType skill, const TextLanguage& language) {
+  QString text = ruleText(language, "skill", skillOf(skill).description);
   if (const int cooldown = state.skillCooldowns.valueOr(skill, 0); cooldown > 0) {
     text += SkillManagementDialog::tr("（残りCD: %1戦闘）").arg(cooldown);
   }
@@ -34,10 +34,11 @@ QString toggleDetail(const GameState& state, SkillType skill) {
 }  // namespace
 
 SkillManagementDialog::SkillManagementDialog(const GameState& state, const RunWatch& run,
-                                             QWidget* host)
+                                             const TextLanguage& language, QWidget* host)
     : BattleDialog(tr("🔧 スキル管理"), Width::full, host),
       m_state(state),
       m_run(run),
+      m_language(language),
       m_chosen(state.equippedSkills.items()) {
   setObjectName(QStringLiteral("skillManagementDialog"));
   rebuild();
@@ -80,7 +81,7 @@ void SkillManagementDialog::rebuild() {
   }
   column->addWidget(divider());
   const EquipSkills equip{SkillList(chosenSkills)};
-  if (const auto reason = withheldReason(m_state, equip, shownLanguage())) {
+  if (const auto reason = withheldReason(m_state, equip, m_language)) {
     column->addWidget(noticeBox(tr("変更不可：%1").arg(fromUtf8(*reason)), theme::Accent::orange,
                                 QStringLiteral("equipRefusal")));
   }
@@ -100,9 +101,9 @@ void SkillManagementDialog::rebuild() {
 // is free.
 QWidget* SkillManagementDialog::skillToggle(SkillType skill) {
   const bool isChosen = std::ranges::find(m_chosen, skill) != m_chosen.end();
-  auto* button = new TwoLineButton(
-      ruleText("skill", skillOf(skill).name) + (isChosen ? QStringLiteral(" ★") : QString()),
-      toggleDetail(m_state, skill), isChosen);
+  auto* button = new TwoLineButton(ruleText(m_language, "skill", skillOf(skill).name) +
+                                       (isChosen ? QStringLiteral(" ★") : QString()),
+                                   toggleDetail(m_state, skill, m_language), isChosen);
   button->setObjectName(QStringLiteral("equipToggle_") + fromUtf8(toString(skill)));
   button->setCheckable(true);
   button->setChecked(isChosen);

@@ -8,15 +8,18 @@
 namespace saikoro {
 
 class RunWatch;
+class TextLanguage;
 
 // "🔧 スキル管理", between battles: every owned skill with its description,
 // each a toggle; at most two are chosen. "装備を確定" equips the chosen ones
-// (an EquipSkills action) and closes. Shows the state it was opened with.
+// (an EquipSkills action) and closes. Shows the state it was opened with,
+// the skills' texts in `language`.
 class SkillManagementDialog : public BattleDialog {
   Q_OBJECT
 
  public:
-  SkillManagementDialog(const GameState& state, const RunWatch& run, QWidget* host);
+  SkillManagementDialog(const GameState& state, const RunWatch& run, const TextLanguage& language,
+                        QWidget* host);
 
   // The skills chosen so far, in the owned skills' order.
   std::vector<SkillType> chosen() const;
@@ -29,6 +32,7 @@ class SkillManagementDialog : public BattleDialog {
 
   GameState m_state;
   const RunWatch& m_run;
+  const TextLanguage& m_language;
   std::vector<SkillType> m_chosen;
 };
 

@@ -13,9 +13,11 @@
 
 namespace saikoro {
 
-StatusPanel::StatusPanel(const RunWatch& run, const QString& prefix, QWidget* parent)
+StatusPanel::StatusPanel(const RunWatch& run, const TextLanguage& language, const QString& prefix,
+                         QWidget* parent)
     : QWidget(parent),
       m_run(run),
+      m_language(language),
       m_gold(makeTextLabel(QString(), 14)),
       m_hp(makeTextLabel(QString(), 14)),
       m_skills(new EmojiButton(tr("🔧 スキル管理"))) {
@@ -48,7 +50,7 @@ void StatusPanel::redraw(const GameState& state) {
 
 void StatusPanel::openSkillManagement() {
   if (m_state) {
-    (new SkillManagementDialog(*m_state, m_run, this))->open();
+    (new SkillManagementDialog(*m_state, m_run, m_language, this))->open();
   }
 }
 

@@ -10,15 +10,18 @@ namespace saikoro {
 class EmojiButton;
 class EmojiLabel;
 class RunWatch;
+class TextLanguage;
 
 // The panel of the views between battles: the gold held, the player's hit
 // points and the control "🔧 スキル管理", which opens the skill management
-// screen. Its labels are named `{prefix}Gold` and `{prefix}Hp`.
+// screen (in `language`). Its labels are named `{prefix}Gold` and
+// `{prefix}Hp`.
 class StatusPanel : public QWidget {
   Q_OBJECT
 
  public:
-  StatusPanel(const RunWatch& run, const QString& prefix, QWidget* parent = nullptr);
+  StatusPanel(const RunWatch& run, const TextLanguage& language, const QString& prefix,
+              QWidget* parent = nullptr);
 
   void redraw(const GameState& state);
 
@@ -26,6 +29,7 @@ class StatusPanel : public QWidget {
   void openSkillManagement();
 
   const RunWatch& m_run;
+  const TextLanguage& m_language;
   EmojiLabel* m_gold;
   EmojiLabel* m_hp;
   EmojiButton* m_skills;

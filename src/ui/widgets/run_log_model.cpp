@@ -1,7 +1,6 @@
 #include "ui/widgets/run_log_model.hpp"
 
 #include "core/log_text.hpp"
-#include "language/qt_text_language.hpp"
 #include "ui/widgets/emoji_text.hpp"
 
 namespace saikoro {
@@ -19,7 +18,7 @@ QVariant RunLogModel::data(const QModelIndex& index, int role) const {
 
 QString RunLogModel::line(int row) const {
   const std::size_t entry = m_log.size() - 1 - static_cast<std::size_t>(row);
-  return QStringLiteral("• ") + fromUtf8(logLine(m_log[entry], shownLanguage()));
+  return QStringLiteral("• ") + fromUtf8(logLine(m_log[entry], m_language));
 }
 
 void RunLogModel::setLog(const RunLog& log) {

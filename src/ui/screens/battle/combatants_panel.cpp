@@ -31,9 +31,9 @@ bool isBoon(EventEffectType effect) {
 // The chip's tint tells a boon (green) from the rest (red); a triangle
 // before its text, and a word for assistive tools, tell the same without
 // colour.
-EmojiButton* effectChip(EventEffectType effect, int count) {
+EmojiButton* effectChip(EventEffectType effect, int count, const TextLanguage& language) {
   const bool boon = isBoon(effect);
-  auto* chip = new EmojiButton(effectChipText(effect, count));
+  auto* chip = new EmojiButton(effectChipText(effect, count, language));
   chip->setObjectName(QStringLiteral("effectChip_") + fromUtf8(toString(effect)));
   chip->setLeadingIcon(icons::triangle(boon, theme::textColor()), 10);
   chip->setAccessibleDescription(boon ? CombatantsPanel::tr("有利な効果")
@@ -47,22 +47,22 @@ EmojiButton* effectChip(EventEffectType effect, int count) {
   return chip;
 }
 
-int chipHeight() {
-  const std::unique_ptr<EmojiButton> probe(effectChip(EventEffectType::warp, 1));
+int chipHeight(const TextLanguage& language) {
+  const std::unique_ptr<EmojiButton> probe(effectChip(EventEffectType::warp, 1, language));
   return probe->sizeHint().height();
 }
 
 // What an armed item does, as the item table says it.
-QString armedItemDescription(ItemType item) {
+QString armedItemDescription(ItemType item, const TextLanguage& language) {
   const std::string_view name = itemName(item);
   const std::optional<ItemSpecX> entry = findItemEntry(name);
   if (!entry) {
-    return ruleText("item", name);
+    return ruleText(language, "item", name);
   }
-  QString text =
-      CombatantsPanel::tr("%1：%2").arg(ruleText("item", name), ruleText("item", entry->effect));
+  QString text = CombatantsPanel::tr("%1：%2").arg(ruleText(language, "item", name),
+                                                   ruleText(language, "item", entry->effect));
   if (entry->drawback != "-") {
-    text += CombatantsPanel::tr("（副作用：%1）").arg(ruleText("item", entry->drawback));
+    text += CombatantsPanel::tr("（副作用：%1）").arg(ruleText(language, "item", entry->drawback));
   }
   return text;
 }
@@ -83,14 +83,15 @@ constexpr std::string_view armedIcon(ItemType item) {
 }
 
 // The chip of an armed item, in the effect chips' style, tinted blue.
-EmojiButton* armedChip(ItemType item) {
-  auto* chip = new EmojiButton(fromUtf8(armedIcon(item)) + ruleText("item", itemName(item)));
+EmojiButton* armedChip(ItemType item, const TextLanguage& language) {
+  auto* chip =
+      new EmojiButton(fromUtf8(armedIcon(item)) + ruleText(language, "item", itemName(item)));
   chip->setObjectName(QStringLiteral("armedChip_") + fromUtf8(toString(item)));
   theme::setFontSize(chip, 12);
   chip->setPadding(10, 4);
   chip->setTint(theme::withOpacity(theme::base(theme::Accent::blue), 0.3));
   chip->setOutline(theme::outlineColor(), 1);
-  chip->setToolTip(armedItemDescription(item));
+  chip->setToolTip(armedItemDescription(item, language));
   QObject::connect(chip, &EmojiButton::clicked, chip,
                    [chip] { showChipPopup(chip->toolTip(), chip); });
   return chip;
@@ -106,26 +107,28 @@ QString enemyAttackText(const GameState& state) {
   return CombatantsPanel::tr("👿 次の攻撃: %1〜%2").arg(preview.low()).arg(preview.high());
 }
 
-QString effectPopupText(EventEffectType effect) {
+QString effectPopupText(EventEffectType effect, const TextLanguage& language) {
   return fromUtf8(effectIcon(effect)) + QLatin1Char(' ') +
-         ruleText("effect", effectDescription(effect).value_or(effectName(effect)));
+         ruleText(language, "effect", effectDescription(effect).value_or(effectName(effect)));
 }
 
-QString bossAbilityNumbersText(const EnemyState& enemy) {
+QString bossAbilityNumbersText(const EnemyState& enemy, const TextLanguage& language) {
   QStringList lines;
-  for (const std::string& line : bossAbilityLines(enemy.id, builtInBalance(), shownLanguage())) {
+  for (const std::string& line : bossAbilityLines(enemy.id, builtInBalance(), language)) {
     lines << CombatantsPanel::tr("・%1").arg(fromUtf8(line));
   }
   return lines.join(QLatin1Char('\n'));
 }
 
-QString effectChipText(EventEffectType effect, int count) {
+QString effectChipText(EventEffectType effect, int count, const TextLanguage& language) {
   const QString countText = count > 0 ? CombatantsPanel::tr("%1T").arg(count) : QString();
-  return fromUtf8(effectIcon(effect)) + ruleText("effect", effectName(effect)) + countText;
+  return fromUtf8(effectIcon(effect)) + ruleText(language, "effect", effectName(effect)) +
+         countText;
 }
 
-CombatantsPanel::CombatantsPanel(QWidget* parent)
+CombatantsPanel::CombatantsPanel(const TextLanguage& language, QWidget* parent)
     : QWidget(parent),
+      m_language(language),
       m_picture(new EnemyPicture),
       m_enemyLine(makeTextLabel(QString(), 18)),
       m_ability(makeTextLabel(QString(), 14, false, theme::noteTextColor())),
@@ -142,7 +145,7 @@ CombatantsPanel::CombatantsPanel(QWidget* parent)
   m_chips->setObjectName(QStringLiteral("chipRow"));
   // The row keeps the room of one line of chips while none runs, so that a
   // chip coming or going moves nothing beneath (ROLL and STOP above all).
-  m_chips->setMinimumHeight(chipHeight());
+  m_chips->setMinimumHeight(chipHeight(language));
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -159,14 +162,16 @@ CombatantsPanel::CombatantsPanel(QWidget* parent)
 void CombatantsPanel::redraw(const GameState& state) {
   const EnemyState& enemy = state.enemy;
   m_picture->showAsset(fromUtf8(enemySpriteAsset(enemy)));
-  m_enemyLine->setEmojiText(
-      (enemy.isBoss ? QStringLiteral("👑 ") : QString()) +
-      tr("Enemy: %1  HP %2/%3").arg(ruleText("enemy", enemy.name)).arg(enemy.hp).arg(enemy.maxHp));
+  m_enemyLine->setEmojiText((enemy.isBoss ? QStringLiteral("👑 ") : QString()) +
+                            tr("Enemy: %1  HP %2/%3")
+                                .arg(ruleText(m_language, "enemy", enemy.name))
+                                .arg(enemy.hp)
+                                .arg(enemy.maxHp));
   m_ability->setVisible(enemy.ability.has_value());
   if (enemy.ability) {
-    m_ability->setEmojiText(tr("能力: %1").arg(ruleText("boss", *enemy.ability)));
+    m_ability->setEmojiText(tr("能力: %1").arg(ruleText(m_language, "boss", *enemy.ability)));
   }
-  const QString numbers = bossAbilityNumbersText(enemy);
+  const QString numbers = bossAbilityNumbersText(enemy, m_language);
   m_abilityNumbers->setVisible(!numbers.isEmpty());
   m_abilityNumbers->setEmojiText(numbers);
   m_attack->setEmojiText(enemyAttackText(state));
@@ -182,17 +187,17 @@ void CombatantsPanel::redraw(const GameState& state) {
 void CombatantsPanel::rebuildChips(const Effects& effects, const std::vector<ItemType>& armed) {
   m_chipLayout->clear();
   for (const auto& [effect, count] : effects) {
-    EmojiButton* chip = effectChip(effect, count);
+    EmojiButton* chip = effectChip(effect, count, m_language);
     // The description goes to the log too, as ever; the popup shows it
     // where the player looks, also when the log is out of sight.
     connect(chip, &EmojiButton::clicked, this, [this, chip, effect] {
-      showChipPopup(effectPopupText(effect), chip);
+      showChipPopup(effectPopupText(effect, m_language), chip);
       emit effectClicked(effect);
     });
     m_chipLayout->addWidget(chip);
   }
   for (const ItemType item : armed) {
-    m_chipLayout->addWidget(armedChip(item));
+    m_chipLayout->addWidget(armedChip(item, m_language));
   }
   m_shownEffects = effects;
   m_shownArmed = armed;

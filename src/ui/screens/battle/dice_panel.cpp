@@ -35,9 +35,10 @@ QPushButton* actionButton(const QString& text, const QString& name) {
 
 }  // namespace
 
-QString bustChanceText(const GameState& state, const DicePreset& preset) {
+QString bustChanceText(const GameState& state, const DicePreset& preset,
+                       const TextLanguage& language) {
   const long percent = std::lround(bustChance(state, preset, builtInBalance()) * 100);
-  if (const auto catcher = oneCatcher(state, preset, shownLanguage())) {
+  if (const auto catcher = oneCatcher(state, preset, language)) {
     return DicePanel::tr("💥 バースト率 %1%（%2）").arg(percent).arg(fromUtf8(*catcher));
   }
   return DicePanel::tr("💥 バースト率 %1%").arg(percent);
@@ -58,8 +59,9 @@ QString stopPreviewText(const GameState& state) {
   return text;
 }
 
-DicePanel::DicePanel(const AnimationPace& pace, QWidget* parent)
+DicePanel::DicePanel(const AnimationPace& pace, const TextLanguage& language, QWidget* parent)
     : QWidget(parent),
+      m_language(language),
       m_die(new DiceAnim(pace)),
       m_info(new QToolButton),
       m_foresightFace(makeTextLabel(QString(), 20, true, theme::bright(theme::Accent::purple))),
@@ -154,7 +156,7 @@ void DicePanel::redraw(const GameState& state, const DicePreset& preset) {
   m_death->setVisible(state.pendingDeath);
   m_bankArea->setVisible(!state.pendingDeath);
   m_bank->setEmojiText(tr("Bank: %1").arg(battle.accumulatedDamage));
-  m_bustChance->setEmojiText(bustChanceText(state, preset));
+  m_bustChance->setEmojiText(bustChanceText(state, preset, m_language));
   // Only a bank can be dealt; with none the line would promise nothing.
   m_stopPreview->setVisible(battle.accumulatedDamage >= 1);
   m_stopPreview->setEmojiText(stopPreviewText(state));

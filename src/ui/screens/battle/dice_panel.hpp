@@ -10,13 +10,16 @@ namespace saikoro {
 class DiceAnim;
 class EmojiLabel;
 class FramedBox;
+class TextLanguage;
 struct AnimationPace;
 struct DicePreset;
 struct GameState;
 
 // The chance that the next ROLL busts, in whole percent, and what would
-// catch a 1: "💥 バースト率 17%", "💥 バースト率 0%（セーフティネット）".
-QString bustChanceText(const GameState& state, const DicePreset& preset);
+// catch a 1: "💥 バースト率 17%", "💥 バースト率 0%（セーフティネット）", the
+// catcher named in `language`.
+QString bustChanceText(const GameState& state, const DicePreset& preset,
+                       const TextLanguage& language);
 
 // What a STOP now deals after every modifier, with the evading boss's
 // chance to dodge it and a mark when it brings the enemy down:
@@ -30,8 +33,9 @@ class DicePanel : public QWidget {
   Q_OBJECT
 
  public:
-  // The die spins as `pace` says.
-  explicit DicePanel(const AnimationPace& pace, QWidget* parent = nullptr);
+  // The die spins as `pace` says; the rules' texts are told in `language`.
+  // Both outlive the panel.
+  DicePanel(const AnimationPace& pace, const TextLanguage& language, QWidget* parent = nullptr);
 
   // `preset`: the run's die preset, which the die's faces come from before
   // a reward changes it.
@@ -50,6 +54,7 @@ class DicePanel : public QWidget {
   void stopClicked();
 
  private:
+  const TextLanguage& m_language;
   DiceAnim* m_die;
   QToolButton* m_info;
   FramedBox* m_foresight;

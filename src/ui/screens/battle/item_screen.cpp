@@ -38,8 +38,12 @@ std::vector<ItemType> heldFirst(const Inventory& inventory) {
 
 }  // namespace
 
-ItemScreen::ItemScreen(const GameState& state, const RunWatch& run, QWidget* host)
-    : BattleDialog(tr("🎒 アイテム"), Width::full, host), m_state(state), m_run(run) {
+ItemScreen::ItemScreen(const GameState& state, const RunWatch& run, const TextLanguage& language,
+                       QWidget* host)
+    : BattleDialog(tr("🎒 アイテム"), Width::full, host),
+      m_state(state),
+      m_run(run),
+      m_language(language) {
   setObjectName(QStringLiteral("itemScreen"));
   rebuild();
 }
@@ -78,7 +82,8 @@ QWidget* ItemScreen::itemButtons() {
   auto* flow = new FlowLayout(row);
   for (const ItemType item : heldFirst(m_state.inventory)) {
     const int count = m_state.inventory.valueOr(item, 0);
-    auto* button = new EmojiButton(tr("%1 x%2").arg(ruleText("item", itemName(item))).arg(count));
+    auto* button =
+        new EmojiButton(tr("%1 x%2").arg(ruleText(m_language, "item", itemName(item))).arg(count));
     button->setObjectName(QStringLiteral("itemChoice_") + fromUtf8(toString(item)));
     // An item not held stays readable, dimmed.
     if (count == 0) {
@@ -103,11 +108,12 @@ QWidget* ItemScreen::details(ItemType item) {
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
-  column->addWidget(makeTextLabel(QStringLiteral("📋 ") + ruleText("item", name), 16, true));
+  column->addWidget(
+      makeTextLabel(QStringLiteral("📋 ") + ruleText(m_language, "item", name), 16, true));
   // The use button (or why not) comes right under the one-line name: the
   // lines below differ from item to item, and it must not move with them.
   if (const std::optional<std::string> refusal =
-          withheldReason(m_state, UseItem{item}, shownLanguage())) {
+          withheldReason(m_state, UseItem{item}, m_language)) {
     column->addWidget(noticeBox(tr("使用不可：%1").arg(fromUtf8(*refusal)), theme::Accent::orange,
                                 QStringLiteral("itemRefusal")));
   } else {
@@ -123,14 +129,16 @@ QWidget* ItemScreen::details(ItemType item) {
   }
   column->addSpacing(4);
   if (entry) {
-    column->addWidget(makeTextLabel(tr("カテゴリ：%1").arg(ruleText("item", entry->category)), 14));
     column->addWidget(
-        makeTextLabel(tr("使用タイミング：%1").arg(ruleText("item", entry->timing)), 14));
-    column->addWidget(makeTextLabel(tr("効果：%1").arg(ruleText("item", entry->effect)), 14, false,
-                                    theme::bright(theme::Accent::green)));
+        makeTextLabel(tr("カテゴリ：%1").arg(ruleText(m_language, "item", entry->category)), 14));
+    column->addWidget(makeTextLabel(
+        tr("使用タイミング：%1").arg(ruleText(m_language, "item", entry->timing)), 14));
+    column->addWidget(makeTextLabel(tr("効果：%1").arg(ruleText(m_language, "item", entry->effect)),
+                                    14, false, theme::bright(theme::Accent::green)));
     if (entry->drawback != "-") {
-      column->addWidget(makeTextLabel(tr("副作用：%1").arg(ruleText("item", entry->drawback)), 14,
-                                      false, theme::bright(theme::Accent::red)));
+      column->addWidget(
+          makeTextLabel(tr("副作用：%1").arg(ruleText(m_language, "item", entry->drawback)), 14,
+                        false, theme::bright(theme::Accent::red)));
     }
   }
   column->addWidget(makeTextLabel(tr("所持数：%1").arg(m_state.inventory.valueOr(item, 0)), 14));

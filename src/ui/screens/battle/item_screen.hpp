@@ -8,6 +8,7 @@
 namespace saikoro {
 
 class RunWatch;
+class TextLanguage;
 
 // "🎒 アイテム": every item kind with its count, those held first and the
 // others dimmed; the selected one's name, its use button or why it cannot
@@ -17,7 +18,9 @@ class ItemScreen : public BattleDialog {
   Q_OBJECT
 
  public:
-  ItemScreen(const GameState& state, const RunWatch& run, QWidget* host);
+  // The rules' texts are told in `language`, which outlives the dialog.
+  ItemScreen(const GameState& state, const RunWatch& run, const TextLanguage& language,
+             QWidget* host);
 
   std::optional<ItemType> selectedItem() const { return m_selected; }
   void select(ItemType item);
@@ -29,6 +32,7 @@ class ItemScreen : public BattleDialog {
 
   GameState m_state;
   const RunWatch& m_run;
+  const TextLanguage& m_language;
   std::optional<ItemType> m_selected;
 };
 

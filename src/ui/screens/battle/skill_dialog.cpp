@@ -18,8 +18,12 @@
 
 namespace saikoro {
 
-SkillDialog::SkillDialog(const GameState& state, const RunWatch& run, QWidget* host)
-    : BattleDialog(tr("✨ スキル管理"), Width::full, host), m_state(state), m_run(run) {
+SkillDialog::SkillDialog(const GameState& state, const RunWatch& run, const TextLanguage& language,
+                         QWidget* host)
+    : BattleDialog(tr("✨ スキル管理"), Width::full, host),
+      m_state(state),
+      m_run(run),
+      m_language(language) {
   setObjectName(QStringLiteral("skillDialog"));
   if (!state.equippedSkills.empty()) {
     m_selected = state.equippedSkills[0];
@@ -57,7 +61,7 @@ QWidget* SkillDialog::skillButtons() {
   for (const SkillType skill : m_state.ownedSkills) {
     const bool equipped = m_state.equippedSkills.contains(skill);
     const bool selected = skill == m_selected;
-    auto* button = new EmojiButton(ruleText("skill", skillOf(skill).name) +
+    auto* button = new EmojiButton(ruleText(m_language, "skill", skillOf(skill).name) +
                                    (equipped ? QStringLiteral(" ★") : QString()));
     button->setObjectName(QStringLiteral("skillChoice_") + fromUtf8(toString(skill)));
     theme::setFontSize(button, 14, equipped);
@@ -84,7 +88,8 @@ QWidget* SkillDialog::details(SkillType skill) {
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
-  column->addWidget(makeTextLabel(QStringLiteral("✨ ") + ruleText("skill", record.name), 16, true));
+  column->addWidget(
+      makeTextLabel(QStringLiteral("✨ ") + ruleText(m_language, "skill", record.name), 16, true));
   column->addWidget(makeTextLabel(
       tr("タイプ：%1")
           .arg(record.isPassive ? tr("パッシブ（常時発動）") : tr("アクティブ（手動発動）")),
@@ -92,8 +97,9 @@ QWidget* SkillDialog::details(SkillType skill) {
   if (!record.isPassive && record.cooldown > 0) {
     column->addWidget(makeTextLabel(tr("クールダウン：%1戦闘").arg(record.cooldown), 14));
   }
-  column->addWidget(makeTextLabel(tr("効果：%1").arg(ruleText("skill", record.description)), 14,
-                                  false, theme::bright(theme::Accent::cyan)));
+  column->addWidget(
+      makeTextLabel(tr("効果：%1").arg(ruleText(m_language, "skill", record.description)), 14,
+                    false, theme::bright(theme::Accent::cyan)));
   column->addWidget(
       equipped
           ? makeTextLabel(tr("装備状態：装備中 ★"), 14, false, theme::bright(theme::Accent::green))
@@ -103,7 +109,7 @@ QWidget* SkillDialog::details(SkillType skill) {
     column->addWidget(noticeBox(tr("パッシブスキル：装備中は常時発動"), theme::Accent::green,
                                 QStringLiteral("passiveNote")));
   } else if (const std::optional<std::string> refusal =
-                 withheldReason(m_state, ActivateLittleExtra{}, shownLanguage())) {
+                 withheldReason(m_state, ActivateLittleExtra{}, m_language)) {
     column->addWidget(noticeBox(tr("使用不可：%1").arg(fromUtf8(*refusal)), theme::Accent::orange,
                                 QStringLiteral("skillRefusal")));
   } else {

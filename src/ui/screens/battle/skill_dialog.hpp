@@ -8,6 +8,7 @@
 namespace saikoro {
 
 class RunWatch;
+class TextLanguage;
 
 // "✨ スキル管理": the owned skills, the selected one's record and, for the
 // active skill, its activation or why it cannot be activated now. Shows the
@@ -16,7 +17,9 @@ class SkillDialog : public BattleDialog {
   Q_OBJECT
 
  public:
-  SkillDialog(const GameState& state, const RunWatch& run, QWidget* host);
+  // The rules' texts are told in `language`, which outlives the dialog.
+  SkillDialog(const GameState& state, const RunWatch& run, const TextLanguage& language,
+              QWidget* host);
 
   std::optional<SkillType> selectedSkill() const { return m_selected; }
   void select(SkillType skill);
@@ -29,6 +32,7 @@ class SkillDialog : public BattleDialog {
 
   GameState m_state;
   const RunWatch& m_run;
+  const TextLanguage& m_language;
   std::optional<SkillType> m_selected;
 };
 

@@ -26,18 +26,19 @@ namespace {
 
 constexpr int kIconSize = 20;
 
-QString skillNames(const SkillList& skills) {
+QString skillNames(const SkillList& skills, const TextLanguage& language) {
   QStringList names;
   for (const SkillType skill : skills) {
-    names.push_back(ruleText("skill", skillOf(skill).name));
+    names.push_back(ruleText(language, "skill", skillOf(skill).name));
   }
   return names.join(QStringLiteral(", "));
 }
 
 }  // namespace
 
-SkillPanel::SkillPanel(QWidget* parent)
+SkillPanel::SkillPanel(const TextLanguage& language, QWidget* parent)
     : QWidget(parent),
+      m_language(language),
       m_row(new Card),
       m_icon(new IconLabel),
       m_title(new EmojiLabel),
@@ -83,7 +84,8 @@ void SkillPanel::redraw(const GameState& state) {
     return;
   }
   m_icon->showIcon(icons::sparkle(theme::bright(theme::Accent::purple)), kIconSize);
-  m_title->setEmojiText(tr("スキル（%1/2）: %2").arg(skills.size()).arg(skillNames(skills)));
+  m_title->setEmojiText(
+      tr("スキル（%1/2）: %2").arg(skills.size()).arg(skillNames(skills, m_language)));
   theme::setFontSize(m_title, 14, true);
   theme::setTextColor(m_title, theme::textColor());
 
