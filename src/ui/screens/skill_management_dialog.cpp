@@ -35,10 +35,7 @@ QString toggleDetail(const GameState& state, SkillType skill, const TextLanguage
 
 SkillManagementDialog::SkillManagementDialog(const GameState& state, const RunWatch& run,
                                              const TextLanguage& language, QWidget* host)
-    : BattleDialog(tr("🔧 スキル管理"), Width::full, host),
-      m_state(state),
-      m_run(run),
-      m_language(language),
+    : RunDialog(tr("🔧 スキル管理"), state, run, language, host),
       m_chosen(state.equippedSkills.items()) {
   setObjectName(QStringLiteral("skillManagementDialog"));
   rebuild();
@@ -46,7 +43,7 @@ SkillManagementDialog::SkillManagementDialog(const GameState& state, const RunWa
 
 std::vector<SkillType> SkillManagementDialog::chosen() const {
   std::vector<SkillType> inOrder;
-  for (const SkillType skill : m_state.ownedSkills) {
+  for (const SkillType skill : state().ownedSkills) {
     if (std::ranges::find(m_chosen, skill) != m_chosen.end()) {
       inOrder.push_back(skill);
     }
@@ -73,15 +70,15 @@ void SkillManagementDialog::rebuild() {
       tr("装備するスキル（%1/%2）:").arg(chosenSkills.size()).arg(kSkillSlots), 14, true);
   count->setObjectName(QStringLiteral("equipCount"));
   column->addWidget(count);
-  if (m_state.ownedSkills.empty()) {
+  if (state().ownedSkills.empty()) {
     column->addWidget(makeTextLabel(tr("所持スキルなし"), 14, false, theme::greyTextColor()));
   }
-  for (const SkillType skill : m_state.ownedSkills) {
+  for (const SkillType skill : state().ownedSkills) {
     column->addWidget(skillToggle(skill));
   }
   column->addWidget(divider());
   const EquipSkills equip{SkillList(chosenSkills)};
-  if (const auto reason = withheldReason(m_state, equip, m_language)) {
+  if (const auto reason = withheldReason(state(), equip, language())) {
     column->addWidget(noticeBox(tr("変更不可：%1").arg(fromUtf8(*reason)), theme::Accent::orange,
                                 QStringLiteral("equipRefusal")));
   }
@@ -89,8 +86,8 @@ void SkillManagementDialog::rebuild() {
   confirmButton->setObjectName(QStringLiteral("equipSkillsButton"));
   bindAction(confirmButton, equip);
   confirmButton->setTint(theme::withOpacity(theme::base(theme::Accent::cyan), 0.3));
-  confirmButton->setEnabled(isOffered(m_state, equip) &&
-                            chosenSkills != m_state.equippedSkills.items());
+  confirmButton->setEnabled(isOffered(state(), equip) &&
+                            chosenSkills != state().equippedSkills.items());
   connect(confirmButton, &EmojiButton::clicked, this, &SkillManagementDialog::confirm);
   column->addWidget(confirmButton);
   column->addStretch();
@@ -101,23 +98,23 @@ void SkillManagementDialog::rebuild() {
 // is free.
 QWidget* SkillManagementDialog::skillToggle(SkillType skill) {
   const bool isChosen = std::ranges::find(m_chosen, skill) != m_chosen.end();
-  auto* button = new TwoLineButton(ruleText(m_language, "skill", skillOf(skill).name) +
+  auto* button = new TwoLineButton(ruleText(language(), "skill", skillOf(skill).name) +
                                        (isChosen ? QStringLiteral(" ★") : QString()),
-                                   toggleDetail(m_state, skill, m_language), isChosen);
+                                   toggleDetail(state(), skill, language()), isChosen);
   button->setObjectName(QStringLiteral("equipToggle_") + fromUtf8(toString(skill)));
   button->setCheckable(true);
   button->setChecked(isChosen);
   if (!isChosen) {
     std::vector<SkillType> withIt = chosen();
     withIt.push_back(skill);
-    button->setEnabled(isOffered(m_state, EquipSkills{SkillList(withIt)}));
+    button->setEnabled(isOffered(state(), EquipSkills{SkillList(withIt)}));
   }
   connect(button, &QPushButton::clicked, this, [this, skill] { toggle(skill); });
   return button;
 }
 
 void SkillManagementDialog::confirm() {
-  m_run.dispatch(EquipSkills{SkillList(chosen())});
+  run().dispatch(EquipSkills{SkillList(chosen())});
   accept();
 }
 

@@ -3,18 +3,15 @@
 #include <vector>
 
 #include "core/models.hpp"
-#include "ui/screens/battle/battle_dialog.hpp"
+#include "ui/screens/battle/run_dialog.hpp"
 
 namespace saikoro {
-
-class RunWatch;
-class TextLanguage;
 
 // "🔧 スキル管理", between battles: every owned skill with its description,
 // each a toggle; at most two are chosen. "装備を確定" equips the chosen ones
 // (an EquipSkills action) and closes. Shows the state it was opened with,
 // the skills' texts in `language`.
-class SkillManagementDialog : public BattleDialog {
+class SkillManagementDialog : public RunDialog {
   Q_OBJECT
 
  public:
@@ -30,9 +27,6 @@ class SkillManagementDialog : public BattleDialog {
   QWidget* skillToggle(SkillType skill);
   void confirm();
 
-  GameState m_state;
-  const RunWatch& m_run;
-  const TextLanguage& m_language;
   std::vector<SkillType> m_chosen;
 };
 

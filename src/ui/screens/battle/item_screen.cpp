@@ -40,10 +40,7 @@ std::vector<ItemType> heldFirst(const Inventory& inventory) {
 
 ItemScreen::ItemScreen(const GameState& state, const RunWatch& run, const TextLanguage& language,
                        QWidget* host)
-    : BattleDialog(tr("🎒 アイテム"), Width::full, host),
-      m_state(state),
-      m_run(run),
-      m_language(language) {
+    : RunDialog(tr("🎒 アイテム"), state, run, language, host) {
   setObjectName(QStringLiteral("itemScreen"));
   rebuild();
 }
@@ -59,7 +56,7 @@ void ItemScreen::rebuild() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
   column->addWidget(makeTextLabel(tr("所持アイテム:"), 14, true));
-  if (holdsAnything(m_state.inventory)) {
+  if (holdsAnything(state().inventory)) {
     column->addWidget(itemButtons());
   } else {
     EmojiLabel* none = makeTextLabel(tr("所持アイテムなし"), 14, false, theme::greyTextColor());
@@ -80,10 +77,10 @@ void ItemScreen::rebuild() {
 QWidget* ItemScreen::itemButtons() {
   auto* row = new QWidget;
   auto* flow = new FlowLayout(row);
-  for (const ItemType item : heldFirst(m_state.inventory)) {
-    const int count = m_state.inventory.valueOr(item, 0);
+  for (const ItemType item : heldFirst(state().inventory)) {
+    const int count = state().inventory.valueOr(item, 0);
     auto* button =
-        new EmojiButton(tr("%1 x%2").arg(ruleText(m_language, "item", itemName(item))).arg(count));
+        new EmojiButton(tr("%1 x%2").arg(ruleText(language(), "item", itemName(item))).arg(count));
     button->setObjectName(QStringLiteral("itemChoice_") + fromUtf8(toString(item)));
     // An item not held stays readable, dimmed.
     if (count == 0) {
@@ -109,11 +106,11 @@ QWidget* ItemScreen::details(ItemType item) {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
   column->addWidget(
-      makeTextLabel(QStringLiteral("📋 ") + ruleText(m_language, "item", name), 16, true));
+      makeTextLabel(QStringLiteral("📋 ") + ruleText(language(), "item", name), 16, true));
   // The use button (or why not) comes right under the one-line name: the
   // lines below differ from item to item, and it must not move with them.
   if (const std::optional<std::string> refusal =
-          withheldReason(m_state, UseItem{item}, m_language)) {
+          withheldReason(state(), UseItem{item}, language())) {
     column->addWidget(noticeBox(tr("使用不可：%1").arg(fromUtf8(*refusal)), theme::Accent::orange,
                                 QStringLiteral("itemRefusal")));
   } else {
@@ -122,7 +119,7 @@ QWidget* ItemScreen::details(ItemType item) {
     bindAction(use, UseItem{item});
     use->setTint(theme::withOpacity(theme::base(theme::Accent::green), 0.3));
     connect(use, &EmojiButton::clicked, this, [this, item] {
-      m_run.dispatch(UseItem{item});
+      run().dispatch(UseItem{item});
       accept();
     });
     column->addWidget(use);
@@ -130,18 +127,18 @@ QWidget* ItemScreen::details(ItemType item) {
   column->addSpacing(4);
   if (entry) {
     column->addWidget(
-        makeTextLabel(tr("カテゴリ：%1").arg(ruleText(m_language, "item", entry->category)), 14));
+        makeTextLabel(tr("カテゴリ：%1").arg(ruleText(language(), "item", entry->category)), 14));
     column->addWidget(makeTextLabel(
-        tr("使用タイミング：%1").arg(ruleText(m_language, "item", entry->timing)), 14));
-    column->addWidget(makeTextLabel(tr("効果：%1").arg(ruleText(m_language, "item", entry->effect)),
+        tr("使用タイミング：%1").arg(ruleText(language(), "item", entry->timing)), 14));
+    column->addWidget(makeTextLabel(tr("効果：%1").arg(ruleText(language(), "item", entry->effect)),
                                     14, false, theme::bright(theme::Accent::green)));
     if (entry->drawback != "-") {
       column->addWidget(
-          makeTextLabel(tr("副作用：%1").arg(ruleText(m_language, "item", entry->drawback)), 14,
+          makeTextLabel(tr("副作用：%1").arg(ruleText(language(), "item", entry->drawback)), 14,
                         false, theme::bright(theme::Accent::red)));
     }
   }
-  column->addWidget(makeTextLabel(tr("所持数：%1").arg(m_state.inventory.valueOr(item, 0)), 14));
+  column->addWidget(makeTextLabel(tr("所持数：%1").arg(state().inventory.valueOr(item, 0)), 14));
   return box;
 }
 

@@ -3,18 +3,15 @@
 #include <optional>
 
 #include "core/models.hpp"
-#include "ui/screens/battle/battle_dialog.hpp"
+#include "ui/screens/battle/run_dialog.hpp"
 
 namespace saikoro {
-
-class RunWatch;
-class TextLanguage;
 
 // "🎒 アイテム": every item kind with its count, those held first and the
 // others dimmed; the selected one's name, its use button or why it cannot
 // be used now (in one place whatever the item), and its details.
 // Shows the state it was opened with; a use calls the controller and closes.
-class ItemScreen : public BattleDialog {
+class ItemScreen : public RunDialog {
   Q_OBJECT
 
  public:
@@ -30,9 +27,6 @@ class ItemScreen : public BattleDialog {
   QWidget* itemButtons();
   QWidget* details(ItemType item);
 
-  GameState m_state;
-  const RunWatch& m_run;
-  const TextLanguage& m_language;
   std::optional<ItemType> m_selected;
 };
 

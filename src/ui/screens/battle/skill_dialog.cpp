@@ -20,10 +20,7 @@ namespace saikoro {
 
 SkillDialog::SkillDialog(const GameState& state, const RunWatch& run, const TextLanguage& language,
                          QWidget* host)
-    : BattleDialog(tr("✨ スキル管理"), Width::full, host),
-      m_state(state),
-      m_run(run),
-      m_language(language) {
+    : RunDialog(tr("✨ スキル管理"), state, run, language, host) {
   setObjectName(QStringLiteral("skillDialog"));
   if (!state.equippedSkills.empty()) {
     m_selected = state.equippedSkills[0];
@@ -42,7 +39,7 @@ void SkillDialog::rebuild() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
   column->addWidget(
-      makeTextLabel(tr("装備中（%1/2）:").arg(m_state.equippedSkills.size()), 14, true));
+      makeTextLabel(tr("装備中（%1/2）:").arg(state().equippedSkills.size()), 14, true));
   column->addWidget(skillButtons());
   column->addWidget(divider());
   if (m_selected) {
@@ -58,10 +55,10 @@ void SkillDialog::rebuild() {
 QWidget* SkillDialog::skillButtons() {
   auto* row = new QWidget;
   auto* flow = new FlowLayout(row);
-  for (const SkillType skill : m_state.ownedSkills) {
-    const bool equipped = m_state.equippedSkills.contains(skill);
+  for (const SkillType skill : state().ownedSkills) {
+    const bool equipped = state().equippedSkills.contains(skill);
     const bool selected = skill == m_selected;
-    auto* button = new EmojiButton(ruleText(m_language, "skill", skillOf(skill).name) +
+    auto* button = new EmojiButton(ruleText(language(), "skill", skillOf(skill).name) +
                                    (equipped ? QStringLiteral(" ★") : QString()));
     button->setObjectName(QStringLiteral("skillChoice_") + fromUtf8(toString(skill)));
     theme::setFontSize(button, 14, equipped);
@@ -83,13 +80,13 @@ QWidget* SkillDialog::skillButtons() {
 
 QWidget* SkillDialog::details(SkillType skill) {
   const Skill& record = skillOf(skill);
-  const bool equipped = m_state.equippedSkills.contains(skill);
+  const bool equipped = state().equippedSkills.contains(skill);
   auto* box = new QWidget;
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
   column->addWidget(
-      makeTextLabel(QStringLiteral("✨ ") + ruleText(m_language, "skill", record.name), 16, true));
+      makeTextLabel(QStringLiteral("✨ ") + ruleText(language(), "skill", record.name), 16, true));
   column->addWidget(makeTextLabel(
       tr("タイプ：%1")
           .arg(record.isPassive ? tr("パッシブ（常時発動）") : tr("アクティブ（手動発動）")),
@@ -98,7 +95,7 @@ QWidget* SkillDialog::details(SkillType skill) {
     column->addWidget(makeTextLabel(tr("クールダウン：%1戦闘").arg(record.cooldown), 14));
   }
   column->addWidget(
-      makeTextLabel(tr("効果：%1").arg(ruleText(m_language, "skill", record.description)), 14,
+      makeTextLabel(tr("効果：%1").arg(ruleText(language(), "skill", record.description)), 14,
                     false, theme::bright(theme::Accent::cyan)));
   column->addWidget(
       equipped
@@ -109,7 +106,7 @@ QWidget* SkillDialog::details(SkillType skill) {
     column->addWidget(noticeBox(tr("パッシブスキル：装備中は常時発動"), theme::Accent::green,
                                 QStringLiteral("passiveNote")));
   } else if (const std::optional<std::string> refusal =
-                 withheldReason(m_state, ActivateLittleExtra{}, m_language)) {
+                 withheldReason(state(), ActivateLittleExtra{}, language())) {
     column->addWidget(noticeBox(tr("使用不可：%1").arg(fromUtf8(*refusal)), theme::Accent::orange,
                                 QStringLiteral("skillRefusal")));
   } else {
@@ -127,7 +124,7 @@ QWidget* SkillDialog::details(SkillType skill) {
 // without effect.
 void SkillDialog::activate(SkillType skill) {
   if (skill == SkillType::littleExtra) {
-    m_run.dispatch(ActivateLittleExtra{});
+    run().dispatch(ActivateLittleExtra{});
   }
   accept();
 }

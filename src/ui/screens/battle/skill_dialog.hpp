@@ -3,17 +3,14 @@
 #include <optional>
 
 #include "core/models.hpp"
-#include "ui/screens/battle/battle_dialog.hpp"
+#include "ui/screens/battle/run_dialog.hpp"
 
 namespace saikoro {
-
-class RunWatch;
-class TextLanguage;
 
 // "✨ スキル管理": the owned skills, the selected one's record and, for the
 // active skill, its activation or why it cannot be activated now. Shows the
 // state it was opened with; an activation calls the controller and closes.
-class SkillDialog : public BattleDialog {
+class SkillDialog : public RunDialog {
   Q_OBJECT
 
  public:
@@ -30,9 +27,6 @@ class SkillDialog : public BattleDialog {
   QWidget* details(SkillType skill);
   void activate(SkillType skill);
 
-  GameState m_state;
-  const RunWatch& m_run;
-  const TextLanguage& m_language;
   std::optional<SkillType> m_selected;
 };
 
