@@ -13,18 +13,9 @@ std::string_view QtTextLanguage::text(std::string_view context, std::string_view
   return *m_kept.insert(std::move(translated)).first;
 }
 
-const TextLanguage& shownLanguage() {
-  static const QtTextLanguage language;
-  return language;
-}
-
 QString ruleText(const TextLanguage& language, std::string_view context, std::string_view source) {
   const std::string_view text = language.text(context, source);
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString ruleText(std::string_view context, std::string_view source) {
-  return ruleText(shownLanguage(), context, source);
 }
 
 }  // namespace saikoro

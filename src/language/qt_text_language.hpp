@@ -25,15 +25,8 @@ class QtTextLanguage final : public TextLanguage {
   mutable std::unordered_set<std::string> m_kept;
 };
 
-// The language the catalogue installed in the application speaks, for the
-// texts of the rules.
-const TextLanguage& shownLanguage();
-
 // A text of the rules (the name of an item, a skill's description …) in
 // `language`, its context naming its kind as the rules mark it.
 QString ruleText(const TextLanguage& language, std::string_view context, std::string_view source);
-
-// The same in the language in use.
-QString ruleText(std::string_view context, std::string_view source);
 
 }  // namespace saikoro
