@@ -97,20 +97,38 @@ class GameEngine {
   GameState chooseEvent(const GameState& state, int index) const;
 
  private:
-  // The rules of the player's actions above, once taken (perform.cpp
-  // dispatches to them): ROLL, STOP, a purchase, a reroll of the offers, a
-  // reward and an event choice.
-  GameState roll(const GameState& state) const;
-  GameState stop(const GameState& state) const;
-  // The ROLL and the STOP made on `state` itself, for a player who holds
-  // the only copy of the run (the simulator): roll() and stop() are these
-  // on a copy.
+  // Every action's rule, once taken (perform.cpp).
+  struct Rules;
+
+  // The rules of the player's actions, each changing `state` itself: on a
+  // copy for the game's controller, on the one state of the run for the
+  // simulator (apply): ROLL, STOP, a purchase, a reroll of the offers, a
+  // reward, the rest before the boss.
   void applyRoll(GameState& state) const;
   void applyStop(GameState& state) const;
-  GameState buyOffer(const GameState& state, int offerIndex) const;
-  GameState rerollOffers(const GameState& state) const;
-  GameState takeReward(const GameState& state, int index) const;
+  void applyPurchase(GameState& state, int offerIndex) const;
+  void applyShopReroll(GameState& state) const;
+  void applyReward(GameState& state, int index) const;
+  void applyBossHeal(GameState& state) const;
+  // An event choice gathers its changes and builds the next state once.
   GameState takeEventChoice(const GameState& state, int index) const;
+
+  // The steps the rules above end in, made on the state they are making:
+  // the next floor after a reward, a shop, an event, a battle.
+  void enterNextFloor(GameState& state) const;
+  void enterShop(GameState& state) const;
+  void enterEvent(GameState& state) const;
+  void enterBattle(GameState& state) const;
+
+  // `change`, one of the rules that change a state, made on a copy of
+  // `state`.
+  template <class Change>
+  static GameState changedCopy(const GameState& state, Change change) {
+    GameState next = state;
+    next.maxFloor = GameState::kMaxFloor;
+    change(next);
+    return next;
+  }
 
   // The enemy's attack after a bust or a STOP that leaves it alive
   // (enemy_turn.cpp), under its `heading` line, which says why: written
@@ -118,12 +136,12 @@ class GameEngine {
   void enemyTurn(GameState& state, const LogEntry& heading) const;
 
   // While foresight is in effect and no face is foreseen yet, foresees the
-  // next face and logs it; otherwise the state as it is (floors.cpp).
-  GameState foreseeIfDue(GameState state) const;
+  // next face and logs it; otherwise leaves the state as it is (floors.cpp).
+  void foreseeIfDue(GameState& state) const;
 
   // The skill added to the owned skills, and equipped when a slot is free
   // (rewards.cpp).
-  static GameState withSkillGained(const GameState& state, SkillType skill);
+  static void gainSkill(GameState& state, SkillType skill);
 
   std::unique_ptr<Rng> m_rng;
   DicePreset m_preset;

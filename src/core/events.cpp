@@ -124,14 +124,17 @@ bool costs(const EventEffects& effects) {
 
 }  // namespace
 
-GameState GameEngine::startEvent(const GameState& state) const {
+void GameEngine::enterEvent(GameState& s) const {
   const auto& events = balance().events;
   const int index = m_rng->nextInt(static_cast<int>(events.size()));
-  return state
-      .copyWith({.view = ViewState::event,
-                 .shopOffers = ShopOffers{},
-                 .eventState = EventState{index, false}})
-      .withLine<LogMessage::eventStart>(EventRef{index}, state.floor);
+  s.view = ViewState::event;
+  s.shopOffers = ShopOffers{};
+  s.eventState = EventState{index, false};
+  s.log.append<LogMessage::eventStart>(EventRef{index}, s.floor);
+}
+
+GameState GameEngine::startEvent(const GameState& state) const {
+  return changedCopy(state, [&](GameState& next) { enterEvent(next); });
 }
 
 GameState GameEngine::takeEventChoice(const GameState& state, int index) const {
@@ -164,13 +167,14 @@ GameState GameEngine::takeEventChoice(const GameState& state, int index) const {
                                    .eventState = state.eventState->copyWith(),
                                    .log = outcome.log});
   if (!outcome.added.empty()) {
-    next = foreseeIfDue(std::move(next).copyWith(
-        {.battle = next.battle.copyWith({.effects = outcome.added.addedTo(next.battle.effects)})}));
+    next.battle.effects = outcome.added.addedTo(next.battle.effects);
+    foreseeIfDue(next);
   }
   if (costs(effects)) {
-    next = std::move(next).withLine<LogMessage::eventCost>(chosen);
+    next.log.append<LogMessage::eventCost>(chosen);
   }
-  return startBattle(next);
+  enterBattle(next);
+  return next;
 }
 
 }  // namespace saikoro

@@ -25,46 +25,51 @@ EnemyState GameEngine::enemyForFloor(int floor) const {
   if (const EnemyTemplate* enemy = saikoro::floorEnemy(floor, tables)) {
     return enemyFromTemplate(*enemy, m_challenge);
   }
-  return enemyFromTemplate(tables.bosses[static_cast<std::size_t>(m_rng->nextInt(4))],
-                           m_challenge);
+  return enemyFromTemplate(tables.bosses[static_cast<std::size_t>(m_rng->nextInt(4))], m_challenge);
+}
+
+void GameEngine::enterBattle(GameState& s) const {
+  const EnemyState enemy = enemyForFloor(s.floor);
+  s.log.append(battleStartLine(enemy));
+  if (enemy.ability) {
+    s.log.append<LogMessage::bossAbility>(EnemyRef{enemyNumber(enemy.id)});
+  }
+  // Timed effects and a foreseen face carry over; everything else is fresh.
+  s.view = ViewState::battle;
+  s.enemy = enemy;
+  s.battle = BattleFlags::initial(false, s.battle.effects, s.battle.foresightNext);
+  s.usedItemThisTurn = false;
+  s.shopOffers = ShopOffers{};
+  s.eventState.reset();
+  foreseeIfDue(s);
+}
+
+void GameEngine::foreseeIfDue(GameState& s) const {
+  if (!hasEffect(s, EventEffectType::foresight) || s.battle.foresightNext) {
+    return;
+  }
+  const int face = rollForesightNext(s);
+  s.battle.foresightNext = face;
+  s.log.append<LogMessage::foresight>(face);
+}
+
+void GameEngine::applyBossHeal(GameState& s) const {
+  const int amount = bossPrepHealAmount(s.player);
+  s.player = bossPrepHealed(s.player);
+  s.log.append<LogMessage::restPoint>(amount, s.player.hp, s.player.maxHp);
+  enterBattle(s);
 }
 
 GameState GameEngine::startBattle(const GameState& state) const {
-  const EnemyState enemy = enemyForFloor(state.floor);
-  RunLog log = state.log.appended(battleStartLine(enemy));
-  if (enemy.ability) {
-    log.append<LogMessage::bossAbility>(EnemyRef{enemyNumber(enemy.id)});
-  }
-  // Timed effects and a foreseen face carry over; everything else is fresh.
-  return foreseeIfDue(state.copyWith(
-      {.view = ViewState::battle,
-       .enemy = enemy,
-       .battle = BattleFlags::initial(false, state.battle.effects, state.battle.foresightNext),
-       .usedItemThisTurn = false,
-       .shopOffers = ShopOffers{},
-       .log = log,
-       .clearEventState = true}));
-}
-
-GameState GameEngine::foreseeIfDue(GameState state) const {
-  if (!hasEffect(state, EventEffectType::foresight) || state.battle.foresightNext) {
-    return state;
-  }
-  const int face = rollForesightNext(state);
-  const BattleFlags foreseen = state.battle.copyWith({.foresightNext = face});
-  return std::move(state).copyWith({.battle = foreseen}).withLine<LogMessage::foresight>(face);
+  return changedCopy(state, [&](GameState& next) { enterBattle(next); });
 }
 
 GameState GameEngine::bossPrepHeal(const GameState& state) const {
-  const PlayerState after = bossPrepHealed(state.player);
-  const GameState healed = state.copyWith({.player = after})
-                               .withLine<LogMessage::restPoint>(bossPrepHealAmount(state.player),
-                                                                after.hp, after.maxHp);
-  return startBattle(healed);
+  return changedCopy(state, [&](GameState& next) { applyBossHeal(next); });
 }
 
 GameState GameEngine::leaveShop(const GameState& state) const {
-  return startBattle(state.copyWith({.view = ViewState::battle}));
+  return startBattle(state);
 }
 
 }  // namespace saikoro

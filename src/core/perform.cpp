@@ -1,4 +1,6 @@
 // Every player action, turned into its rule.
+#include <type_traits>
+
 #include "engine.hpp"
 #include "items.hpp"
 #include "offers.hpp"
@@ -41,6 +43,47 @@ GameState equipSkills(const GameState& s, const SkillList& skills) {
 
 }  // namespace
 
+// Every action's rule. Most change the state they are given (they are made
+// on a copy, or on the simulator's one state); the rest build a new state.
+struct GameEngine::Rules {
+  const GameEngine& engine;
+
+  void operator()(GameState& s, const Roll&) const { engine.applyRoll(s); }
+  void operator()(GameState& s, const Stop&) const { engine.applyStop(s); }
+  void operator()(GameState& s, const LeaveShop&) const { engine.enterBattle(s); }
+  void operator()(GameState& s, const Buy& a) const { engine.applyPurchase(s, a.position); }
+  void operator()(GameState& s, const RerollShop&) const { engine.applyShopReroll(s); }
+  void operator()(GameState& s, const NextFromReward&) const { engine.enterNextFloor(s); }
+  void operator()(GameState& s, const SelectReward& a) const { engine.applyReward(s, a.index); }
+  void operator()(GameState& s, const BossShop&) const { engine.enterShop(s); }
+  void operator()(GameState& s, const BossHeal&) const { engine.applyBossHeal(s); }
+
+  GameState operator()(const GameState& s, const SetInitialSkills& a) const {
+    return setInitialSkills(s, a.skills);
+  }
+  GameState operator()(const GameState& s, const AcceptDeath&) const { return acceptDeath(s); }
+  GameState operator()(const GameState& s, const PickEvent& a) const {
+    return engine.takeEventChoice(s, a.index);
+  }
+  GameState operator()(const GameState& s, const ShowEffectDescription& a) const {
+    return showEffectDescription(s, a.effect);
+  }
+  GameState operator()(const GameState& s, const ActivateLittleExtra&) const {
+    return activateLittleExtra(s);
+  }
+  GameState operator()(const GameState& s, const UseItem& a) const {
+    return applyItem(spendItem(s, a.item), a.item);
+  }
+  GameState operator()(const GameState& s, const EquipSkills& a) const {
+    return equipSkills(s, a.skills);
+  }
+
+  // Whether the rule of `A` changes the state it is given.
+  template <class A>
+  static constexpr bool changesInPlace =
+      std::is_void_v<std::invoke_result_t<const Rules&, GameState&, const A&>>;
+};
+
 GameState GameEngine::perform(const GameState& s, const Action& action) const {
   bool taken = false;
   return perform(s, action, taken);
@@ -57,41 +100,33 @@ bool GameEngine::apply(GameState& state, const Action& action) const {
     state = refused(state, *refusal);
     return false;
   }
-  if (std::holds_alternative<Roll>(action)) {
-    applyRoll(state);
-  } else if (std::holds_alternative<Stop>(action)) {
-    applyStop(state);
-  } else {
-    state = carryOut(state, action);
-  }
+  std::visit(
+      [&](const auto& a) {
+        using A = std::decay_t<decltype(a)>;
+        const Rules rules{*this};
+        if constexpr (Rules::changesInPlace<A>) {
+          state.maxFloor = GameState::kMaxFloor;
+          rules(state, a);
+        } else {
+          state = rules(state, a);
+        }
+      },
+      action);
   return true;
 }
 
 GameState GameEngine::carryOut(const GameState& s, const Action& action) const {
-  struct Rule {
-    const GameEngine& engine;
-    const GameState& s;
-
-    GameState operator()(const SetInitialSkills& a) const { return setInitialSkills(s, a.skills); }
-    GameState operator()(const Roll&) const { return engine.roll(s); }
-    GameState operator()(const Stop&) const { return engine.stop(s); }
-    GameState operator()(const AcceptDeath&) const { return acceptDeath(s); }
-    GameState operator()(const LeaveShop&) const { return engine.leaveShop(s); }
-    GameState operator()(const Buy& a) const { return engine.buyOffer(s, a.position); }
-    GameState operator()(const RerollShop&) const { return engine.rerollOffers(s); }
-    GameState operator()(const NextFromReward&) const { return engine.advanceFromReward(s); }
-    GameState operator()(const SelectReward& a) const { return engine.takeReward(s, a.index); }
-    GameState operator()(const PickEvent& a) const { return engine.takeEventChoice(s, a.index); }
-    GameState operator()(const BossShop&) const { return engine.startShop(s); }
-    GameState operator()(const BossHeal&) const { return engine.bossPrepHeal(s); }
-    GameState operator()(const ShowEffectDescription& a) const {
-      return showEffectDescription(s, a.effect);
-    }
-    GameState operator()(const ActivateLittleExtra&) const { return activateLittleExtra(s); }
-    GameState operator()(const UseItem& a) const { return applyItem(spendItem(s, a.item), a.item); }
-    GameState operator()(const EquipSkills& a) const { return equipSkills(s, a.skills); }
-  };
-  return std::visit(Rule{*this, s}, action);
+  return std::visit(
+      [&](const auto& a) -> GameState {
+        using A = std::decay_t<decltype(a)>;
+        const Rules rules{*this};
+        if constexpr (Rules::changesInPlace<A>) {
+          return changedCopy(s, [&](GameState& next) { rules(next, a); });
+        } else {
+          return rules(s, a);
+        }
+      },
+      action);
 }
 
 GameState GameEngine::onRoll(const GameState& state) const {

@@ -6,30 +6,27 @@
 namespace saikoro {
 namespace {
 
-GameState recoverHp(const GameState& state, int amount) {
-  const PlayerState after = withHpChange(state.player, amount);
-  return state.copyWith({.player = after})
-      .withLine<LogMessage::hpRecovered>(amount, state.player.hp, after.hp);
+void recoverHp(GameState& s, int amount) {
+  const int hpBefore = s.player.hp;
+  s.player = withHpChange(s.player, amount);
+  s.log.append<LogMessage::hpRecovered>(amount, hpBefore, s.player.hp);
 }
 
 // Every evolution costs maximum hit points, even one that adds no faces.
-GameState evolveDie(const GameState& state, const DiceState& die) {
+void evolveDie(GameState& s, const DiceState& die) {
   const DiceState evolved = GameEngine::evolveDice(die);
-  const int oldMaxHp = state.player.maxHp;
-  const PlayerState after = withMaxHpChange(state.player, -kEvolutionMaxHpCost, 0);
-  const int maxHp = after.maxHp;
+  const int oldMaxHp = s.player.maxHp;
+  s.player = withMaxHpChange(s.player, -kEvolutionMaxHpCost, 0);
   const std::vector<int> added = facesAddedOnEvolution(die);
-  const LogEntry addedLine = added.size() == 2
-                                 ? logEntry<LogMessage::evolutionAddedFaces>(added[0], added[1])
-                                 : logEntry<LogMessage::evolutionAddedNoFaces>();
-  const RunLog log = state.log.appended<LogMessage::evolutionHeading>()
-                         .appended<LogMessage::evolutionFaceCount>(die.faceCount, evolved.faceCount)
-                         .appended(addedLine)
-                         .appended<LogMessage::evolutionMaxBoost>(maxBoostFor(die.faceCount),
-                                                                  maxBoostFor(evolved.faceCount))
-                         .appended<LogMessage::evolutionCost>(kEvolutionMaxHpCost, oldMaxHp, maxHp)
-                         .appended<LogMessage::evolutionEnd>();
-  return state.copyWith({.player = after, .log = log, .diceState = evolved});
+  s.log.append<LogMessage::evolutionHeading>();
+  s.log.append<LogMessage::evolutionFaceCount>(die.faceCount, evolved.faceCount);
+  s.log.append(added.size() == 2 ? logEntry<LogMessage::evolutionAddedFaces>(added[0], added[1])
+                                 : logEntry<LogMessage::evolutionAddedNoFaces>());
+  s.log.append<LogMessage::evolutionMaxBoost>(maxBoostFor(die.faceCount),
+                                              maxBoostFor(evolved.faceCount));
+  s.log.append<LogMessage::evolutionCost>(kEvolutionMaxHpCost, oldMaxHp, s.player.maxHp);
+  s.log.append<LogMessage::evolutionEnd>();
+  s.diceState = evolved;
 }
 
 // The adjustment's line: it names the first face whose boost went up, or
@@ -47,52 +44,61 @@ RunLog withAdjustmentLine(const RunLog& log, const DiceState& before, const Dice
   return log.appended<LogMessage::randomFaceAdjusted>();
 }
 
-GameState logSkillGained(const GameState& gained, SkillType skill) {
-  const GameState logged = gained.withLine<LogMessage::skillGained>(skill);
-  if (gained.equippedSkills.contains(skill)) {
-    return logged.withLine<LogMessage::skillAutoEquipped>(gained.equippedSkills.size());
+void logSkillGained(GameState& s, SkillType skill) {
+  s.log.append<LogMessage::skillGained>(skill);
+  if (s.equippedSkills.contains(skill)) {
+    s.log.append<LogMessage::skillAutoEquipped>(s.equippedSkills.size());
+  } else {
+    s.log.append<LogMessage::skillKeptUnequipped>();
   }
-  return logged.withLine<LogMessage::skillKeptUnequipped>();
 }
 
 }  // namespace
 
-GameState GameEngine::takeReward(const GameState& state, int index) const {
-  const RewardChoice choice = (*state.pendingRewardChoices)[static_cast<std::size_t>(index)];
-  const GameState taken = state.copyWith({.clearPendingRewardChoices = true});
-  const DiceState die = dieOf(state, m_preset);
+void GameEngine::applyReward(GameState& s, int index) const {
+  const RewardChoice choice = (*s.pendingRewardChoices)[static_cast<std::size_t>(index)];
+  const DiceState die = dieOf(s, m_preset);
+  s.pendingRewardChoices.reset();
   switch (choice.type) {
     case RewardChoiceType::diceAdjustment: {
       const DiceState adjusted = adjustDice(die);
-      return advanceFromReward(taken.copyWith(
-          {.log = withAdjustmentLine(taken.log, die, adjusted), .diceState = adjusted}));
+      s.log = withAdjustmentLine(s.log, die, adjusted);
+      s.diceState = adjusted;
+      break;
     }
     case RewardChoiceType::diceEvolution:
-      return advanceFromReward(evolveDie(taken, die));
+      evolveDie(s, die);
+      break;
     case RewardChoiceType::hpRecover:
-      return advanceFromReward(recoverHp(taken, choice.amount.value_or(0)));
+      recoverHp(s, choice.amount.value_or(0));
+      break;
     case RewardChoiceType::skill:
-      if (!choice.skillType) {
-        return advanceFromReward(taken);
+      if (choice.skillType) {
+        gainSkill(s, *choice.skillType);
+        logSkillGained(s, *choice.skillType);
       }
-      return advanceFromReward(
-          logSkillGained(withSkillGained(taken, *choice.skillType), *choice.skillType));
+      break;
     case RewardChoiceType::skipReward:
-      return advanceFromReward(taken.withLine<LogMessage::rewardSkipped>());
+      s.log.append<LogMessage::rewardSkipped>();
+      break;
   }
-  return state;
+  enterNextFloor(s);
+}
+
+void GameEngine::enterNextFloor(GameState& s) const {
+  s.floor = clampInt(s.floor + 1, 1, GameState::kMaxFloor);
+  if (s.floor == GameState::kMaxFloor) {
+    s.view = ViewState::bossPrep;
+    s.log.append<LogMessage::bossFloor>(s.floor);
+  } else if (s.floor % 2 == 1) {
+    enterEvent(s);
+  } else {
+    enterShop(s);
+  }
 }
 
 GameState GameEngine::advanceFromReward(const GameState& state) const {
-  const int next = clampInt(state.floor + 1, 1, GameState::kMaxFloor);
-  if (next == GameState::kMaxFloor) {
-    return state.copyWith({.view = ViewState::bossPrep, .floor = next})
-        .withLine<LogMessage::bossFloor>(next);
-  }
-  if (next % 2 == 1) {
-    return startEvent(state.copyWith({.floor = next}));
-  }
-  return startShop(state.copyWith({.floor = next}));
+  return changedCopy(state, [&](GameState& next) { enterNextFloor(next); });
 }
 
 DiceState GameEngine::initialDiceState(const DicePreset& preset) {
@@ -142,12 +148,11 @@ DiceState GameEngine::adjustDice(const DiceState& dice) const {
                        dice.boosts.set(position, dice.boosts.valueOr(position, 0) + 1));
 }
 
-GameState GameEngine::withSkillGained(const GameState& state, SkillType skill) {
-  const SkillList equipped = state.equippedSkills.size() < kSkillSlots
-                                 ? state.equippedSkills.pushed(skill)
-                                 : state.equippedSkills;
-  return state.copyWith(
-      {.equippedSkills = equipped, .ownedSkills = state.ownedSkills.pushed(skill)});
+void GameEngine::gainSkill(GameState& s, SkillType skill) {
+  if (s.equippedSkills.size() < kSkillSlots) {
+    s.equippedSkills = s.equippedSkills.pushed(skill);
+  }
+  s.ownedSkills = s.ownedSkills.pushed(skill);
 }
 
 }  // namespace saikoro

@@ -190,10 +190,4 @@ void GameEngine::applyRoll(GameState& state) const {
   announceNextFace(*this, r);
 }
 
-GameState GameEngine::roll(const GameState& s) const {
-  GameState next = s;
-  applyRoll(next);
-  return next;
-}
-
 }  // namespace saikoro

@@ -70,49 +70,47 @@ ShopOffers GameEngine::generateShopOffers(const GameState& state) const {
   return ShopOffers(std::move(offers));
 }
 
-GameState GameEngine::startShop(const GameState& state) const {
-  const ShopOffers offers = generateShopOffers(state);
-  return state
-      .copyWith({.view = ViewState::shop,
-                 .shopOffers = offers,
-                 .shopRerollCount = 0,
-                 .clearEventState = true})
-      .withLine<LogMessage::shopOpened>(state.floor, offers.size());
+void GameEngine::enterShop(GameState& s) const {
+  s.shopOffers = generateShopOffers(s);
+  s.view = ViewState::shop;
+  s.shopRerollCount = 0;
+  s.eventState.reset();
+  s.log.append<LogMessage::shopOpened>(s.floor, s.shopOffers.size());
 }
 
-GameState GameEngine::buyOffer(const GameState& state, int offerIndex) const {
-  const ShopOffer& offer = state.shopOffers[static_cast<std::size_t>(offerIndex)];
-  const int gold = state.gold - offer.price;
-  const ShopOffers remaining = state.shopOffers.without(static_cast<std::size_t>(offerIndex));
+void GameEngine::applyPurchase(GameState& s, int offerIndex) const {
+  const ShopOffer offer = s.shopOffers[static_cast<std::size_t>(offerIndex)];
+  if (!offer.itemType && !offer.skillType) {
+    return;
+  }
+  s.gold -= offer.price;
+  s.shopOffers = s.shopOffers.without(static_cast<std::size_t>(offerIndex));
   if (offer.itemType) {
     const ItemType item = *offer.itemType;
-    return state
-        .copyWith({.gold = gold,
-                   .inventory = state.inventory.set(item, state.inventory.valueOr(item, 0) + 1),
-                   .shopOffers = remaining})
-        .withLine<LogMessage::itemBought>(item, offer.price, gold);
+    s.inventory = s.inventory.set(item, s.inventory.valueOr(item, 0) + 1);
+    s.log.append<LogMessage::itemBought>(item, offer.price, s.gold);
+    return;
   }
-  if (offer.skillType) {
-    const SkillType skill = *offer.skillType;
-    const GameState gained = withSkillGained(state, skill);
-    const GameState bought = gained.copyWith({.gold = gold, .shopOffers = remaining})
-                                 .withLine<LogMessage::skillBought>(skill, offer.price, gold);
-    if (gained.equippedSkills.contains(skill)) {
-      return bought.withLine<LogMessage::shopSkillEquipped>(skill, gained.equippedSkills.size());
-    }
-    return bought.withLine<LogMessage::shopSkillKept>(skill);
+  const SkillType skill = *offer.skillType;
+  gainSkill(s, skill);
+  s.log.append<LogMessage::skillBought>(skill, offer.price, s.gold);
+  if (s.equippedSkills.contains(skill)) {
+    s.log.append<LogMessage::shopSkillEquipped>(skill, s.equippedSkills.size());
+  } else {
+    s.log.append<LogMessage::shopSkillKept>(skill);
   }
-  return state;
 }
 
-GameState GameEngine::rerollOffers(const GameState& state) const {
-  const int cost = rerollCost(state);
-  const ShopOffers offers = generateShopOffers(state);
-  return state
-      .copyWith({.gold = state.gold - cost,
-                 .shopOffers = offers,
-                 .shopRerollCount = state.shopRerollCount + 1})
-      .withLine<LogMessage::shopRerolled>(cost);
+void GameEngine::applyShopReroll(GameState& s) const {
+  const int cost = rerollCost(s);
+  s.shopOffers = generateShopOffers(s);
+  s.gold -= cost;
+  ++s.shopRerollCount;
+  s.log.append<LogMessage::shopRerolled>(cost);
+}
+
+GameState GameEngine::startShop(const GameState& state) const {
+  return changedCopy(state, [&](GameState& next) { enterShop(next); });
 }
 
 }  // namespace saikoro

@@ -220,10 +220,4 @@ void GameEngine::applyStop(GameState& state) const {
   }
 }
 
-GameState GameEngine::stop(const GameState& s) const {
-  GameState next = s;
-  applyStop(next);
-  return next;
-}
-
 }  // namespace saikoro
