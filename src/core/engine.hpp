@@ -103,15 +103,14 @@ class GameEngine {
   // The rules of the player's actions, each changing `state` itself: on a
   // copy for the game's controller, on the one state of the run for the
   // simulator (apply): ROLL, STOP, a purchase, a reroll of the offers, a
-  // reward, the rest before the boss.
+  // reward, the rest before the boss and an event's choice.
   void applyRoll(GameState& state) const;
   void applyStop(GameState& state) const;
   void applyPurchase(GameState& state, int offerIndex) const;
   void applyShopReroll(GameState& state) const;
   void applyReward(GameState& state, int index) const;
   void applyBossHeal(GameState& state) const;
-  // An event choice gathers its changes and builds the next state once.
-  GameState takeEventChoice(const GameState& state, int index) const;
+  void applyEventChoice(GameState& state, int index) const;
 
   // The steps the rules above end in, made on the state they are making:
   // the next floor after a reward, a shop, an event, a battle.

@@ -137,7 +137,7 @@ GameState GameEngine::startEvent(const GameState& state) const {
   return changedCopy(state, [&](GameState& next) { enterEvent(next); });
 }
 
-GameState GameEngine::takeEventChoice(const GameState& state, int index) const {
+void GameEngine::applyEventChoice(GameState& state, int index) const {
   const int eventIndex = state.eventState->eventIndex;
   const EventSpec& event = balance().events[static_cast<std::size_t>(eventIndex)];
   const EventChoice& choice = event.choices[static_cast<std::size_t>(index)];
@@ -161,20 +161,19 @@ GameState GameEngine::takeEventChoice(const GameState& state, int index) const {
   addFocus(outcome, effects.focusTurns);
   addBlessing(outcome, effects.blessing);
 
-  GameState next = state.copyWith({.gold = outcome.gold,
-                                   .player = outcome.player,
-                                   .inventory = outcome.inventory,
-                                   .eventState = state.eventState->copyWith(),
-                                   .log = outcome.log});
+  state.gold = outcome.gold;
+  state.player = outcome.player;
+  state.inventory = outcome.inventory;
+  state.eventState = state.eventState->copyWith();
+  state.log = outcome.log;
   if (!outcome.added.empty()) {
-    next.battle.effects = outcome.added.addedTo(next.battle.effects);
-    foreseeIfDue(next);
+    state.battle.effects = outcome.added.addedTo(state.battle.effects);
+    foreseeIfDue(state);
   }
   if (costs(effects)) {
-    next.log.append<LogMessage::eventCost>(chosen);
+    state.log.append<LogMessage::eventCost>(chosen);
   }
-  enterBattle(next);
-  return next;
+  enterBattle(state);
 }
 
 }  // namespace saikoro

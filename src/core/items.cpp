@@ -9,101 +9,109 @@ namespace {
 // Undoes the damage of a turn that ended on a 1: the hit points recorded at
 // the start of the last roll come back. While a death is pending the token
 // is the only way on, so the checks on the last roll are skipped.
-GameState useRerollToken(const GameState& s) {
-  const BattleFlags& flags = s.battle;
+void useRerollToken(GameState& s) {
+  BattleFlags& flags = s.battle;
   if (!s.pendingDeath) {
     if (!flags.lastRoll) {
-      return s.withLine<LogMessage::rerollTokenBeforeRoll>();
+      s.log.append<LogMessage::rerollTokenBeforeRoll>();
+      return;
     }
     if (*flags.lastRoll != 1) {
-      return s.withLine<LogMessage::rerollTokenOnlyOnOne>();
+      s.log.append<LogMessage::rerollTokenOnlyOnOne>();
+      return;
     }
   }
   if (!flags.hpBeforeTurn) {
-    return s.withLine<LogMessage::rerollTokenNoRecord>();
+    s.log.append<LogMessage::rerollTokenNoRecord>();
+    return;
   }
   const int restored = clampInt(*flags.hpBeforeTurn, 1, s.player.maxHp);
-  return s
-      .copyWith({.player = s.player.copyWith(restored),
-                 .battle = flags.copyWith({.clearHpBeforeTurn = true}),
-                 .usedItemThisTurn = false,
-                 .pendingDeath = false})
-      .withLine<LogMessage::rerollTokenUsed>(restored);
+  s.player.hp = restored;
+  flags.hpBeforeTurn.reset();
+  s.usedItemThisTurn = false;
+  s.pendingDeath = false;
+  s.log.append<LogMessage::rerollTokenUsed>(restored);
 }
 
-GameState useSafetyNet(const GameState& s) {
-  return s.copyWith({.battle = s.battle.copyWith({.safetyNetActive = true})})
-      .withLine<LogMessage::safetyNetArmed>();
+void useSafetyNet(GameState& s) {
+  s.battle.safetyNetActive = true;
+  s.log.append<LogMessage::safetyNetArmed>();
 }
 
-GameState useDoubler(const GameState& s) {
-  return s.copyWith({.battle = s.battle.copyWith({.doublerActive = true})})
-      .withLine<LogMessage::doublerArmed>();
+void useDoubler(GameState& s) {
+  s.battle.doublerActive = true;
+  s.log.append<LogMessage::doublerArmed>();
 }
 
-GameState useLimitBreak(const GameState& s) {
-  return s
-      .copyWith(
-          {.player = withMaxHpChange(s.player, -5, 0),
-           .battle = s.battle.copyWith({.limitBreakActive = true, .limitBreakConsumed = false})})
-      .withLine<LogMessage::limitBreakArmed>();
+void useLimitBreak(GameState& s) {
+  s.player = withMaxHpChange(s.player, -5, 0);
+  s.battle.limitBreakActive = true;
+  s.battle.limitBreakConsumed = false;
+  s.log.append<LogMessage::limitBreakArmed>();
 }
 
-GameState useAllInSwitch(const GameState& s) {
-  return s
-      .copyWith({.player = withHpChange(s.player, -10),
-                 .battle = s.battle.copyWith({.allInActive = true})})
-      .withLine<LogMessage::allInArmed>();
+void useAllInSwitch(GameState& s) {
+  s.player = withHpChange(s.player, -10);
+  s.battle.allInActive = true;
+  s.log.append<LogMessage::allInArmed>();
 }
 
-GameState useHealPack(const GameState& s) {
-  return s.copyWith({.player = withHpChange(s.player, 10)}).withLine<LogMessage::healPackUsed>();
+void useHealPack(GameState& s) {
+  s.player = withHpChange(s.player, 10);
+  s.log.append<LogMessage::healPackUsed>();
 }
 
-GameState useArmorPlating(const GameState& s) {
-  return s.copyWith({.player = withMaxHpChange(s.player, 5, 5)})
-      .withLine<LogMessage::armorPlatingUsed>();
+void useArmorPlating(GameState& s) {
+  s.player = withMaxHpChange(s.player, 5, 5);
+  s.log.append<LogMessage::armorPlatingUsed>();
 }
 
 // Removes the debuff with the most turns left. The rules refuse the purifier
 // while no debuff runs, so it is never spent for nothing.
-GameState usePurifier(const GameState& s) {
+void usePurifier(GameState& s) {
   const std::optional<EventEffectType> debuff = debuffToPurify(s);
   if (!debuff) {
-    return s.withLine<LogMessage::nothingToPurify>();
+    s.log.append<LogMessage::nothingToPurify>();
+    return;
   }
-  return s.copyWith({.battle = s.battle.copyWith({.effects = s.battle.effects.erased(*debuff)})})
-      .withLine<LogMessage::purified>(*debuff);
+  s.battle.effects = s.battle.effects.erased(*debuff);
+  s.log.append<LogMessage::purified>(*debuff);
 }
 
 }  // namespace
 
-GameState spendItem(const GameState& state, ItemType item) {
-  return state.copyWith(
-      {.inventory = state.inventory.set(item, state.inventory.valueOr(item, 0) - 1),
-       .usedItemThisTurn = true});
+void spendItem(GameState& state, ItemType item) {
+  state.inventory = state.inventory.set(item, state.inventory.valueOr(item, 0) - 1);
+  state.usedItemThisTurn = true;
 }
 
-GameState applyItem(const GameState& state, ItemType item) {
+void applyItem(GameState& state, ItemType item) {
   switch (item) {
     case ItemType::rerollToken:
-      return useRerollToken(state);
+      useRerollToken(state);
+      return;
     case ItemType::safetyNet:
-      return useSafetyNet(state);
+      useSafetyNet(state);
+      return;
     case ItemType::doubler:
-      return useDoubler(state);
+      useDoubler(state);
+      return;
     case ItemType::limitBreak:
-      return useLimitBreak(state);
+      useLimitBreak(state);
+      return;
     case ItemType::allInSwitch:
-      return useAllInSwitch(state);
+      useAllInSwitch(state);
+      return;
     case ItemType::healPack:
-      return useHealPack(state);
+      useHealPack(state);
+      return;
     case ItemType::armorPlating:
-      return useArmorPlating(state);
+      useArmorPlating(state);
+      return;
     case ItemType::purifier:
-      return usePurifier(state);
+      usePurifier(state);
+      return;
   }
-  return state;
 }
 
 }  // namespace saikoro

@@ -6,12 +6,12 @@
 // is spent and the turn's one item use taken, then the item acts.
 namespace saikoro {
 
-// One `item` fewer, and the turn's item use taken. The caller has checked
-// that the rules take the use (refusalOf).
-GameState spendItem(const GameState& state, ItemType item);
+// One `item` fewer in `state`, and the turn's item use taken. The caller
+// has checked that the rules take the use (refusalOf).
+void spendItem(GameState& state, ItemType item);
 
-// What the spent `item` does. A use that does not fit the moment (a reroll
-// token before any 1) only logs why: the item stays spent.
-GameState applyItem(const GameState& state, ItemType item);
+// What the spent `item` does to `state`. A use that does not fit the moment
+// (a reroll token before any 1) only logs why: the item stays spent.
+void applyItem(GameState& state, ItemType item);
 
 }  // namespace saikoro

@@ -1,6 +1,4 @@
 // Every player action, turned into its rule.
-#include <type_traits>
-
 #include "engine.hpp"
 #include "items.hpp"
 #include "offers.hpp"
@@ -8,80 +6,64 @@
 namespace saikoro {
 namespace {
 
-GameState acceptDeath(const GameState& s) {
-  return s.withLine<LogMessage::runGivenUp>().copyWith(
-      {.view = ViewState::runEnd, .outcome = RunOutcome::lose});
+void acceptDeath(GameState& s) {
+  s.log.append<LogMessage::runGivenUp>();
+  s.view = ViewState::runEnd;
+  s.outcome = RunOutcome::lose;
 }
 
-GameState setInitialSkills(const GameState& s, const SkillList& skills) {
-  return s.copyWith({.equippedSkills = skills, .ownedSkills = skills});
+void setInitialSkills(GameState& s, const SkillList& skills) {
+  s.equippedSkills = skills;
+  s.ownedSkills = skills;
 }
 
-GameState showEffectDescription(const GameState& s, EventEffectType effect) {
-  return s.withLine<LogMessage::effectDescription>(effect);
-}
-
-GameState activateLittleExtra(const GameState& s) {
+void activateLittleExtra(GameState& s) {
   const int cooldown = skillOf(SkillType::littleExtra).cooldown;
-  return s
-      .copyWith({.battle = s.battle.copyWith({.littleExtraActive = true}),
-                 .skillCooldowns = s.skillCooldowns.set(SkillType::littleExtra, cooldown)})
-      .withLine<LogMessage::littleExtraActivated>(cooldown);
+  s.battle.littleExtraActive = true;
+  s.skillCooldowns = s.skillCooldowns.set(SkillType::littleExtra, cooldown);
+  s.log.append<LogMessage::littleExtraActivated>(cooldown);
 }
 
 // Cooldowns stay as they are: a skill taken off and put back waits as long.
 // The rules refuse more skills than the slots hold.
-GameState equipSkills(const GameState& s, const SkillList& skills) {
+void equipSkills(GameState& s, const SkillList& skills) {
   const std::size_t count = skills.size();
-  const LogEntry line =
-      count == 0 ? logEntry<LogMessage::skillsEquippedNone>(count, kSkillSlots)
-      : count == 1
-          ? logEntry<LogMessage::skillsEquippedOne>(skills[0], count, kSkillSlots)
-          : logEntry<LogMessage::skillsEquippedTwo>(skills[0], skills[1], count, kSkillSlots);
-  return s.copyWith({.equippedSkills = skills}).withLine(line);
+  s.equippedSkills = skills;
+  s.log.append(count == 0   ? logEntry<LogMessage::skillsEquippedNone>(count, kSkillSlots)
+               : count == 1 ? logEntry<LogMessage::skillsEquippedOne>(skills[0], count, kSkillSlots)
+                            : logEntry<LogMessage::skillsEquippedTwo>(skills[0], skills[1], count,
+                                                                      kSkillSlots));
 }
 
 }  // namespace
 
-// Every action's rule. Most change the state they are given (they are made
-// on a copy, or on the simulator's one state); the rest build a new state.
+// Every action's rule, changing the state it is given: a copy of the
+// published state for the game's controller, the simulator's one state.
 struct GameEngine::Rules {
   const GameEngine& engine;
+  GameState& s;
 
-  void operator()(GameState& s, const Roll&) const { engine.applyRoll(s); }
-  void operator()(GameState& s, const Stop&) const { engine.applyStop(s); }
-  void operator()(GameState& s, const LeaveShop&) const { engine.enterBattle(s); }
-  void operator()(GameState& s, const Buy& a) const { engine.applyPurchase(s, a.position); }
-  void operator()(GameState& s, const RerollShop&) const { engine.applyShopReroll(s); }
-  void operator()(GameState& s, const NextFromReward&) const { engine.enterNextFloor(s); }
-  void operator()(GameState& s, const SelectReward& a) const { engine.applyReward(s, a.index); }
-  void operator()(GameState& s, const BossShop&) const { engine.enterShop(s); }
-  void operator()(GameState& s, const BossHeal&) const { engine.applyBossHeal(s); }
-
-  GameState operator()(const GameState& s, const SetInitialSkills& a) const {
-    return setInitialSkills(s, a.skills);
+  void operator()(const SetInitialSkills& a) const { setInitialSkills(s, a.skills); }
+  void operator()(const Roll&) const { engine.applyRoll(s); }
+  void operator()(const Stop&) const { engine.applyStop(s); }
+  void operator()(const AcceptDeath&) const { acceptDeath(s); }
+  void operator()(const LeaveShop&) const { engine.enterBattle(s); }
+  void operator()(const Buy& a) const { engine.applyPurchase(s, a.position); }
+  void operator()(const RerollShop&) const { engine.applyShopReroll(s); }
+  void operator()(const NextFromReward&) const { engine.enterNextFloor(s); }
+  void operator()(const SelectReward& a) const { engine.applyReward(s, a.index); }
+  void operator()(const PickEvent& a) const { engine.applyEventChoice(s, a.index); }
+  void operator()(const BossShop&) const { engine.enterShop(s); }
+  void operator()(const BossHeal&) const { engine.applyBossHeal(s); }
+  void operator()(const ShowEffectDescription& a) const {
+    s.log.append<LogMessage::effectDescription>(a.effect);
   }
-  GameState operator()(const GameState& s, const AcceptDeath&) const { return acceptDeath(s); }
-  GameState operator()(const GameState& s, const PickEvent& a) const {
-    return engine.takeEventChoice(s, a.index);
+  void operator()(const ActivateLittleExtra&) const { activateLittleExtra(s); }
+  void operator()(const UseItem& a) const {
+    spendItem(s, a.item);
+    applyItem(s, a.item);
   }
-  GameState operator()(const GameState& s, const ShowEffectDescription& a) const {
-    return showEffectDescription(s, a.effect);
-  }
-  GameState operator()(const GameState& s, const ActivateLittleExtra&) const {
-    return activateLittleExtra(s);
-  }
-  GameState operator()(const GameState& s, const UseItem& a) const {
-    return applyItem(spendItem(s, a.item), a.item);
-  }
-  GameState operator()(const GameState& s, const EquipSkills& a) const {
-    return equipSkills(s, a.skills);
-  }
-
-  // Whether the rule of `A` changes the state it is given.
-  template <class A>
-  static constexpr bool changesInPlace =
-      std::is_void_v<std::invoke_result_t<const Rules&, GameState&, const A&>>;
+  void operator()(const EquipSkills& a) const { equipSkills(s, a.skills); }
 };
 
 GameState GameEngine::perform(const GameState& s, const Action& action) const {
@@ -100,33 +82,13 @@ bool GameEngine::apply(GameState& state, const Action& action) const {
     state = refused(state, *refusal);
     return false;
   }
-  std::visit(
-      [&](const auto& a) {
-        using A = std::decay_t<decltype(a)>;
-        const Rules rules{*this};
-        if constexpr (Rules::changesInPlace<A>) {
-          state.maxFloor = GameState::kMaxFloor;
-          rules(state, a);
-        } else {
-          state = rules(state, a);
-        }
-      },
-      action);
+  state.maxFloor = GameState::kMaxFloor;
+  std::visit(Rules{*this, state}, action);
   return true;
 }
 
 GameState GameEngine::carryOut(const GameState& s, const Action& action) const {
-  return std::visit(
-      [&](const auto& a) -> GameState {
-        using A = std::decay_t<decltype(a)>;
-        const Rules rules{*this};
-        if constexpr (Rules::changesInPlace<A>) {
-          return changedCopy(s, [&](GameState& next) { rules(next, a); });
-        } else {
-          return rules(s, a);
-        }
-      },
-      action);
+  return changedCopy(s, [&](GameState& next) { std::visit(Rules{*this, next}, action); });
 }
 
 GameState GameEngine::onRoll(const GameState& state) const {

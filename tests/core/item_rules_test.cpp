@@ -30,7 +30,8 @@ class ItemRules : public ::testing::TestWithParam<ItemCase> {};
 TEST_P(ItemRules, EachItemActsInOneStep) {
   const ItemCase& c = GetParam();
   const GameState before = hurt();
-  const GameState after = applyItem(before, c.item);
+  GameState after = before;
+  applyItem(after, c.item);
   EXPECT_EQ(after.copyWith({.log = before.log}), c.expected(before));
   ASSERT_EQ(after.log.size(), before.log.size() + 1);
   EXPECT_EQ(logLine(after.log.back(), sourceLanguage()), c.line);
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ItemRulesSpend, SpendingTakesOneItemAndTheTurnsUse) {
   const GameState s = hurt().copyWith({.inventory = hurt().inventory.set(ItemType::healPack, 2)});
-  const GameState spent = spendItem(s, ItemType::healPack);
+  GameState spent = s;
+  spendItem(spent, ItemType::healPack);
   EXPECT_EQ(spent.inventory.valueOr(ItemType::healPack, 0), 1);
   EXPECT_TRUE(spent.usedItemThisTurn);
   EXPECT_EQ(spent.log, s.log);
