@@ -1,6 +1,8 @@
 #include "sim/turn_odds.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace saikoro::sim {
 namespace {
@@ -21,9 +23,9 @@ double TurnOdds::wonWith(int hitsLeft) const {
 }
 
 double& TurnOdds::at(int needed, int bank, int hitsLeft) {
-  const std::size_t rowSize = triangle(m_maxNeeded + 1);
-  return m_worth[static_cast<std::size_t>(hitsLeft) * rowSize + triangle(needed) +
-                 static_cast<std::size_t>(bank)];
+  constexpr auto kHitCounts = static_cast<std::size_t>(kMaxHits + 1);
+  return m_worth[(triangle(needed) + static_cast<std::size_t>(bank)) * kHitCounts +
+                 static_cast<std::size_t>(hitsLeft)];
 }
 
 double TurnOdds::worth(int needed, int bank, int hitsLeft) {
@@ -40,15 +42,16 @@ double TurnOdds::worth(int needed, int bank, int hitsLeft) {
   return at(needed, bank, hitsLeft);
 }
 
-// Fills every position up to `needed` anew. A position leans only on fewer
-// hits left or a larger bank for the same need, so one pass in that order
-// fills it.
+// Fills the positions of the needs beyond those already worked out, up to
+// `needed`. A position leans only on a smaller need, or on fewer hits left
+// or a larger bank for the same need, so one pass in that order fills it.
 void TurnOdds::growTo(int needed) {
-  m_maxNeeded = std::max(needed, m_maxNeeded * 2);
-  m_worth.assign(static_cast<std::size_t>(kMaxHits + 1) * triangle(m_maxNeeded + 1), 0.0);
+  const int firstNew = m_maxNeeded + 1;
+  m_maxNeeded = needed;
+  m_worth.resize(static_cast<std::size_t>(kMaxHits + 1) * triangle(m_maxNeeded + 1));
   const double share = m_faces.empty() ? 0.0 : 1.0 / static_cast<double>(m_faces.size());
-  for (int hits = 0; hits <= kMaxHits; ++hits) {
-    for (int need = 1; need <= m_maxNeeded; ++need) {
+  for (int need = firstNew; need <= m_maxNeeded; ++need) {
+    for (int hits = 0; hits <= kMaxHits; ++hits) {
       const double afterHit = hits == 0 ? 0.0 : at(need, 0, hits - 1);
       for (int bank = need - 1; bank >= 0; --bank) {
         double roll = 0.0;
@@ -66,13 +69,28 @@ void TurnOdds::growTo(int needed) {
   }
 }
 
+// The die asked for last is kept last: a run asks for its die again and
+// again, so the search from the back finds it at once.
+std::list<TurnOdds>::const_iterator TurnOddsStore::find(const std::vector<int>& sortedFaces,
+                                                        double hitBonus) const {
+  const auto kept = std::find_if(m_kept.rbegin(), m_kept.rend(), [&](const TurnOdds& odds) {
+    return odds.faces() == sortedFaces && odds.hitBonus() == hitBonus;
+  });
+  return kept == m_kept.rend() ? m_kept.end() : std::next(kept).base();
+}
+
+bool TurnOddsStore::keeps(std::vector<int> faces, double hitBonus) const {
+  std::sort(faces.begin(), faces.end());
+  return find(faces, hitBonus) != m_kept.end();
+}
+
 TurnOdds& TurnOddsStore::oddsFor(const std::vector<int>& faces, double hitBonus) {
   std::vector<int> sorted = faces;
   std::sort(sorted.begin(), sorted.end());
-  for (TurnOdds& odds : m_kept) {
-    if (odds.faces() == sorted && odds.hitBonus() == hitBonus) {
-      return odds;
-    }
+  const auto kept = find(sorted, hitBonus);
+  if (kept != m_kept.end()) {
+    m_kept.splice(m_kept.end(), m_kept, kept);
+    return m_kept.back();
   }
   if (m_kept.size() >= kKeptDice) {
     m_kept.pop_front();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <list>
 #include <vector>
 
 namespace saikoro::sim {
@@ -38,23 +38,29 @@ class TurnOdds {
   std::vector<int> m_faces;
   double m_hitBonus;
   int m_maxNeeded = 0;
-  // Row `hitsLeft`, then the triangle of (needed, bank < needed).
+  // By need, then bank (below the need), then hits left: the positions of
+  // a larger need come after all those worked out before it.
   std::vector<double> m_worth;
 };
 
 // The odds a player has worked out for the last few dice he met: the
 // simulator asks again for the same few dice all the time. A store belongs
 // to one player on one thread; the odds it hands out stay where they are
-// until the store forgets them, the oldest first.
+// until the store forgets them, first the die asked for longest ago.
 class TurnOddsStore {
  public:
   // The odds for a die with these faces (in any order).
   TurnOdds& oddsFor(const std::vector<int>& faces, double hitBonus);
+  // The odds for that die are at hand (oddsFor would not work them out).
+  bool keeps(std::vector<int> faces, double hitBonus) const;
 
   static constexpr std::size_t kKeptDice = 48;
 
  private:
-  std::deque<TurnOdds> m_kept;
+  std::list<TurnOdds>::const_iterator find(const std::vector<int>& sortedFaces,
+                                           double hitBonus) const;
+
+  std::list<TurnOdds> m_kept;  // the die asked for longest ago first
 };
 
 }  // namespace saikoro::sim

@@ -55,19 +55,43 @@ TEST(TurnOddsTest, TheStoreKeepsOneOddsPerDie) {
 }
 
 // The odds handed out stay where they are while the store takes in other
-// dice: when it is full it forgets the oldest die, and only that one.
-TEST(TurnOddsTest, TheOddsHandedOutStayPutWhileTheirDieIsKept) {
+// dice; when it is full it forgets the die asked for longest ago.
+TEST(TurnOddsTest, TheStoreForgetsTheDieAskedForLongestAgo) {
   TurnOddsStore store;
-  TurnOdds& oldest = store.oddsFor({1, 2}, kBonus);
-  TurnOdds& next = store.oddsFor({1, 3}, kBonus);
-  const double worth = next.worth(7, 0, 2);
+  TurnOdds& first = store.oddsFor({1, 2}, kBonus);
+  store.oddsFor({1, 3}, kBonus);
+  const double worth = first.worth(7, 0, 2);
   for (int face = 4; face < 2 + static_cast<int>(TurnOddsStore::kKeptDice); ++face) {
     store.oddsFor({1, face}, kBonus);
   }
-  EXPECT_EQ(&store.oddsFor({1, 2}, kBonus), &oldest);  // full, nothing forgotten yet
+  EXPECT_EQ(&store.oddsFor({2, 1}, kBonus), &first);  // full; asked for again
   store.oddsFor({1, 100}, kBonus);
-  EXPECT_EQ(&store.oddsFor({1, 3}, kBonus), &next);
-  EXPECT_DOUBLE_EQ(next.worth(7, 0, 2), worth);
+  EXPECT_FALSE(store.keeps({1, 3}, kBonus));
+  EXPECT_TRUE(store.keeps({1, 2}, kBonus));
+  EXPECT_TRUE(store.keeps({1, 4}, kBonus));
+  EXPECT_TRUE(store.keeps({1, 100}, kBonus));
+  EXPECT_EQ(&store.oddsFor({1, 2}, kBonus), &first);
+  EXPECT_DOUBLE_EQ(first.worth(7, 0, 2), worth);
+}
+
+// Worked out in steps as larger needs are asked for, the odds are those of a
+// die worked out at once.
+TEST(TurnOddsTest, GrowingTheOddsKeepsWhatWasWorkedOut) {
+  const std::vector<int> faces{1, 2, 3, 5, 8, 13};
+  TurnOdds stepwise(faces, kBonus);
+  for (int needed = 2; needed <= 40; needed += 7) {
+    stepwise.worth(needed, 0, 4);
+  }
+  TurnOdds atOnce(faces, kBonus);
+  atOnce.worth(40, 0, 0);
+  for (int needed = 1; needed <= 40; ++needed) {
+    for (int bank = 0; bank < needed; bank += 3) {
+      for (int hits = 0; hits <= TurnOdds::kMaxHits; hits += 4) {
+        ASSERT_EQ(stepwise.worth(needed, bank, hits), atOnce.worth(needed, bank, hits))
+            << needed << " " << bank << " " << hits;
+      }
+    }
+  }
 }
 
 }  // namespace
