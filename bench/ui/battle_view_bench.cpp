@@ -58,6 +58,8 @@ void redrawAfterRoll(benchmark::State& state) {
   }
   game.replaceStateForSetup(game.state().copyWith({.log = log}));
 
+  // The view keeps the language it is given: it outlives the window.
+  const LanguageSwitch language;
   QWidget window;
   window.resize(kWidth, kHeight);
   auto* layout = new QVBoxLayout(&window);
@@ -67,7 +69,6 @@ void redrawAfterRoll(benchmark::State& state) {
                        [&view](const GameState&, const GameState& next,
                                const std::optional<Action>& cause) { view->redraw(next, cause); });
   const AnimationPace pace;
-  const LanguageSwitch language;
   view = new BattleView(watch, language.shown(), container, pace);
   layout->addWidget(view);
   window.show();
