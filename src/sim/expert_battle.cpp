@@ -18,15 +18,14 @@ constexpr double kHitBonus = 0.03;
 constexpr int kFarthestBank = 400;
 constexpr int kAllInCost = 10;
 
-GameState withBank(const GameState& s, int bank) {
-  return s.copyWith({.battle = s.battle.copyWith({.accumulatedDamage = bank})});
-}
-
-// The smallest bank whose STOP would bring the enemy down in this turn.
+// The smallest bank whose STOP would bring the enemy down in this turn:
+// one copy of the state tries each bank in turn.
 int bankThatKills(const GameState& s, const Balance& balance) {
+  GameState banked = s;
   for (int bank = s.battle.accumulatedDamage + 1;
        bank <= s.battle.accumulatedDamage + kFarthestBank; ++bank) {
-    if (stopDefeatsEnemy(withBank(s, bank), balance)) {
+    banked.battle.accumulatedDamage = bank;
+    if (stopDefeatsEnemy(banked, balance)) {
       return bank;
     }
   }
