@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "enums.hpp"
-#include "immutable_list.hpp"
 #include "inline_list.hpp"
 #include "ordered_map.hpp"
 #include "record_fields.hpp"
@@ -166,8 +165,13 @@ struct RewardChoice {
   bool operator==(const RewardChoice&) const = default;
 };
 
-using ShopOffers = ImmutableList<ShopOffer>;
-using RewardChoices = ImmutableList<RewardChoice>;
+// A shop shows at most four offers; a reward offers at most three choices
+// (two skills and the skip after a mid-boss). Held in place like the other
+// short lists: a state's copy copies them as bytes.
+inline constexpr std::size_t kMaxShopOffers = 4;
+inline constexpr std::size_t kMaxRewardChoices = 3;
+using ShopOffers = InlineList<ShopOffer, kMaxShopOffers>;
+using RewardChoices = InlineList<RewardChoice, kMaxRewardChoices>;
 
 struct GameStateChanges;
 

@@ -10,14 +10,13 @@
 namespace saikoro {
 namespace {
 
-constexpr std::size_t kMaxOffers = 4;
 constexpr int kMaxItemTries = 200;
 constexpr int kMaxSkillOffers = 2;
 constexpr double kSkillOfferChance = 0.3;
 constexpr int kSkillPrice = 35;
 // Armour plating stops being offered once maximum hit points reach this.
 
-bool alreadyOffered(const std::vector<ShopOffer>& offers, ItemType item) {
+bool alreadyOffered(const ShopOffers& offers, ItemType item) {
   return std::any_of(offers.begin(), offers.end(),
                      [&](const ShopOffer& offer) { return offer.itemType == item; });
 }
@@ -38,10 +37,9 @@ std::size_t GameEngine::pickWeighted(const Weights& weights) const {
 
 ShopOffers GameEngine::generateShopOffers(const GameState& state) const {
   const ShopWeights& weights = m_balance->shopWeights;
-  std::vector<ShopOffer> offers;
-  offers.reserve(kMaxOffers + kMaxSkillOffers);
+  ShopOffers offers;
   // Every try draws a category and an item, whether or not it yields an offer.
-  for (int tries = 0; tries < kMaxItemTries && offers.size() < kMaxOffers; ++tries) {
+  for (int tries = 0; tries < kMaxItemTries && offers.size() < kMaxShopOffers; ++tries) {
     const CategoryItems& items = weights.itemsByCategory[pickWeighted(weights.categories)];
     const std::optional<ItemType> item = items.items[pickWeighted(items.weights)];
     if (!item || alreadyOffered(offers, *item)) {
@@ -50,24 +48,24 @@ ShopOffers GameEngine::generateShopOffers(const GameState& state) const {
     if (*item == ItemType::armorPlating && state.player.maxHp >= kArmorPlatingMaxHpLimit) {
       continue;
     }
-    offers.push_back(ShopOffer{item, std::nullopt, itemName(*item),
-                               balance().itemPrice(*item) + m_challenge.priceRise});
+    offers = offers.pushed(ShopOffer{item, std::nullopt, itemName(*item),
+                                     balance().itemPrice(*item) + m_challenge.priceRise});
   }
 
   const SkillCandidates candidates = skillsNotOwned(state);
   if (candidates.empty()) {
-    return ShopOffers(std::move(offers));
+    return offers;
   }
-  const int slots = clampInt(static_cast<int>(kMaxOffers - offers.size()), 0, kMaxSkillOffers);
+  const int slots = clampInt(static_cast<int>(kMaxShopOffers - offers.size()), 0, kMaxSkillOffers);
   for (int slot = 0; slot < slots; ++slot) {
     if (m_rng->nextDouble() < kSkillOfferChance) {
       const SkillType skill =
           candidates[static_cast<std::size_t>(m_rng->nextInt(static_cast<int>(candidates.size())))];
-      offers.push_back(
+      offers = offers.pushed(
           ShopOffer{std::nullopt, skill, skillOf(skill).name, kSkillPrice + m_challenge.priceRise});
     }
   }
-  return ShopOffers(std::move(offers));
+  return offers;
 }
 
 void GameEngine::enterShop(GameState& s) const {

@@ -126,11 +126,9 @@ TEST(StructuralSharing, ANewStateLeavesTheOldOneUnchanged) {
   EXPECT_EQ(next.inventory.valueOr(ItemType::healPack, -1), 2);
 }
 
-TEST(StructuralSharing, CopiesShareListsInsteadOfCopyingThem) {
-  const GameState old = freshRun().copyWith(
-      {.shopOffers = ShopOffers{ShopOffer{ItemType::healPack, std::nullopt, "回復パック", 10}}});
+TEST(StructuralSharing, CopiesShareTheLogInsteadOfCopyingIt) {
+  const GameState old = freshRun();
   const GameState next = old.copyWith({.gold = 5});
-  EXPECT_TRUE(next.shopOffers.sharesItemsWith(old.shopOffers));
   EXPECT_TRUE(next.log.continues(old.log));
   EXPECT_TRUE(old.log.continues(next.log));
 }

@@ -22,8 +22,8 @@ concept Record = requires(const T& record) {
 template <Record R>
 JsonValue json(const R& record);
 JsonValue json(const Boosts& boosts);
-template <class T>
-JsonValue json(const ImmutableList<T>& list);
+template <class T, std::size_t N>
+JsonValue json(const InlineList<T, N>& list);
 
 JsonValue json(bool value) {
   return JsonValue::ofBool(value);
@@ -55,11 +55,6 @@ JsonValue jsonList(const List& list) {
     items.push_back(json(item));
   }
   return JsonValue::list(std::move(items));
-}
-
-template <class T>
-JsonValue json(const ImmutableList<T>& list) {
-  return jsonList(list);
 }
 
 template <class T, std::size_t N>

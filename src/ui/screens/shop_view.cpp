@@ -130,11 +130,11 @@ void ShopView::tapOffer(std::size_t position) {
   showDescription();
 }
 
-// A list the view already shows keeps its cards. After a purchase the list
-// lacks the bought offer; any other new list is made of new offers. Either
-// way the selection and its description follow (OfferSelection).
+// The offers the view already shows keep their cards. After a purchase the
+// list lacks the bought offer; any other new list is made of new offers.
+// Either way the selection and its description follow (OfferSelection).
 void ShopView::followOffers(const ShopOffers& offers, const std::optional<Action>& cause) {
-  if (m_shownOffers && offers.sharesItemsWith(*m_shownOffers)) {
+  if (m_shownOffers && offers == *m_shownOffers) {
     markCards();
     return;
   }
