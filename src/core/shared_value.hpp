@@ -60,11 +60,20 @@ class SharedValue {
   friend bool operator==(const SharedValue& a, const SharedValue& b) { return a.m_box == b.m_box; }
 
  private:
+// GCC 12 takes a holder count read after another holder let go of the box
+// for a read of freed memory, where it cannot see that the count was above 1.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
   void release() noexcept {
     if (m_box != nullptr && --m_box->holders == 0) {
       delete m_box;
     }
   }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
 
   struct Box {
     T value;
