@@ -23,9 +23,10 @@ class MersenneTwister64 {
 
   result_type operator()() {
     // Until the first round of the state is done, the seed words that this
-    // draw reads may not exist yet.
-    if (m_seeded < kWords) {
-      seedUpTo(m_next + kShift + 1 < kWords ? m_next + kShift + 1 : kWords);
+    // draw reads may not exist yet: they are worked out a block at a time,
+    // as far as the next few draws read.
+    if (m_seeded < kWords && m_next + kShift >= m_seeded) {
+      seedUpTo(m_next + kShift + kSeedBlock < kWords ? m_next + kShift + kSeedBlock : kWords);
     }
     const std::size_t k = m_next;
     const std::size_t after = k + 1 == kWords ? 0 : k + 1;
@@ -44,6 +45,7 @@ class MersenneTwister64 {
   static constexpr result_type kLowerMask = ~kUpperMask;
   static constexpr result_type kTwist = 0xb5026f5aa96619e9;
   static constexpr result_type kSeedFactor = 6364136223846793005;
+  static constexpr std::size_t kSeedBlock = 16;
 
   // Works out the seed words up to (not including) `count`. The count and
   // the last word stay in locals: a store into the words could otherwise

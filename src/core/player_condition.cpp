@@ -12,12 +12,6 @@ int loweredHp(int hp, int amount, int maxHp) {
   return static_cast<int>(std::clamp<std::int64_t>(lowered, 0, std::max(maxHp, 0)));
 }
 
-bool lastStandInForce(const GameState& state) {
-  return state.equippedSkills.contains(SkillType::lastStand) &&
-         std::int64_t{state.player.hp} * 100 <=
-             std::int64_t{state.player.maxHp} * kLastStandHpPercent;
-}
-
 GameState playerDown(const GameState& state, const LogEntry& defeat) {
   if (state.inventory.valueOr(ItemType::rerollToken, 0) < 1) {
     return state.copyWith({.view = ViewState::runEnd,

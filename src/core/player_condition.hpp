@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "models.hpp"
+#include "queries.hpp"
 
 // The player's hit points in a battle: losing them, the low-health skill, and
 // falling to 0. Shared by ROLL, STOP and the enemy turn.
@@ -12,7 +15,11 @@ int loweredHp(int hp, int amount, int maxHp);
 
 // The skill lastStand is equipped and the player is at 30% of maximum hit
 // points or below (12 of 40 counts), compared in whole numbers.
-bool lastStandInForce(const GameState& state);
+inline bool lastStandInForce(const GameState& state) {
+  return state.equippedSkills.contains(SkillType::lastStand) &&
+         std::int64_t{state.player.hp} * 100 <=
+             std::int64_t{state.player.maxHp} * kLastStandHpPercent;
+}
 
 // The end of a turn in which the player fell to 0 hit points; `state` holds
 // the turn's changes. With a reroll token held the run waits for it to be

@@ -18,10 +18,6 @@ constexpr int kMaxHpCeiling = 99999;
 
 }  // namespace
 
-bool hasEffect(const GameState& state, EventEffectType effect) {
-  return state.battle.effects.valueOr(effect, 0) > 0;
-}
-
 std::vector<int> facesForRoll(const GameState& state, const DicePreset& preset) {
   const RollFaces faces(state, preset);
   std::vector<int> listed;
@@ -47,9 +43,23 @@ int RollFaces::operator[](std::size_t position) const {
 }
 
 std::size_t RollFaces::ones() const {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < size(); ++i) {
-    count += (*this)[i] == 1 ? 1 : 0;
+  if (m_die == nullptr) {
+    return static_cast<std::size_t>(
+               std::count(m_preset.faces.begin(),
+                          m_preset.faces.begin() + static_cast<std::ptrdiff_t>(m_dieFaces), 1)) +
+           m_addedOnes;
+  }
+  // Each face's boost, read from the die's boosts once rather than looked
+  // up again for every face.
+  std::array<int, kMaxDieFaces> boosts{};
+  for (const auto& [position, boost] : m_die->boosts) {
+    if (position >= 0 && static_cast<std::size_t>(position) < m_dieFaces) {
+      boosts[static_cast<std::size_t>(position)] = boost;
+    }
+  }
+  std::size_t count = m_addedOnes;
+  for (std::size_t i = 0; i < m_dieFaces; ++i) {
+    count += m_die->baseFaces[i] + boosts[i] == 1 ? 1 : 0;
   }
   return count;
 }
@@ -76,18 +86,26 @@ std::optional<int> fixedNextFace(const GameState& state, const Balance& balance)
 StopHit stopHit(const GameState& state, const Balance& balance) {
   const BattleFlags& f = state.battle;
   StopHit hit;
-  double damage = f.accumulatedDamage;
-  if (f.doublerActive) {
-    damage *= kDoublerDamage;
+  const bool focused = hasEffect(state, EventEffectType::focus);
+  hit.lastStand = lastStandInForce(state);
+  if (!f.doublerActive && !focused && !hit.lastStand) {
+    // A bank that nothing multiplies is dealt as it stands (rounding a
+    // whole number changes nothing); the players ask this before every
+    // choice.
+    hit.dealt = f.accumulatedDamage;
+  } else {
+    double damage = f.accumulatedDamage;
+    if (f.doublerActive) {
+      damage *= kDoublerDamage;
+    }
+    if (focused) {
+      damage *= kFocusDamage;
+    }
+    if (hit.lastStand) {
+      damage *= kLastStandDamage;
+    }
+    hit.dealt = roundHalfAwayFromZero(damage);
   }
-  if (hasEffect(state, EventEffectType::focus)) {
-    damage *= kFocusDamage;
-  }
-  if (lastStandInForce(state)) {
-    hit.lastStand = true;
-    damage *= kLastStandDamage;
-  }
-  hit.dealt = roundHalfAwayFromZero(damage);
   const BossAbility* ability = bossAbility(state.enemy, balance);
   if (ability != nullptr && ability->guard) {
     const DamageGuard& guard = *ability->guard;
@@ -289,11 +307,6 @@ std::vector<int> facesAddedOnEvolution(const DiceState& die) {
     return {};
   }
   return {faces->begin(), faces->end()};
-}
-
-bool littleExtraReady(const GameState& state) {
-  return state.equippedSkills.contains(SkillType::littleExtra) &&
-         state.skillCooldowns.valueOr(SkillType::littleExtra, 0) < 1;
 }
 
 int rerollCost(const GameState& state) {

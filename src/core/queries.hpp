@@ -44,7 +44,9 @@ inline constexpr std::size_t kWarpOnes = 2;
 inline constexpr std::size_t kInconsistencyOnes = 3;
 
 // The timed effect is running.
-bool hasEffect(const GameState& state, EventEffectType effect);
+inline bool hasEffect(const GameState& state, EventEffectType effect) {
+  return state.battle.effects.valueOr(effect, 0) > 0;
+}
 
 // The faces the next roll draws from: the die (or the preset's faces before
 // the die has a state of its own) and the 1s that timed effects add.
@@ -177,7 +179,10 @@ DiceState dieOf(const GameState& state, const DicePreset& preset);
 std::vector<int> facesAddedOnEvolution(const DiceState& die);
 
 // The skill "little extra" is equipped and off cooldown.
-bool littleExtraReady(const GameState& state);
+inline bool littleExtraReady(const GameState& state) {
+  return state.equippedSkills.contains(SkillType::littleExtra) &&
+         state.skillCooldowns.valueOr(SkillType::littleExtra, 0) < 1;
+}
 
 // The price of the next shop reroll.
 int rerollCost(const GameState& state);
