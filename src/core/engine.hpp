@@ -46,9 +46,9 @@ class GameEngine {
   // player who counts his rolls reads it instead of asking the rules again).
   GameState perform(const GameState& state, const Action& action, bool& taken) const;
   // The same made on `state` itself, for a player who holds the only copy
-  // of the run (the simulator); whether the rules took the action. A ROLL
-  // or a STOP changes the state in place; should a draw throw (only a
-  // test's scripted draws do), the state is left as far as it got.
+  // of the run (the simulator); whether the rules took the action. Every
+  // rule changes the state in place: should a draw throw (only a test's
+  // scripted draws do), the state is left as far as the rule got.
   bool apply(GameState& state, const Action& action) const;
   // The rule of an action that the rules take (refusalOf answers none), for
   // a caller that has asked already: the controller asks once per action.

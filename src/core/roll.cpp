@@ -166,7 +166,6 @@ void announceNextFace(const GameEngine& engine, Rolling& r) {
 }  // namespace
 
 void GameEngine::applyRoll(GameState& state) const {
-  state.maxFloor = GameState::kMaxFloor;
   Rolling r(state);
   startRoll(r);
   drawFace(*this, r);

@@ -201,7 +201,6 @@ ItemType GameEngine::randomItemType() const {
 }
 
 void GameEngine::applyStop(GameState& state) const {
-  state.maxFloor = GameState::kMaxFloor;
   Stopping r(state, balance());
   if (payRecoil(r)) {
     state = playerDown(state, logEntry<LogMessage::fellToRecoil>());
